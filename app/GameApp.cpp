@@ -1,0 +1,37 @@
+#include "app/GameApp.h"
+
+#include "content/Scenes.h"
+#include "engine/store/MemoryStore.h"
+#include "engine/store/SqliteStore.h"
+#include "game/RegisterGame.h"
+#include "game/state/GameContants.h"
+
+namespace app {
+
+std::unique_ptr<engine::PreferenceStore> OpenProfile(const AppOptions& options) {
+    if (options.inMemoryProfile) return std::make_unique<engine::MemoryStore>();
+    std::string path = options.profile.empty() ? engine::SqliteStore::defaultPath() : options.profile;
+    return std::make_unique<engine::SqliteStore>(path);
+}
+
+GameApp::GameApp(const AppOptions& options, std::unique_ptr<engine::LinkOpener> links) : options_(options) {
+    // A new run: the static game state starts from its start values.
+    GameContants::ResetToStartValues();
+    engine_ = std::make_unique<engine::Engine>(OpenProfile(options_), std::move(links));
+    engine_->random().reseed(options_.seed);
+    if (!options_.settingsFile.empty()) engine_->settings().loadFile(options_.settingsFile, engine_->log());
+    RegisterGame(*engine_, options_.adsPlan);
+    content::RegisterScenes(engine_->scenes());
+}
+
+GameApp::~GameApp() = default;
+
+void GameApp::start() {
+    engine_->scenes().loadScene(static_cast<int>(GameContants::SceneNames::Loading));
+    // The load happens at the end of a frame; this zero-length one does it.
+    engine_->runFrame(0);
+}
+
+void GameApp::frame(float unscaledSeconds) { engine_->runFrame(unscaledSeconds); }
+
+}  // namespace app

@@ -1,0 +1,48 @@
+#pragma once
+// One run of the game: the engine with the real profile store, the settings,
+// the game's operations and its three scenes. Front-ends (headless, desktop)
+// make one and feed it frames.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "engine/core/Engine.h"
+
+namespace app {
+
+struct AppOptions {
+    bool headless = false;
+    bool scriptFromStdin = false;
+    std::string script;        // driver script file; empty: none
+    std::string profile;       // profile file; empty: the default one
+    std::string settingsFile;  // empty: built-in settings only
+    std::string adsPlan;       // simulated ad networks' behaviour
+    uint64_t seed = 1;
+    int benchFrames = 0;
+    bool inMemoryProfile = false;  // tests: nothing touches the disk
+};
+
+class GameApp {
+public:
+    // Headless runs step this much per frame, so runs repeat exactly.
+    static constexpr float kHeadlessFrameSeconds = 1.0f / 60.0f;
+
+    GameApp(const AppOptions& options, std::unique_ptr<engine::LinkOpener> links);
+    ~GameApp();
+
+    engine::Engine& engine() { return *engine_; }
+    const AppOptions& options() const { return options_; }
+    // Loads the first scene (the loading scene); the first frame builds it.
+    void start();
+    void frame(float unscaledSeconds);
+
+private:
+    AppOptions options_;
+    std::unique_ptr<engine::Engine> engine_;
+};
+
+// Makes the store named by the options: a missing file is created; a file that
+// is not a profile stops the run (it is never overwritten).
+std::unique_ptr<engine::PreferenceStore> OpenProfile(const AppOptions& options);
+
+}  // namespace app

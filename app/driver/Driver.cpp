@@ -1,0 +1,293 @@
+#include "app/driver/Driver.h"
+
+#include <cmath>
+#include <cstdio>
+#include <istream>
+#include <map>
+#include <ostream>
+#include <sstream>
+
+#include "app/GameApp.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "game/state/GameStateFields.h"
+
+namespace app {
+
+namespace {
+std::map<std::string, DriverQuery>& extraQueries() {
+    static std::map<std::string, DriverQuery> queries;
+    return queries;
+}
+
+std::string trim(const std::string& s) {
+    size_t b = s.find_first_not_of(" \t\r");
+    if (b == std::string::npos) return "";
+    size_t e = s.find_last_not_of(" \t\r");
+    return s.substr(b, e - b + 1);
+}
+
+// Splits "word rest of line".
+std::pair<std::string, std::string> head(const std::string& s) {
+    std::string t = trim(s);
+    size_t sp = t.find_first_of(" \t");
+    if (sp == std::string::npos) return {t, ""};
+    return {t.substr(0, sp), trim(t.substr(sp + 1))};
+}
+
+std::string b(bool v) { return v ? "true" : "false"; }
+
+bool parseNumber(const std::string& text, double& out) {
+    char* end = nullptr;
+    out = std::strtod(text.c_str(), &end);
+    return !text.empty() && end && *end == '\0' && std::isfinite(out);
+}
+}  // namespace
+
+void AddDriverQuery(std::string name, DriverQuery query) { extraQueries()[std::move(name)] = std::move(query); }
+
+std::string FormatFloat(double v) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.6g", v);
+    std::string s = buf;
+    if (s == "-0") s = "0";
+    return s;
+}
+
+Driver::Driver(GameApp& app, std::ostream& out, FrameFn frame, float frameSeconds)
+    : app_(app), out_(out), frame_(std::move(frame)), frameSeconds_(frameSeconds) {}
+
+int Driver::run(std::istream& script, const std::string& sourceName) {
+    std::string line;
+    int number = 0;
+    while (std::getline(script, line)) {
+        ++number;
+        std::string error;
+        if (!runLine(line, error)) {
+            out_ << sourceName << ":" << number << ": " << trim(line) << ": " << error << std::endl;
+            return 1;
+        }
+        if (app_.engine().quitRequested()) break;
+    }
+    return 0;
+}
+
+bool Driver::runLine(const std::string& rawLine, std::string& error) {
+    std::string line = rawLine;
+    if (size_t hash = line.find('#'); hash != std::string::npos) line = line.substr(0, hash);
+    auto [cmd, rest] = head(line);
+    if (cmd.empty()) return true;
+    engine::Engine& eng = app_.engine();
+
+    auto findObject = [&](const std::string& path) -> engine::GameObject* {
+        engine::GameObject* o = eng.scenes().findPath(path);
+        if (!o) error = "no object at " + path;
+        return o;
+    };
+
+    if (cmd == "frames" || cmd == "wait") {
+        double n = 0;
+        if (!parseNumber(rest, n) || n < 0) {
+            error = cmd + " takes a number that is not negative";
+            return false;
+        }
+        long frames = cmd == "frames" ? static_cast<long>(n)
+                                      : static_cast<long>(std::ceil(n / frameSeconds_ - 1e-9));
+        for (long i = 0; i < frames && !eng.quitRequested(); ++i) frame_();
+        return true;
+    }
+    if (cmd == "key") {
+        if (rest.empty()) {
+            error = "key takes a key name";
+            return false;
+        }
+        eng.input().queueTap(rest);
+        return true;
+    }
+    if (cmd == "press") {
+        engine::GameObject* o = findObject(rest);
+        if (!o) return false;
+        auto* button = o->getComponent<engine::Button>();
+        if (!button) {
+            error = rest + " is not a button";
+            return false;
+        }
+        std::string why;
+        if (!button->press(&why)) {
+            error = "refused: " + why;
+            return false;
+        }
+        return true;
+    }
+    if (cmd == "slide") {
+        auto [path, value] = head(rest);
+        double v = 0;
+        if (!parseNumber(value, v)) {
+            error = "slide takes a path and a number";
+            return false;
+        }
+        engine::GameObject* o = findObject(path);
+        if (!o) return false;
+        auto* slider = o->getComponent<engine::Slider>();
+        if (!slider) {
+            error = path + " is not a slider";
+            return false;
+        }
+        std::string why;
+        if (!slider->slide(static_cast<float>(v), &why)) {
+            error = "refused: " + why;
+            return false;
+        }
+        return true;
+    }
+    if (cmd == "call") {
+        auto [target, arg] = head(rest);
+        size_t dot = target.find('.');
+        if (dot == std::string::npos) {
+            error = "call takes CLASS.OPERATION";
+            return false;
+        }
+        std::string cls = target.substr(0, dot), op = target.substr(dot + 1);
+        std::vector<engine::Component*> found;
+        for (auto& c : eng.liveComponents())
+            if (cls == c->className()) found.push_back(c.get());
+        if (found.size() != 1) {
+            error = found.empty() ? "no live " + cls : std::to_string(found.size()) + " live " + cls + " components";
+            return false;
+        }
+        return eng.operations().call(*found[0], op, engine::parseOpArg(arg), &error);
+    }
+    if (cmd == "print") {
+        auto value = query(rest, error);
+        if (!value) return false;
+        out_ << rest << " = " << *value << std::endl;
+        return true;
+    }
+    if (cmd == "expect") {
+        // Queries with a path take it as their first word; the expected text is
+        // everything after (it may hold spaces, like a panel title).
+        auto [what, after] = head(rest);
+        std::string fullWhat = what, expected = after;
+        static const char* withPath[] = {"text", "active", "interactable", "fill", "sprite"};
+        for (const char* w : withPath)
+            if (what == w) {
+                auto [path, value] = head(after);
+                fullWhat = what + " " + path;
+                expected = value;
+            }
+        auto value = query(fullWhat, error);
+        if (!value) return false;
+        if (*value != expected) {
+            error = "expected " + fullWhat + " = " + expected + ", got " + *value;
+            return false;
+        }
+        return true;
+    }
+    if (cmd == "logged") {
+        if (!eng.log().contains(rest)) {
+            error = "no log line \"" + rest + "\"";
+            return false;
+        }
+        return true;
+    }
+    if (cmd == "tree") return tree(rest, error);
+    if (cmd == "pause" || cmd == "resume") {
+        eng.setAppPaused(cmd == "pause");
+        return true;
+    }
+    if (cmd == "screenshot") {
+        if (!screenshot_) {
+            error = "screenshots need the desktop window (run without --headless)";
+            return false;
+        }
+        return screenshot_(rest, error);
+    }
+    error = "unknown command " + cmd;
+    return false;
+}
+
+std::optional<std::string> Driver::query(const std::string& whatLine, std::string& error) {
+    engine::Engine& eng = app_.engine();
+    auto [what, arg] = head(whatLine);
+    if (what == "scene") return std::to_string(eng.scenes().activeIndex());
+    if (what == "timescale") return FormatFloat(eng.time().timeScale());
+    if (what.rfind("state.", 0) == 0) {
+        auto v = GameStateField(what.substr(6));
+        if (!v) error = "no game-state field " + what.substr(6);
+        return v;
+    }
+    if (what.rfind("pref.", 0) == 0) {
+        auto v = eng.store().textOf(what.substr(5));
+        if (!v) return std::string("(none)");
+        return v;
+    }
+    if (auto it = extraQueries().find(what); it != extraQueries().end()) return it->second(arg, error);
+
+    engine::GameObject* o = eng.scenes().findPath(arg);
+    if (what == "text" || what == "active" || what == "interactable" || what == "fill" || what == "sprite") {
+        if (!o) {
+            error = "no object at " + arg;
+            return std::nullopt;
+        }
+    }
+    if (what == "active") return b(o->activeInHierarchy());
+    if (what == "text") {
+        auto* t = o->getComponent<engine::Text>();
+        if (!t) t = o->getComponentInChildren<engine::Text>();
+        if (!t) {
+            error = arg + " has no text";
+            return std::nullopt;
+        }
+        return t->text;
+    }
+    if (what == "interactable") {
+        if (auto* bt = o->getComponent<engine::Button>()) return b(bt->interactable && bt->enabled());
+        if (auto* s = o->getComponent<engine::Slider>()) return b(s->interactable && s->enabled());
+        error = arg + " is neither a button nor a slider";
+        return std::nullopt;
+    }
+    if (what == "fill" || what == "sprite") {
+        auto* img = o->getComponent<engine::Image>();
+        if (!img) {
+            error = arg + " has no image";
+            return std::nullopt;
+        }
+        return what == "fill" ? FormatFloat(img->fillAmount) : img->sprite;
+    }
+    error = "cannot print " + what;
+    return std::nullopt;
+}
+
+bool Driver::tree(const std::string& path, std::string& error) {
+    engine::Engine& eng = app_.engine();
+    std::vector<engine::GameObject*> roots;
+    if (path.empty()) {
+        roots = eng.scenes().liveRoots();
+    } else {
+        engine::GameObject* o = eng.scenes().findPath(path);
+        if (!o) {
+            error = "no object at " + path;
+            return false;
+        }
+        roots.push_back(o);
+    }
+    std::function<void(engine::GameObject&, int)> show = [&](engine::GameObject& o, int depth) {
+        if (o.isDestroyed()) return;
+        out_ << std::string(static_cast<size_t>(depth) * 2, ' ') << o.name() << (o.activeSelf() ? "" : " (inactive)");
+        if (!o.components().empty()) {
+            out_ << " [";
+            for (size_t i = 0; i < o.components().size(); ++i)
+                out_ << (i ? ", " : "") << o.components()[i]->className();
+            out_ << "]";
+        }
+        out_ << "\n";
+        for (auto& ch : o.children()) show(*ch, depth + 1);
+    };
+    for (auto* r : roots) show(*r, 0);
+    out_.flush();
+    return true;
+}
+
+}  // namespace app

@@ -1,0 +1,66 @@
+#pragma once
+// The scripted driver: one command a line, run between frames; '#' starts a
+// comment. A failed expect or a bad command prints one line naming the script
+// line and the reason, and the run stops with a non-zero exit.
+//
+//   frames N              run N frames
+//   wait S                run frames for S seconds of real frame time
+//   key NAME              the key goes down in the next frame (and up after)
+//   press PATH            press a button as a player would
+//   slide PATH VALUE      move a slider as a player would
+//   call CLASS.OP [ARG]   call an operation on the one live component of CLASS
+//   print WHAT            WHAT = VALUE
+//   expect WHAT VALUE     compare with the printed text
+//   logged TEXT           some log line equals TEXT
+//   tree [PATH]           the object hierarchy with active flags and components
+//   pause / resume        the app goes into the background / comes back
+//   screenshot FILE       (desktop) a PNG of the current frame
+//
+// WHAT: scene, timescale, state.FIELD, pref.KEY, text PATH, active PATH,
+// interactable PATH, fill PATH, sprite PATH, and what the game adds
+// (see DriverQueries).
+#include <functional>
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+class GameApp;
+
+// A query that the game adds: `print music`, `print ads`. Gets the text after
+// the query's name; returns the value, or an error in `error`.
+using DriverQuery = std::function<std::optional<std::string>(const std::string& argument, std::string& error)>;
+void AddDriverQuery(std::string name, DriverQuery query);
+
+class Driver {
+public:
+    using FrameFn = std::function<void()>;  // runs one frame (and draws it, on the desktop)
+    using ScreenshotFn = std::function<bool(const std::string& file, std::string& error)>;
+
+    Driver(GameApp& app, std::ostream& out, FrameFn frame, float frameSeconds);
+    void setScreenshot(ScreenshotFn fn) { screenshot_ = std::move(fn); }
+
+    // Runs every line; returns 0 when all passed, 1 at the first failure.
+    int run(std::istream& script, const std::string& sourceName);
+    // One command; false (with the reason) when it failed.
+    bool runLine(const std::string& line, std::string& error);
+
+    // The text `print WHAT` would show, or nothing with the reason.
+    std::optional<std::string> query(const std::string& what, std::string& error);
+
+private:
+    bool tree(const std::string& path, std::string& error);
+
+    GameApp& app_;
+    std::ostream& out_;
+    FrameFn frame_;
+    float frameSeconds_;
+    ScreenshotFn screenshot_;
+};
+
+// Floats with up to six significant digits, as print shows them.
+std::string FormatFloat(double v);
+
+}  // namespace app

@@ -1,0 +1,12 @@
+#include "content/mainmenu/Panels.h"
+#include "content/ui/Widgets.h"
+
+namespace content {
+
+// An empty panel in its slot until its screen is built.
+engine::GameObject& BuildShurikenMenuPanel(engine::GameObject& menuRoot) {
+    engine::GameObject& panel = MakePanel(menuRoot, "ShurikenMenu", false);
+    return panel;
+}
+
+}  // namespace content

@@ -1,0 +1,42 @@
+#pragma once
+// The mixer: every audio player of the live scenes. Each frame it either hands
+// mixed samples to an output device (the desktop) or, with no output, only moves
+// the players' playheads so that clip lengths and "is playing" stay true
+// (headless and tests).
+#include <memory>
+#include <vector>
+
+#include "engine/core/Component.h"
+
+namespace engine {
+
+class AudioSource;
+
+class AudioOutput {
+public:
+    virtual ~AudioOutput() = default;
+    virtual int sampleRate() const = 0;
+    // Called once a frame; the output asks the mixer for what it needs.
+    virtual void pump(class AudioMixer& mixer, float unscaledSeconds) = 0;
+};
+
+class AudioMixer {
+public:
+    void add(AudioSource& source);
+    void remove(AudioSource& source);
+    void setOutput(std::unique_ptr<AudioOutput> output) { output_ = std::move(output); }
+    bool hasOutput() const { return output_ != nullptr; }
+
+    void frame(float unscaledSeconds);
+    // Mixes `frames` stereo frames at `rate` into out (interleaved L R) and moves
+    // the playheads by that much.
+    void mix(float* out, int frames, int rate);
+    float masterVolume = 1.0f;
+    std::vector<AudioSource*> sources() const;
+
+private:
+    std::vector<Ref<AudioSource>> sources_;
+    std::unique_ptr<AudioOutput> output_;
+};
+
+}  // namespace engine

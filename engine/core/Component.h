@@ -1,0 +1,98 @@
+#pragma once
+// Components: the behaviour attached to a game object.
+//
+// Lifecycle, as the engine calls it (each callback has a default that does nothing):
+// - onCreate     once, the first time the object is active in the hierarchy
+//                (parents before children; on an object, components in the
+//                order they were added)
+// - onShown      each time the object becomes active in the hierarchy, right
+//                after onCreate the first time (parents before children)
+// - onFirstUpdate once, before the component's first onUpdate
+// - onUpdate     every frame while active and enabled
+// - onPhysicsStep every fixed physics step (scaled time) while active and enabled
+// - onHidden     each time the object stops being active in the hierarchy
+//                (children before parents); its routines have been stopped
+// - onDestroyed  once, at the end of the frame in which the object was destroyed
+//                (children before parents), only if onCreate ran
+// - onTriggerEnter / onCollisionEnter  physics events, on the main thread
+// - onAppPause   the app went into the background (true) or came back (false)
+//
+// Disabling a component (setEnabled(false)) stops onUpdate and onPhysicsStep
+// only; the object's other callbacks still run.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Routine.h"
+
+namespace engine {
+
+class GameObject;
+
+// Gives a component its class name, the one buttons, the driver and the
+// operation registry use: `BK_COMPONENT(HeaderMenuController)`.
+#define BK_COMPONENT(Name)                                       \
+public:                                                          \
+    static constexpr const char* kClassName = #Name;             \
+    const char* className() const override { return kClassName; } \
+                                                                 \
+private:
+
+class Component : public std::enable_shared_from_this<Component> {
+public:
+    virtual ~Component();
+    virtual const char* className() const = 0;
+
+    GameObject& gameObject() const { return *owner_; }
+    bool enabled() const { return enabled_; }
+    void setEnabled(bool enabled) { enabled_ = enabled; }
+    // True while the object is active in the hierarchy and not destroyed.
+    bool isLive() const;
+
+    virtual void onCreate() {}
+    virtual void onShown() {}
+    virtual void onFirstUpdate() {}
+    virtual void onUpdate() {}
+    virtual void onPhysicsStep() {}
+    virtual void onHidden() {}
+    virtual void onDestroyed() {}
+    virtual void onTriggerEnter(GameObject& /*other*/) {}
+    virtual void onCollisionEnter(GameObject& /*other*/) {}
+    virtual void onAppPause(bool /*paused*/) {}
+
+    // Starts a routine on this component. On a hidden object the routine is
+    // refused with a log line, as it would be stopped at once anyway.
+    void startRoutine(Routine routine);
+    void stopAllRoutines();
+    size_t runningRoutines() const;
+
+private:
+    friend class GameObject;
+    friend class Engine;
+    struct RoutineSlot {
+        Routine::Handle handle;
+        bool running = false;    // inside resume(): cannot be destroyed right now
+        bool cancelled = false;  // destroy at the next safe point
+    };
+    void stepRoutines();         // resume those whose wait is over
+    void reapRoutines();         // destroy finished or cancelled ones that are not running
+    void resumeSlot(size_t index);
+
+    GameObject* owner_ = nullptr;
+    bool enabled_ = true;
+    bool created_ = false;
+    bool started_ = false;
+    bool destroyedCalled_ = false;
+    std::vector<RoutineSlot> routines_;
+};
+
+// A checkable handle to a component or object: lock() gives null once it is gone.
+template <class T>
+using Ref = std::weak_ptr<T>;
+
+template <class T>
+Ref<T> refOf(T& component) {
+    return std::static_pointer_cast<T>(component.shared_from_this());
+}
+
+}  // namespace engine

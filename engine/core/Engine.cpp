@@ -1,0 +1,98 @@
+#include "engine/core/Engine.h"
+
+#include <algorithm>
+#include <cassert>
+
+#include "engine/audio/AudioMixer.h"
+
+namespace engine {
+
+Engine* Engine::current_ = nullptr;
+
+Engine::Engine(std::unique_ptr<PreferenceStore> store, std::unique_ptr<LinkOpener> links)
+    : store_(std::move(store)), links_(std::move(links)), audio_(std::make_unique<AudioMixer>()) {
+    log_.setEchoToStderr(true);
+    // One engine at a time: game code reaches it through engine::current().
+    assert(current_ == nullptr && "only one engine may run at a time");
+    current_ = this;
+}
+
+Engine::~Engine() { current_ = nullptr; }
+
+Engine& current() {
+    assert(Engine::current() && "no engine is running");
+    return *Engine::current();
+}
+
+void log(std::string_view line) {
+    if (Engine* e = Engine::current()) e->log().line(line);
+}
+
+bool openLink(std::string_view url) { return current().links().open(url, current().log()); }
+
+void Engine::setQualityLevel(int level) {
+    quality_ = std::clamp(level, 0, kQualityLevels - 1);
+}
+
+void Engine::post(float delaySeconds, std::function<void()> call) {
+    posted_.push_back({time_.unscaledTime() + std::max(0.0f, delaySeconds), postSeq_++, std::move(call)});
+}
+
+void Engine::runPosted() {
+    // Take the due calls out first: a call may post more, which wait for a later frame.
+    std::vector<Posted> due;
+    double now = time_.unscaledTime() + 1e-9;
+    auto split = std::stable_partition(posted_.begin(), posted_.end(),
+                                       [&](const Posted& p) { return p.due > now; });
+    std::move(split, posted_.end(), std::back_inserter(due));
+    posted_.erase(split, posted_.end());
+    std::sort(due.begin(), due.end(), [](const Posted& a, const Posted& b) {
+        return a.due != b.due ? a.due < b.due : a.seq < b.seq;
+    });
+    for (auto& p : due) p.call();
+}
+
+std::vector<std::shared_ptr<Component>> Engine::liveComponents() const {
+    std::vector<std::shared_ptr<Component>> out;
+    std::function<void(GameObject&)> walk = [&](GameObject& o) {
+        if (o.isDestroyed() || !o.activeInHierarchy()) return;
+        for (auto& c : o.components()) out.push_back(c);
+        for (auto& ch : o.children()) walk(*ch);
+    };
+    for (GameObject* r : scenes_.liveRoots()) walk(*r);
+    return out;
+}
+
+void Engine::runFrame(float unscaledSeconds) {
+    time_.beginFrame(unscaledSeconds);
+    input_.beginFrame();
+    runPosted();
+
+    auto comps = liveComponents();
+    auto runs = [](const std::shared_ptr<Component>& c) { return c->isLive() && c->enabled(); };
+    for (auto& c : comps)
+        if (runs(c) && !c->started_) {
+            c->started_ = true;
+            c->onFirstUpdate();
+        }
+    for (int step = time_.takePhysicsSteps(); step > 0; --step)
+        for (auto& c : comps)
+            if (runs(c) && c->started_) c->onPhysicsStep();
+    for (auto& c : comps)
+        if (runs(c) && c->started_) c->onUpdate();
+    // Routines go on while their component is disabled; only hiding stops them.
+    for (auto& c : comps)
+        if (c->isLive() && !c->routines_.empty()) c->stepRoutines();
+
+    audio_->frame(unscaledSeconds);
+    scenes_.endOfFrame();
+}
+
+void Engine::setAppPaused(bool paused) {
+    if (paused_ == paused) return;
+    paused_ = paused;
+    for (auto& c : liveComponents())
+        if (c->isLive()) c->onAppPause(paused);
+}
+
+}  // namespace engine

@@ -1,0 +1,124 @@
+#pragma once
+// The engine: owns time, input, scenes, the preference store and the services,
+// and runs one frame at a time. The front-end (desktop or headless) creates one
+// Engine, hands it a frame duration per frame, and draws what the scene holds.
+//
+// Game code reaches the running engine through the free functions at the end
+// (engine::time(), engine::store(), ...); there is exactly one per process at a
+// time, set by the Engine's constructor.
+//
+// Order inside runFrame(dt):
+//   1. time and input advance; posted calls that are due run
+//   2. onFirstUpdate for components that have not had it
+//   3. the physics steps that fit in the scaled time (onPhysicsStep)
+//   4. onUpdate, surviving objects first, then the running scene, parents first
+//   5. routines whose wait is over resume
+//   6. audio advances by the unscaled duration
+//   7. destroyed objects go; a requested scene load happens
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Input.h"
+#include "engine/core/Operations.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/services/Clock.h"
+#include "engine/services/LinkOpener.h"
+#include "engine/services/Log.h"
+#include "engine/services/Random.h"
+#include "engine/services/Settings.h"
+#include "engine/store/PreferenceStore.h"
+
+namespace engine {
+
+class AudioMixer;
+
+class Engine {
+public:
+    Engine(std::unique_ptr<PreferenceStore> store, std::unique_ptr<LinkOpener> links);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    void runFrame(float unscaledSeconds);
+    // The app went into the background or came back: onAppPause on every live component.
+    void setAppPaused(bool paused);
+    bool appPaused() const { return paused_; }
+
+    Time& time() { return time_; }
+    Input& input() { return input_; }
+    SceneManager& scenes() { return scenes_; }
+    PreferenceStore& store() { return *store_; }
+    Log& log() { return log_; }
+    Random& random() { return random_; }
+    Clock& clock() { return clock_; }
+    Settings& settings() { return settings_; }
+    LinkOpener& links() { return *links_; }
+    Operations& operations() { return operations_; }
+    AudioMixer& audio() { return *audio_; }
+
+    // Calls run on the main thread at the start of a later frame, after at least
+    // delaySeconds of real frame time (never inside the call that posts them).
+    void post(float delaySeconds, std::function<void()> call);
+
+    // Platform.
+    void quit() { quitRequested_ = true; }
+    bool quitRequested() const { return quitRequested_; }
+    int qualityLevel() const { return quality_; }
+    void setQualityLevel(int level);
+    static constexpr int kQualityLevels = 6;  // 0..5
+    int screenWidth() const { return screenW_; }
+    int screenHeight() const { return screenH_; }
+    void setScreenSize(int w, int h) { screenW_ = w; screenH_ = h; }
+
+    // Every live component, surviving objects first, then the running scene, in
+    // hierarchy order (parents first). Used by the driver and by the frame walk.
+    std::vector<std::shared_ptr<Component>> liveComponents() const;
+
+    static Engine* current() { return current_; }
+
+private:
+    struct Posted { double due; uint64_t seq; std::function<void()> call; };
+    void runPosted();
+
+    Time time_;
+    Input input_;
+    std::unique_ptr<PreferenceStore> store_;
+    std::unique_ptr<LinkOpener> links_;
+    Log log_;
+    Random random_;
+    Clock clock_;
+    Settings settings_;
+    Operations operations_;
+    std::unique_ptr<AudioMixer> audio_;
+    std::vector<Posted> posted_;
+    uint64_t postSeq_ = 0;
+    bool paused_ = false;
+    bool quitRequested_ = false;
+    int quality_ = 4;
+    int screenW_ = 1280, screenH_ = 720;
+    // Last, so it is destroyed first: objects go while the services they may
+    // call in their destructors still exist.
+    SceneManager scenes_;
+    static Engine* current_;
+};
+
+// The running engine's parts, for game code.
+Engine& current();
+inline Time& time() { return current().time(); }
+inline Input& input() { return current().input(); }
+inline SceneManager& scenes() { return current().scenes(); }
+inline PreferenceStore& store() { return current().store(); }
+inline Random& random() { return current().random(); }
+inline Clock& clock() { return current().clock(); }
+inline Settings& settings() { return current().settings(); }
+inline Operations& operations() { return current().operations(); }
+inline AudioMixer& audio() { return current().audio(); }
+void log(std::string_view line);
+bool openLink(std::string_view url);
+
+}  // namespace engine

@@ -1,0 +1,101 @@
+#pragma once
+// Scenes by build index: 0 loading, 1 main menu, 2 gameplay. A registered
+// builder makes a scene's objects; the scene runs once it replaces the old one.
+//
+// - loadScene(i): the old scene is destroyed and scene i built and started at
+//   the end of this frame.
+// - loadSceneAsync(i): scene i is built at the end of the next frame and then
+//   replaces the current one; the returned state reports done from then on.
+// - Objects marked to survive loads (keepAcrossLoads) live in a scene of their
+//   own that is never unloaded; they update before the running scene.
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+
+namespace engine {
+
+class Scene {
+public:
+    Scene(int buildIndex, std::string name) : buildIndex_(buildIndex), name_(std::move(name)) {}
+    ~Scene();
+    int buildIndex() const { return buildIndex_; }
+    const std::string& name() const { return name_; }
+    bool running() const { return running_; }
+
+    GameObject& createRoot(std::string name, bool active = true);
+    void adoptRoot(std::shared_ptr<GameObject> root);
+    std::shared_ptr<GameObject> releaseRoot(GameObject& root);
+    const std::vector<std::shared_ptr<GameObject>>& roots() const { return roots_; }
+    GameObject* findRoot(std::string_view name) const;
+    // "Root/Child/Grandchild"
+    GameObject* findPath(std::string_view path) const;
+
+private:
+    friend class SceneManager;
+    friend class GameObject;
+    void start();  // goes live: shows the active roots in order
+    void stop();   // destroys every object, children before parents
+
+    int buildIndex_;
+    std::string name_;
+    bool running_ = false;
+    std::vector<std::shared_ptr<GameObject>> roots_;
+};
+
+struct AsyncLoadState {
+    int buildIndex = -1;
+    bool done = false;
+    float progress = 0;  // 0 until built, 1 when done
+};
+
+class SceneManager {
+public:
+    using Builder = std::function<void(Scene&)>;
+
+    SceneManager();
+    void registerBuilder(int buildIndex, std::string name, Builder builder);
+
+    void loadScene(int buildIndex);
+    std::shared_ptr<AsyncLoadState> loadSceneAsync(int buildIndex);
+
+    Scene* active() const { return active_.get(); }
+    Scene& persistent() { return *persistent_; }
+    int activeIndex() const { return active_ ? active_->buildIndex() : -1; }
+    const std::string& activeName() const;
+    // Moves an object's root into the scene that survives loads.
+    void keepAcrossLoads(GameObject& object);
+
+    // A path from the root of the running scene or of the surviving objects.
+    GameObject* findPath(std::string_view path) const;
+    // Every object with this tag in the running scenes.
+    std::vector<GameObject*> findWithTag(std::string_view tag) const;
+    GameObject* findWithName(std::string_view name) const;
+    // Every live root: the surviving ones first, then the running scene's.
+    std::vector<GameObject*> liveRoots() const;
+
+    // Marks the object destroyed now; it goes at the end of the frame.
+    void queueDestroy(GameObject& object);
+
+    // Engine side: called at the end of each frame.
+    void endOfFrame();
+    bool hasBuilder(int buildIndex) const { return builders_.count(buildIndex) != 0; }
+
+private:
+    void replaceWith(int buildIndex);
+    struct Entry { std::string name; Builder build; };
+    std::map<int, Entry> builders_;
+    std::unique_ptr<Scene> persistent_;
+    std::unique_ptr<Scene> active_;
+    std::vector<std::weak_ptr<GameObject>> destroyQueue_;
+    std::optional<int> pendingNow_;
+    std::shared_ptr<AsyncLoadState> pendingAsync_;
+    bool asyncWaitedAFrame_ = false;
+};
+
+}  // namespace engine

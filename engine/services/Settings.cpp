@@ -1,0 +1,131 @@
+#include "engine/services/Settings.h"
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+
+#include "engine/services/Log.h"
+
+namespace engine {
+
+namespace {
+
+// Placeholders in the shape the real values take; a release build gets its own
+// ids from its settings file, so none is written into the game's code.
+const std::map<std::string, std::string, std::less<>>& builtInDefaults() {
+    static const std::map<std::string, std::string, std::less<>> defaults = {
+        {"link.more_games", "https://example.com/bladekeep/more-games"},
+        {"link.rate_us", "market://details?id=com.example.bladekeep"},
+        {"link.privacy_policy", "https://example.com/bladekeep/privacy"},
+
+        // Network B: a 7-digit game id per platform, short placement names.
+        {"netb.android_game_id", "1234567"},
+        {"netb.ios_game_id", "1234568"},
+        {"netb.test_mode", "true"},
+        {"netb.interstitial", "Interstitial_Android"},
+        {"netb.rewarded", "Rewarded_Android"},
+        {"netb.banner", "Banner_Android"},
+
+        // Network A: a 16-digit publisher number, then the app ('~') or unit ('/') number.
+        {"neta.app_id", "pub-0000000000000000~0000000000"},
+        {"neta.banner", "pub-0000000000000000/0000000001"},
+        {"neta.interstitial", "pub-0000000000000000/0000000002"},
+        {"neta.rewarded_interstitial", "pub-0000000000000000/0000000003"},
+        {"neta.rewarded", "pub-0000000000000000/0000000003"},
+        {"neta.app_open", "pub-0000000000000000/0000000004"},
+    };
+    return defaults;
+}
+
+bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v'; }
+
+std::string_view trim(std::string_view s) {
+    while (!s.empty() && isSpace(s.front())) s.remove_prefix(1);
+    while (!s.empty() && isSpace(s.back())) s.remove_suffix(1);
+    return s;
+}
+
+// '#' opens a comment at the start of a line or after whitespace, so that
+// "key = value  # note" works while a link such as ".../page#part" keeps its '#'.
+std::string_view stripComment(std::string_view s) {
+    for (size_t i = 0; i < s.size(); ++i)
+        if (s[i] == '#' && (i == 0 || isSpace(s[i - 1]))) return s.substr(0, i);
+    return s;
+}
+
+bool isBoolText(std::string_view v) { return v == "true" || v == "false" || v == "1" || v == "0"; }
+bool isSwitch(std::string_view defaultValue) { return defaultValue == "true" || defaultValue == "false"; }
+
+}  // namespace
+
+Settings::Settings() : values_(builtInDefaults()) {}
+
+bool Settings::loadFile(const std::string& path, Log& log) {
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec)) {
+        log.line("settings: " + path + " not found, using built-in defaults");
+        return false;
+    }
+    const bool isFolder = std::filesystem::is_directory(path, ec);
+    std::ifstream in;
+    if (!isFolder) in.open(path, std::ios::binary);
+    if (isFolder || !in) {
+        std::string reason = isFolder ? "it is a folder" : std::strerror(errno);
+        log.line("settings: cannot read " + path + " (" + reason + "), using built-in defaults");
+        return false;
+    }
+
+    const auto& defaults = builtInDefaults();
+    std::string raw;
+    int lineNo = 0;
+    while (std::getline(in, raw)) {
+        ++lineNo;
+        std::string_view text = trim(stripComment(raw));
+        if (text.empty()) continue;
+        const std::string where = "settings: " + path + ":" + std::to_string(lineNo) + ": ";
+
+        // Values are never echoed into the log: a settings file can hold ids that
+        // are not meant to be shared.
+        size_t eq = text.find('=');
+        if (eq == std::string_view::npos) {
+            log.line(where + "no '=' in this line, skipped");
+            continue;
+        }
+        std::string_view key = trim(text.substr(0, eq));
+        std::string_view value = trim(text.substr(eq + 1));
+        if (key.empty()) {
+            log.line(where + "no key before '=', skipped");
+            continue;
+        }
+        auto def = defaults.find(key);
+        if (def == defaults.end()) {
+            log.line(where + "unknown key \"" + std::string(key) + "\", skipped");
+            continue;
+        }
+        if (isSwitch(def->second) && !isBoolText(value)) {
+            log.line(where + "\"" + std::string(key) + "\" must be true or false, skipped");
+            continue;
+        }
+        values_[std::string(key)] = std::string(value);
+    }
+    if (in.bad()) {
+        log.line("settings: reading " + path + " stopped at line " + std::to_string(lineNo) + " (" +
+                 std::strerror(errno) + ")");
+        return false;
+    }
+    return true;
+}
+
+const std::string& Settings::get(std::string_view key) const {
+    static const std::string empty;
+    auto it = values_.find(key);
+    return it == values_.end() ? empty : it->second;
+}
+
+bool Settings::getBool(std::string_view key) const {
+    const std::string& v = get(key);
+    return v == "true" || v == "1";
+}
+
+}  // namespace engine

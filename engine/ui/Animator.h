@@ -1,0 +1,47 @@
+#pragma once
+// A small animator: named bool parameters and triggers, and one simple clip that
+// the renderer reads as a scale and an opacity. Like any component it runs only
+// while enabled; showing its object again starts its clip over.
+//
+// Clips:
+// - ShowClose: opens over openSeconds when shown; while the bool
+//   closeParameter ("isMenuClosing") is true it closes (shrinks and fades).
+// - Pulse: a gentle beat (coin counter, portrait, highlighted level).
+// - Present: a turn and a hop, restarted by any trigger (shop models).
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "engine/core/Component.h"
+
+namespace engine {
+
+class Animator : public Component {
+    BK_COMPONENT(Animator)
+public:
+    enum class Clip { None, ShowClose, Pulse, Present };
+    Clip clip = Clip::None;
+    std::string closeParameter = "isMenuClosing";
+    float openSeconds = 0.2f;
+
+    void setBool(std::string_view name, bool value);
+    bool getBool(std::string_view name) const;
+    void setTrigger(std::string_view name);
+    int triggerCount(std::string_view name) const;  // how often it was fired
+
+    // What the renderer applies.
+    float scale() const;
+    float opacity() const;
+    float clipTime() const { return t_; }
+
+    void onShown() override { t_ = 0; }
+    void onUpdate() override;
+
+private:
+    std::map<std::string, bool, std::less<>> bools_;
+    std::map<std::string, int, std::less<>> triggers_;
+    float t_ = 0;         // seconds since the clip started
+    float closing_ = 0;   // 0 open .. 1 closed
+};
+
+}  // namespace engine

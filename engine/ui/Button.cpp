@@ -1,0 +1,29 @@
+#include "engine/ui/Button.h"
+
+#include "engine/core/GameObject.h"
+
+namespace engine {
+
+void Button::bind(GameObject& target, std::string className, std::string opName, OpArg arg) {
+    onClick.push_back({target.ref(), std::move(className), std::move(opName), std::move(arg)});
+}
+
+bool Button::canPress() const { return isLive() && enabled() && interactable; }
+
+bool Button::press(std::string* whyRefused) {
+    auto refuse = [&](const char* why) {
+        if (whyRefused) *whyRefused = why;
+        return false;
+    };
+    if (!isLive()) return refuse("the button is hidden");
+    if (!enabled()) return refuse("the button is disabled");
+    if (!interactable) return refuse("the button is not interactable");
+    // Copy: a handler may rebind or destroy this button.
+    auto bindings = onClick;
+    auto code = onClickCode;
+    for (auto& b : bindings) invoke(b);
+    for (auto& f : code) f();
+    return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,132 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <stdexcept>
+#include <string>
+
+#include "engine/services/LinkOpener.h"
+#include "engine/services/Log.h"
+#include "engine/services/Settings.h"
+
+namespace fs = std::filesystem;
+using engine::Log;
+using engine::Settings;
+
+namespace {
+
+class SettingsFile : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "bk-settings-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
+        dir_ = pattern;
+        log_.setEchoToStderr(false);
+    }
+    void TearDown() override {
+        std::error_code ec;
+        fs::remove_all(dir_, ec);
+    }
+    std::string write(const std::string& text) {
+        const fs::path p = dir_ / "settings.txt";
+        std::ofstream(p, std::ios::binary) << text;
+        return p.string();
+    }
+
+    fs::path dir_;
+    Log log_;
+    Settings settings_;
+};
+
+}  // namespace
+
+// The built-in ids are placeholders, but in the shapes the ad networks expect,
+// and the links are ones the link opener accepts.
+TEST(SettingsDefaults, HaveTheShapesTheirUsersExpect) {
+    const Settings s;
+    const std::regex sevenDigits("[0-9]{7}");
+    const std::regex appId("pub-[0-9]{16}~[0-9]{10}");
+    const std::regex unitId("pub-[0-9]{16}/[0-9]{10}");
+    EXPECT_TRUE(std::regex_match(s.get("netb.android_game_id"), sevenDigits));
+    EXPECT_TRUE(std::regex_match(s.get("netb.ios_game_id"), sevenDigits));
+    EXPECT_NE(s.get("netb.android_game_id"), s.get("netb.ios_game_id"));
+    EXPECT_TRUE(s.getBool("netb.test_mode"));
+    for (const char* key : {"netb.interstitial", "netb.rewarded", "netb.banner"}) {
+        EXPECT_FALSE(s.get(key).empty()) << key;
+        EXPECT_LE(s.get(key).size(), 32u) << key;
+    }
+    EXPECT_TRUE(std::regex_match(s.get("neta.app_id"), appId));
+    for (const char* key :
+         {"neta.banner", "neta.interstitial", "neta.rewarded_interstitial", "neta.rewarded", "neta.app_open"})
+        EXPECT_TRUE(std::regex_match(s.get(key), unitId)) << key << " = " << s.get(key);
+    for (const char* key : {"link.more_games", "link.rate_us", "link.privacy_policy"})
+        EXPECT_TRUE(engine::LinkOpener::isAllowed(s.get(key))) << key << " = " << s.get(key);
+    EXPECT_EQ(s.get("no.such.key"), "");
+    EXPECT_FALSE(s.getBool("no.such.key"));
+}
+
+TEST_F(SettingsFile, OverridesDefaultsAndLeavesTheRest) {
+    const std::string before = settings_.get("neta.banner");
+    const std::string path = write(
+        "# release ids\n"
+        "\n"
+        "   netb.android_game_id   =  7654321  \r\n"
+        "netb.test_mode=false\n"
+        "link.more_games = https://example.org/list#top   # kept: no space before its '#'\n"
+        "\t# an indented comment\n"
+        "netb.banner = first\n"
+        "netb.banner = second\n");
+    EXPECT_TRUE(settings_.loadFile(path, log_));
+    EXPECT_EQ(settings_.get("netb.android_game_id"), "7654321");
+    EXPECT_FALSE(settings_.getBool("netb.test_mode"));
+    EXPECT_EQ(settings_.get("link.more_games"), "https://example.org/list#top");
+    EXPECT_EQ(settings_.get("netb.banner"), "second");
+    EXPECT_EQ(settings_.get("neta.banner"), before);
+    EXPECT_TRUE(log_.recent().empty());
+}
+
+TEST_F(SettingsFile, BadLinesAreLoggedWithTheirPlaceAndSkipped) {
+    const Settings defaults;
+    const std::string path = write(
+        "netb.ios_game_id 1111111\n"          // 1: no '='
+        "netb.secret_key = hunter2\n"         // 2: unknown key
+        " = 2222222\n"                        // 3: no key
+        "netb.test_mode = perhaps\n"          // 4: not a switch value
+        "netb.android_game_id = 3333333\n");  // 5: fine
+    EXPECT_TRUE(settings_.loadFile(path, log_));
+
+    const std::vector<std::string> expected = {
+        "settings: " + path + ":1: no '=' in this line, skipped",
+        "settings: " + path + ":2: unknown key \"netb.secret_key\", skipped",
+        "settings: " + path + ":3: no key before '=', skipped",
+        "settings: " + path + ":4: \"netb.test_mode\" must be true or false, skipped",
+    };
+    EXPECT_EQ(log_.recent(), expected);
+    for (const std::string& line : log_.recent()) EXPECT_EQ(line.find("hunter2"), std::string::npos) << line;
+
+    EXPECT_EQ(settings_.get("netb.android_game_id"), "3333333");
+    EXPECT_EQ(settings_.all().size(), defaults.all().size());  // the unknown key was not added
+    for (const char* key : {"netb.ios_game_id", "netb.test_mode"})
+        EXPECT_EQ(settings_.get(key), defaults.get(key)) << key;
+}
+
+TEST_F(SettingsFile, MissingFileLogsOnceAndKeepsDefaults) {
+    const Settings defaults;
+    const std::string path = (dir_ / "absent.txt").string();
+    EXPECT_FALSE(settings_.loadFile(path, log_));
+    EXPECT_EQ(log_.recent(), std::vector<std::string>{"settings: " + path + " not found, using built-in defaults"});
+    EXPECT_EQ(settings_.all(), defaults.all());
+}
+
+TEST(SettingsBool, OnlyTrueAndOneAreTrue) {
+    const std::vector<std::pair<std::string, bool>> cases = {
+        {"true", true}, {"1", true}, {"false", false}, {"0", false}, {"", false}, {"yes", false}, {"TRUE", false},
+    };
+    for (const auto& [text, expected] : cases) {
+        Settings s;
+        s.set("netb.test_mode", text);
+        EXPECT_EQ(s.getBool("netb.test_mode"), expected) << '"' << text << '"';
+    }
+}
