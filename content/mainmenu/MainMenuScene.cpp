@@ -8,6 +8,7 @@
 #include "content/mainmenu/Panels.h"
 #include "content/ui/Widgets.h"
 #include "engine/core/Scene.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/UiRect.h"
 
 namespace content {
@@ -16,6 +17,11 @@ void BuildMainMenuScene(engine::Scene& scene) {
     // The managers come first: the menu root's creation calls both.
     BuildSoundManagerObject(scene);
     BuildAdsManagerObject(scene);
+
+    // The shops' 3D models stand at the origin, in front of this camera.
+    engine::GameObject& camera = scene.createRoot("MenuCamera");
+    camera.transform().localPosition = {0, 1.0f, -5.0f};
+    camera.addComponent<engine::Camera>();
 
     engine::GameObject& canvas = MakeCanvas(scene, "Canvas");
     MakePanelBackground(canvas, "Background");

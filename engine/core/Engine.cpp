@@ -12,6 +12,7 @@ Engine* Engine::current_ = nullptr;
 Engine::Engine(std::unique_ptr<PreferenceStore> store, std::unique_ptr<LinkOpener> links)
     : store_(std::move(store)), links_(std::move(links)), audio_(std::make_unique<AudioMixer>()) {
     log_.setEchoToStderr(true);
+    store_->onSaveFailed = [this](const std::string& reason) { log_.line("profile: save failed: " + reason); };
     // One engine at a time: game code reaches it through engine::current().
     assert(current_ == nullptr && "only one engine may run at a time");
     current_ = this;

@@ -1,6 +1,7 @@
 #include "engine/store/MemoryStore.h"
 
 #include <cmath>
+#include <cstdio>
 
 namespace engine {
 
@@ -22,6 +23,18 @@ void write(std::map<std::string, MemoryStore::Value, std::less<>>& values, std::
         values.emplace(std::string(key), std::move(value));
     else
         it->second = std::move(value);
+}
+
+// The driver compares this text with what a script expects, so floats use the
+// driver's own form: up to six significant digits, and no "-0".
+std::optional<std::string> valueText(const std::variant<int, float, std::string>& value) {
+    if (const int* i = std::get_if<int>(&value)) return std::to_string(*i);
+    if (const float* f = std::get_if<float>(&value)) {
+        char buf[32];
+        std::snprintf(buf, sizeof buf, "%.6g", static_cast<double>(*f));
+        return std::string(buf) == "-0" ? std::string("0") : std::string(buf);
+    }
+    return std::get<std::string>(value);
 }
 
 }  // namespace
@@ -51,6 +64,12 @@ std::string MemoryStore::getString(std::string_view key, std::string_view defaul
 }
 
 bool MemoryStore::hasKey(std::string_view key) const { return live_.find(key) != live_.end(); }
+
+std::optional<std::string> MemoryStore::textOf(std::string_view key) const {
+    auto it = live_.find(key);
+    if (it == live_.end()) return std::nullopt;
+    return valueText(it->second);
+}
 
 bool MemoryStore::save() {
     saved_ = live_;

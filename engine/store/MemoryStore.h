@@ -19,6 +19,7 @@ public:
     void setString(std::string_view key, std::string_view value) override;
     std::string getString(std::string_view key, std::string_view defaultValue) const override;
     bool hasKey(std::string_view key) const override;
+    std::optional<std::string> textOf(std::string_view key) const override;
     bool save() override;
 
     int saveCount() const { return saves_; }

@@ -7,6 +7,7 @@
 //   one asked for, gives the default passed to that read.
 // - save() is all or nothing: after a crash the file holds either the last saved
 //   profile or the new one, never a mix.
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -27,9 +28,12 @@ public:
     // The stored value as text whatever its type (floats with up to six
     // significant digits), for the driver and the debug view; nothing when missing.
     virtual std::optional<std::string> textOf(std::string_view /*key*/) const { return std::nullopt; }
-    // Commits every write since the last save. Returns false (and logs) when the
-    // disk refused; the writes stay pending for the next save.
+    // Commits every write since the last save. Returns false when the disk
+    // refused (after telling onSaveFailed why); the writes stay pending for the next save.
     virtual bool save() = 0;
+
+    // Where a refused save is reported; the engine points it at the log.
+    std::function<void(const std::string& reason)> onSaveFailed;
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <limits>
@@ -73,6 +74,18 @@ std::string lastError(sqlite3* db) {
 std::string columnText(sqlite3_stmt* st, int col) {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(st, col));
     return text ? std::string(text, static_cast<size_t>(sqlite3_column_bytes(st, col))) : std::string();
+}
+
+// The driver compares this text with what a script expects, so floats use the
+// driver's own form: up to six significant digits, and no "-0".
+std::optional<std::string> valueText(const std::variant<int, float, std::string>& value) {
+    if (const int* i = std::get_if<int>(&value)) return std::to_string(*i);
+    if (const float* f = std::get_if<float>(&value)) {
+        char buf[32];
+        std::snprintf(buf, sizeof buf, "%.6g", static_cast<double>(*f));
+        return std::string(buf) == "-0" ? std::string("0") : std::string(buf);
+    }
+    return std::get<std::string>(value);
 }
 
 }  // namespace
@@ -239,10 +252,19 @@ std::string SqliteStore::getString(std::string_view key, std::string_view defaul
 
 bool SqliteStore::hasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
 
+std::optional<std::string> SqliteStore::textOf(std::string_view key) const {
+    auto it = values_.find(key);
+    if (it == values_.end()) return std::nullopt;
+    return valueText(it->second);
+}
+
 bool SqliteStore::save() {
     // IMMEDIATE takes the write lock up front, so a second copy of the game
     // cannot slip in between our first and last row.
-    if (!exec(db_, "BEGIN IMMEDIATE")) return false;
+    if (!exec(db_, "BEGIN IMMEDIATE")) {
+        if (onSaveFailed) onSaveFailed(path_ + ": " + sqlite3_errmsg(db_));
+        return false;
+    }
 
     Statement upsert(db_,
                      "INSERT INTO prefs (key, type, value) VALUES (?1, ?2, ?3)"
@@ -274,7 +296,9 @@ bool SqliteStore::save() {
     }
     // Nothing of this save reached the file; the writes stay dirty for the next one.
     // A failed COMMIT can leave the transaction open, so roll back only if it is.
+    std::string reason = sqlite3_errmsg(db_);
     if (!sqlite3_get_autocommit(db_)) exec(db_, "ROLLBACK");
+    if (onSaveFailed) onSaveFailed(path_ + ": " + reason);
     return false;
 }
 

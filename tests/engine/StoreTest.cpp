@@ -151,6 +151,39 @@ TEST(PreferenceStores, ReadOfAnotherTypeGivesTheDefault) {
     check(reopened, "sqlite, reopened");
 }
 
+// The driver prints and compares stored values through this text.
+TEST(PreferenceStores, TextOfAValueIsTheDriversForm) {
+    TempDir dir;
+    const std::string path = (dir.path() / "p.db").string();
+    auto fill = [](PreferenceStore& s) {
+        s.setInt("COINS_IN_HAND", -25);
+        s.setFloat("MUSIC_VOL", 0.8f);
+        s.setFloat("SOUND_VOL", 1.0f);
+        s.setFloat("BIG", 1234567.f);
+        s.setFloat("NEG_ZERO", -0.f);
+        s.setString("PLAYER_STATES_VALUES0", "40,50,50,50");
+        ASSERT_TRUE(s.save());
+    };
+    auto check = [](const PreferenceStore& s, const char* which) {
+        SCOPED_TRACE(which);
+        EXPECT_EQ(s.textOf("COINS_IN_HAND"), "-25");
+        EXPECT_EQ(s.textOf("MUSIC_VOL"), "0.8");
+        EXPECT_EQ(s.textOf("SOUND_VOL"), "1");
+        EXPECT_EQ(s.textOf("BIG"), "1.23457e+06");
+        EXPECT_EQ(s.textOf("NEG_ZERO"), "0");
+        EXPECT_EQ(s.textOf("PLAYER_STATES_VALUES0"), "40,50,50,50");
+        EXPECT_EQ(s.textOf("MISSING"), std::nullopt);
+    };
+    MemoryStore memory;
+    fill(memory);
+    check(memory, "memory");
+    {
+        SqliteStore live(path);
+        fill(live);
+    }
+    check(SqliteStore(path), "sqlite, reopened");
+}
+
 TEST(PreferenceStores, NanWriteKeepsTheOldValueAndLaterSavesWork) {
     TempDir dir;
     const std::string path = (dir.path() / "p.db").string();

@@ -1,0 +1,117 @@
+#pragma once
+// A test fixture that runs the real game: the real scenes built by the content
+// builders, the real SQLite profile in a temporary folder, the driver for
+// commands. Each test gets a fresh profile; Restart() is a new run of the app on
+// the same profile.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "app/GameApp.h"
+#include "app/driver/Driver.h"
+#include "engine/store/SqliteStore.h"
+
+namespace testsupport {
+
+class GameFixture : public ::testing::Test {
+protected:
+    using PresetValue = std::variant<int, float, std::string>;
+
+    void SetUp() override {
+        dir_ = std::filesystem::temp_directory_path() /
+               ("bladekeep-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter()++));
+        std::filesystem::remove_all(dir_);
+        std::filesystem::create_directories(dir_);
+        options.profile = (dir_ / "profile.db").string();
+        options.headless = true;
+    }
+    void TearDown() override {
+        driver_.reset();
+        app_.reset();
+        std::filesystem::remove_all(dir_);
+    }
+
+    // Writes values into the profile before the game starts (as an earlier run would have).
+    void Preset(const std::vector<std::pair<std::string, PresetValue>>& values) {
+        engine::SqliteStore store(options.profile);
+        for (auto& [k, v] : values) {
+            if (auto* i = std::get_if<int>(&v)) store.setInt(k, *i);
+            else if (auto* f = std::get_if<float>(&v)) store.setFloat(k, *f);
+            else store.setString(k, std::get<std::string>(v));
+        }
+        ASSERT_TRUE(store.save());
+    }
+
+    // Starts a run and plays frames until the main menu is up.
+    void StartGame() {
+        driver_.reset();
+        app_.reset();
+        app_ = std::make_unique<app::GameApp>(options, std::make_unique<engine::LoggingLinkOpener>());
+        app_->start();
+        driver_ = std::make_unique<app::Driver>(
+            *app_, out_, [this] { app_->frame(app::GameApp::kHeadlessFrameSeconds); },
+            app::GameApp::kHeadlessFrameSeconds);
+        for (int i = 0; i < 10 && Engine().scenes().activeIndex() != 1; ++i) Frames(1);
+        ASSERT_EQ(Engine().scenes().activeIndex(), 1) << "the main menu did not come up";
+    }
+    // A new run of the app on the same profile file.
+    void Restart() { StartGame(); }
+
+    engine::Engine& Engine() { return app_->engine(); }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) app_->frame(app::GameApp::kHeadlessFrameSeconds);
+    }
+    void Wait(float seconds) { Run("wait " + std::to_string(seconds)); }
+
+    // Runs driver lines; fails the test on the first line that fails.
+    void Run(const std::string& lines) {
+        std::istringstream in(lines);
+        std::string line;
+        while (std::getline(in, line)) {
+            std::string error;
+            ASSERT_TRUE(driver_->runLine(line, error)) << line << ": " << error;
+        }
+    }
+    // Runs one driver line and returns whether it succeeded (for refusals).
+    bool TryRun(const std::string& line, std::string* error = nullptr) {
+        std::string e;
+        bool ok = driver_->runLine(line, e);
+        if (error) *error = e;
+        return ok;
+    }
+    std::string Query(const std::string& what) {
+        std::string error;
+        auto v = driver_->query(what, error);
+        EXPECT_TRUE(v.has_value()) << what << ": " << error;
+        return v.value_or("");
+    }
+    engine::GameObject* Find(const std::string& path) { return Engine().scenes().findPath(path); }
+    template <class T>
+    T* Get(const std::string& path) {
+        engine::GameObject* o = Find(path);
+        return o ? o->getComponent<T>() : nullptr;
+    }
+    bool Logged(const std::string& line) { return Engine().log().contains(line); }
+    std::string DriverOutput() const { return out_.str(); }
+
+    app::AppOptions options;
+
+private:
+    static int& counter() {
+        static int n = 0;
+        return n;
+    }
+    std::filesystem::path dir_;
+    std::unique_ptr<app::GameApp> app_;
+    std::unique_ptr<app::Driver> driver_;
+    std::ostringstream out_;
+};
+
+}  // namespace testsupport
