@@ -1,6 +1,8 @@
 // The order in which the engine calls components, pinned by a recorder.
 #include "EngineFixture.h"
 
+#include "engine/core/SingleInstance.h"
+
 using namespace enginetest;
 using Strings = std::vector<std::string>;
 
@@ -113,4 +115,31 @@ TEST_F(EngineTest, PostedCallsRunOnALaterFrameAfterTheirDelayInOrder) {
     EXPECT_EQ(ran, std::vector<int>{1});
     Frames(2, 0.02f);
     EXPECT_EQ(ran, (std::vector<int>{1, 2}));
+}
+
+namespace {
+class Manager : public engine::Component {
+    BK_COMPONENT(Manager)
+public:
+    static inline engine::Ref<Manager> instance;
+    int counter = 0;
+    bool kept = false;
+    void onCreate() override { kept = engine::ClaimSingleInstance(*this, instance); }
+};
+}  // namespace
+
+TEST_F(EngineTest, ASecondSingleInstanceDestroysItselfAndTheFirstKeepsItsState) {
+    eng->scenes().registerBuilder(1, "Menu", [](engine::Scene& s) { s.createRoot("Manager").addComponent<Manager>(); });
+    eng->scenes().loadScene(1);
+    Frames(1);
+    Manager* first = Manager::instance.lock().get();
+    ASSERT_NE(first, nullptr);
+    first->counter = 3;
+    eng->scenes().loadScene(1);  // the menu again: it holds another copy
+    Frames(2);
+    EXPECT_EQ(Manager::instance.lock().get(), first);
+    EXPECT_EQ(first->counter, 3);
+    int copies = 0;
+    for (auto& c : eng->liveComponents()) copies += std::string(c->className()) == "Manager";
+    EXPECT_EQ(copies, 1);
 }
