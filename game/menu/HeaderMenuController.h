@@ -79,4 +79,13 @@ public:
     void onUpdate() override;  // the back key
 
     static void RegisterOperations(engine::Operations& ops);
+
+private:
+    engine::GameObject* Panel(int state) const;  // child `state` of the menu root, or null
+    engine::Routine SwitchPanel();
+    engine::Routine TypeTitle(std::string title);
+    engine::Routine CoinEffect();
+    engine::Routine PortraitEffect();
+    void SetCoinAnimator(bool on);
+    void SetPortraitAnimator(bool on);
 };

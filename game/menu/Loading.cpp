@@ -1,12 +1,14 @@
 #include "game/menu/Loading.h"
 
 #include "engine/core/Engine.h"
+#include "game/ads/AdsManager.h"
 
 void Loading::onFirstUpdate() {
     startRoutine(LoadSceneInBackground(GameContants::currentScene));
-    if (GameContants::isPrefInitialized) {
-        // The ad manager shows its banner again here (it hid it when the menu or a level started).
-    }
+    // Before the profile load there is no ad decision yet; afterwards the banner
+    // that the menu or a level hid comes back here.
+    if (GameContants::isPrefInitialized)
+        if (AdsManager* ads = AdsManager::Instance()) ads->showBannerAdIfHideAutomatically();
 }
 
 engine::Routine Loading::LoadSceneInBackground(int buildIndex) {

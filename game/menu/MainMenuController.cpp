@@ -1,0 +1,29 @@
+#include "game/menu/MainMenuController.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Operations.h"
+#include "game/audio/SoundManager.h"
+#include "game/state/GameContants.h"
+#include "game/state/PlayPrefs.h"
+
+void MainMenuController::onCreate() {
+    if (engine::store().getInt(PrefKey(PlayPrefName::RATE_US), 0) != 1) return;
+    for (auto& btn : rateUsBtns)
+        if (engine::GameObject* o = btn.get()) o->setActive(false);
+}
+
+void MainMenuController::MoreGames() {
+    PlayGameSound(0);
+    engine::openLink(GameContants::MoreGames());
+}
+
+void MainMenuController::PrivacyPolicy() {
+    PlayGameSound(0);
+    engine::openLink(GameContants::PrivacyPolice());
+}
+
+void MainMenuController::RegisterOperations(engine::Operations& ops) {
+    ops.add<&MainMenuController::MoreGames>("MainMenuController", "MoreGames");
+    ops.add<&MainMenuController::PrivacyPolicy>("MainMenuController", "PrivacyPolicy");
+}
