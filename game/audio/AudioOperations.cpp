@@ -1,7 +1,10 @@
 #include "game/audio/AudioOperations.h"
 
 #include "engine/core/Operations.h"
+#include "game/audio/SettingsMenuController.h"
+#include "game/audio/SoundManager.h"
 
 void RegisterAudioOperations(engine::Operations& ops) {
-    (void)ops;
+    SoundManager::RegisterOperations(ops);
+    SettingsMenuController::RegisterOperations(ops);
 }

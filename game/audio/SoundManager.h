@@ -7,6 +7,8 @@
 // Sound ids: 0 button, 1 level fail, 2 level complete, 3 item collect, 4 item
 // drop, 5 letter typing, 6 game ready, 7 spin start, 8 spin cheering, 9 spin hop,
 // 10 spin failure, 11 spin coins. At most one sound starts per frame.
+#include <cstdint>
+
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Component.h"
@@ -60,6 +62,7 @@ public:
 private:
     engine::Routine PlaySoundWithDelay(engine::ClipRef pAudioClip, float delay, float pitch, float vol);
     engine::Routine SwitchBackToMenuMusic(float afterSeconds);
+    uint64_t musicRequests_ = 0;  // counts PlayMusic calls; a pending return checks it
 };
 
 // Plays a sound through the sound manager when there is one (menus call this).

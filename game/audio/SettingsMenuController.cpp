@@ -1,0 +1,148 @@
+#include "game/audio/SettingsMenuController.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Operations.h"
+#include "engine/ui/Image.h"
+#include "game/audio/SoundManager.h"
+#include "game/state/GameContants.h"
+#include "game/state/PlayPrefs.h"
+
+void SettingsMenuController::onCreate() {
+    using G = GameContants;
+    PlayGameSound(0);
+    // Each redraw asks for the click again; those requests fall in this frame and are dropped.
+    setSoundStatus();
+    setMusicStatus();
+    if (SoundManager* s = SoundManager::Instance()) {
+        if (auto* sld = soundVolSld.get()) sld->setValue(s->soundVol);
+        if (auto* sld = musicVolSld.get()) sld->setValue(s->musicVol);
+    }
+    int difficulty = 0;
+    switch (G::currentGPMOde) {
+        case G::GamePlayMode::Easy: difficulty = 0; break;
+        case G::GamePlayMode::Medium: difficulty = 1; break;
+        case G::GamePlayMode::Hard: difficulty = 2; break;
+        default: G::currentGPMOde = G::GamePlayMode::Easy; break;
+    }
+    if (auto* sld = gameDifficultySld.get()) sld->setValue(static_cast<float>(difficulty));
+    if (auto* sld = gameQualitySld.get()) sld->setValue(static_cast<float>(G::currentGameQualityLevel));
+    ToggleGamePlayMusicMenu();
+}
+
+void SettingsMenuController::redrawOnOff(engine::GameObject* button, engine::Slider* slider, bool on) {
+    if (button) {
+        if (auto* img = button->getComponent<engine::Image>()) img->setEnabled(on);
+        if (auto* offImage = button->childOrNull(0))
+            if (auto* img = offImage->getComponent<engine::Image>()) img->setEnabled(!on);
+        if (auto* onMarker = button->childOrNull(1)) onMarker->setActive(on);
+        if (auto* offMarker = button->childOrNull(2)) offMarker->setActive(!on);
+    }
+    if (slider) slider->interactable = on;
+}
+
+void SettingsMenuController::setSoundStatus() {
+    PlayGameSound(0);
+    if (SoundManager* s = SoundManager::Instance()) redrawOnOff(soundOnOffBtn.get(), soundVolSld.get(), s->isSoundON);
+}
+
+void SettingsMenuController::setMusicStatus() {
+    PlayGameSound(0);
+    if (SoundManager* s = SoundManager::Instance()) redrawOnOff(musicOnOffBtn.get(), musicVolSld.get(), s->isMusicON);
+}
+
+void SettingsMenuController::setSoundStatusVal() {
+    PlayGameSound(0);
+    if (SoundManager* s = SoundManager::Instance()) s->ChangedSoundState();
+    setSoundStatus();
+}
+
+void SettingsMenuController::setMusicStatusVal() {
+    PlayGameSound(0);
+    if (SoundManager* s = SoundManager::Instance()) s->ChangedMusicState();
+    setMusicStatus();
+}
+
+void SettingsMenuController::ChangedSoundVolume() {
+    SoundManager* s = SoundManager::Instance();
+    if (s && soundVolSld) s->ChangedSoundVolum(soundVolSld->value());
+}
+
+void SettingsMenuController::ChangedMusicVolume() {
+    SoundManager* s = SoundManager::Instance();
+    if (s && musicVolSld) s->ChangedMusicVolum(musicVolSld->value());
+}
+
+void SettingsMenuController::ToggleGamePlayMusicMenu() {
+    const bool wasUnfolded = toggleGamePlayMenu;
+    toggleGamePlayMenu = !toggleGamePlayMenu;
+    engine::GameObject* list = changeMusicBtn.get();
+    if (!list || list->childCount() < 2) return;
+    const size_t options = list->childCount() - 1;
+    if (wasUnfolded) {
+        for (size_t i = 0; i < options; ++i) list->child(i).setActive(false);
+        return;
+    }
+    for (size_t i = 0; i < options; ++i) list->child(i).setActive(true);
+    redrawTrackMarkers();
+}
+
+// The selected option's marker is hidden; the others show theirs.
+void SettingsMenuController::redrawTrackMarkers() {
+    engine::GameObject* list = changeMusicBtn.get();
+    if (!list || list->childCount() < 2) return;
+    const size_t options = list->childCount() - 1;
+    for (size_t i = 0; i < options; ++i)
+        if (auto* marker = list->child(i).childOrNull(0))
+            marker->setActive(static_cast<int>(i) != currentGamePlayMusicSelected);
+}
+
+void SettingsMenuController::selectGamePlayMusic(int pVal) {
+    currentGamePlayMusicSelected = pVal;
+    if (SoundManager* s = SoundManager::Instance()) s->ChangedGamePlayMusic(pVal, false);
+    redrawTrackMarkers();
+}
+
+void SettingsMenuController::selectGamePlayMusicFromMainMenu(int pVal) {
+    currentGamePlayMusicSelected = pVal;
+    if (SoundManager* s = SoundManager::Instance()) s->ChangedGamePlayMusic(pVal, true);
+    redrawTrackMarkers();
+}
+
+void SettingsMenuController::PlayChangeSoundEffect() { PlayGameSound(0); }
+
+void SettingsMenuController::CloseSettingMenu() {
+    using G = GameContants;
+    using K = PlayPrefName;
+    PlayGameSound(0);
+    // The sliders hold floats; the saved levels are their values truncated toward zero.
+    const int quality = gameQualitySld ? static_cast<int>(gameQualitySld->value()) : G::currentGameQualityLevel;
+    const int difficulty =
+        gameDifficultySld ? static_cast<int>(gameDifficultySld->value()) : static_cast<int>(G::currentGPMOde);
+    auto& store = engine::store();
+    store.setInt(PrefKey(K::GAME_QUALITY_LEVEL), quality);
+    store.setInt(PrefKey(K::GAME_DIFFICULTY_LEVEL), difficulty);
+    if (SoundManager* s = SoundManager::Instance()) {
+        s->SaveMusicAndSoundStatus();
+    } else {
+        store.save();  // the two levels above still reach the disk
+    }
+    G::currentGPMOde = difficulty == 2   ? G::GamePlayMode::Hard
+                       : difficulty == 1 ? G::GamePlayMode::Medium
+                                         : G::GamePlayMode::Easy;
+    G::currentGameQualityLevel = quality;
+    engine::current().setQualityLevel(quality);
+}
+
+void SettingsMenuController::RegisterOperations(engine::Operations& ops) {
+    using C = SettingsMenuController;
+    ops.add<&C::setSoundStatusVal>("SettingsMenuController", "setSoundStatusVal");
+    ops.add<&C::setMusicStatusVal>("SettingsMenuController", "setMusicStatusVal");
+    ops.add<&C::ChangedSoundVolume>("SettingsMenuController", "ChangedSoundVolume");
+    ops.add<&C::ChangedMusicVolume>("SettingsMenuController", "ChangedMusicVolume");
+    ops.add<&C::ToggleGamePlayMusicMenu>("SettingsMenuController", "ToggleGamePlayMusicMenu");
+    ops.add<&C::selectGamePlayMusic>("SettingsMenuController", "selectGamePlayMusic");
+    ops.add<&C::selectGamePlayMusicFromMainMenu>("SettingsMenuController", "selectGamePlayMusicFromMainMenu");
+    ops.add<&C::PlayChangeSoundEffect>("SettingsMenuController", "PlayChangeSoundEffect");
+    ops.add<&C::CloseSettingMenu>("SettingsMenuController", "CloseSettingMenu");
+}
