@@ -1,5 +1,6 @@
 #include "game/RegisterGame.h"
 
+#include "adnet/AdSimulation.h"
 #include "engine/core/Engine.h"
 #include "game/ads/AdsOperations.h"
 #include "game/audio/AudioOperations.h"
@@ -8,7 +9,9 @@
 #include "game/wheel/WheelOperations.h"
 
 void RegisterGame(engine::Engine& engine, const std::string& adsPlan) {
-    (void)adsPlan;  // read by the simulated ad networks
+    // The ad networks are simulated here; a bad plan stops the run with its reason
+    // (AdsPlanError) before anything else is set up.
+    adnet::InstallSimulatedNetworks(adnet::AdsPlan::Parse(adsPlan));
     engine::Operations& ops = engine.operations();
     RegisterMenuOperations(ops);
     RegisterAudioOperations(ops);

@@ -1,7 +1,6 @@
 #include "game/ads/AdsOperations.h"
 
 #include "engine/core/Operations.h"
+#include "game/ads/AdsManager.h"
 
-void RegisterAdsOperations(engine::Operations& ops) {
-    (void)ops;
-}
+void RegisterAdsOperations(engine::Operations& ops) { AdsManager::RegisterOperations(ops); }

@@ -1,0 +1,48 @@
+// Rewarded actions: who asked for a rewarded ad, and what they get once a
+// network reports it watched.
+#include <memory>
+#include <string_view>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "game/ads/AdsManager.h"
+#include "game/menu/HeaderMenuController.h"
+#include "game/wheel/FortuneWheelManager.h"
+
+namespace {
+// The dungeon menu's screen. Reached by its class name and its registered
+// operation, so the ads need nothing of it but the name.
+constexpr std::string_view kDungeonMenuController = "DungeonMenuController";
+}  // namespace
+
+void AdsManager::ShowRewardedAdToUser(engine::Component& requester, const std::string& pActionName) {
+    if (!gateOpen()) return;
+    myRefClass = requester.weak_from_this();
+    rewardedActionName = pActionName;
+    ShowNetARewardedAd();
+}
+
+void AdsManager::WatchedAdReward() {
+    std::shared_ptr<engine::Component> requester = myRefClass.lock();
+    const std::string action = rewardedActionName;
+    // Cleared before the reward runs: whatever the reward does next (even asking
+    // for another ad) starts from no pending request.
+    myRefClass.reset();
+    rewardedActionName.clear();
+
+    // A screen destroyed since it asked (its scene was left) gets nothing.
+    if (!requester || requester->gameObject().isDestroyed()) return;
+    const std::string_view cls = requester->className();
+
+    if (cls == HeaderMenuController::kClassName) {
+        if (action == "freeCoins")
+            if (auto* header = dynamic_cast<HeaderMenuController*>(requester.get())) header->AddedFreeCoins();
+    } else if (cls == kDungeonMenuController) {
+        std::string error;
+        if (!engine::operations().call(*requester, "WatchedVideoReward", {}, &error))
+            engine::log("WatchedAdReward: " + error);
+    } else if (cls == FortuneWheelManager::kClassName) {
+        if (auto* wheel = dynamic_cast<FortuneWheelManager*>(requester.get()))
+            wheel->AddExtraSpin(action == "spinPlanety2" ? 2 : 1);
+    }
+}

@@ -1,0 +1,203 @@
+#include "game/wheel/FortuneWheelManager.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Operations.h"
+#include "game/ads/AdsManager.h"
+#include "game/audio/SoundManager.h"
+#include "game/menu/HeaderMenuController.h"
+#include "game/state/GameContants.h"
+
+namespace {
+
+constexpr std::array<float, 8> kSectorAngles = {45, 90, 135, 180, 225, 270, 315, 360};
+constexpr float kFullTurnsDegrees = 1800;  // five turns before the sector
+
+int Draw0To9999() { return engine::random().range(0, 10000); }
+
+void SetShown(const engine::ObjectRef& object, bool shown) {
+    if (engine::GameObject* o = object.get()) o->setActive(shown);
+}
+
+}  // namespace
+
+void FortuneWheelManager::onCreate() {
+    if (engine::Text* t = spinCounterTxt.get()) t->text = std::to_string(GameContants::spinInHand);
+    randomChanceToWinExtraSpin = Draw0To9999() % 3 + 2;
+    ShowOfferText();
+}
+
+void FortuneWheelManager::ShowOfferText() {
+    // Two blanks after "OR", as the offer's artwork expects.
+    if (engine::Text* t = extraChanceToGetFreeSpin.get()) t->text = "OR  " + std::to_string(randomChanceToWinExtraSpin);
+}
+
+void FortuneWheelManager::StartSpin() {
+    // The still picture gives way to the wheel even when no spin starts.
+    SetShown(fakeCircle, false);
+    TurnWheel();
+    SetShown(Circle, true);
+}
+
+void FortuneWheelManager::TurnWheel() {
+    engine::log("WheelTurn");
+    if (_isStarted || GameContants::spinInHand <= 0) return;
+    PlayGameSound(7);
+    rewardedCoins = 0;
+    GameContants::AddedSpins(-1);
+    if (engine::Text* t = spinCounterTxt.get()) t->text = std::to_string(GameContants::spinInHand);
+    SetShown(spinBtn, false);
+    _currentLerpRotationTime = 0;
+    _sectorsAngles = kSectorAngles;
+    int index = nextSectorForTests && *nextSectorForTests >= 0 && *nextSectorForTests < 8
+                    ? *nextSectorForTests
+                    : engine::random().range(0, 8);
+    nextSectorForTests.reset();
+    _isStarted = true;
+    _finalAngle = -(_sectorsAngles[static_cast<size_t>(index)] + kFullTurnsDegrees);
+    // The wheel still rests at the last stop angle unreduced; turning it back by
+    // whole turns shows the same picture, and keeps the arrival check below from
+    // taking a stop on the same sector as this spin's target before it has turned.
+    SetWheelAngle();
+}
+
+void FortuneWheelManager::onUpdate() {
+    if (!_isStarted) return;
+    _currentLerpRotationTime += engine::time().deltaTime();
+    engine::GameObject* wheel = Circle.get();
+    bool arrived = wheel && wheel->transform().localEulerAngles.z == _finalAngle;
+    if (_currentLerpRotationTime > kSpinSeconds || arrived) {
+        EndSpin();
+        return;
+    }
+    SetWheelAngle();
+}
+
+void FortuneWheelManager::EndSpin() {
+    _currentLerpRotationTime = kSpinSeconds;
+    _isStarted = false;
+    _startAngle = std::fmod(_finalAngle, 360.0f);
+    GiveAwardByAngle();
+    UpdateCoinsAmount();
+    // With the time held at the end, this puts the wheel exactly on _finalAngle.
+    SetWheelAngle();
+}
+
+void FortuneWheelManager::SetWheelAngle() {
+    float x = _currentLerpRotationTime / kSpinSeconds;
+    float e = std::clamp(x * x * x * (x * (6 * x - 15) + 10), 0.0f, 1.0f);
+    float z = _startAngle + (_finalAngle - _startAngle) * e;
+    if (engine::GameObject* wheel = Circle.get()) wheel->transform().localEulerAngles = {0, 0, z};
+}
+
+void FortuneWheelManager::GiveAwardByAngle() {
+    // The ad sectors pay their spins only when the ad is watched.
+    auto askForAd = [this](const char* action) {
+        // Once the panel's scene is gone there are no controls left to hide.
+        if (isLive()) startRoutine(HideAndShowSpinBtn4Ads());
+        if (AdsManager* ads = AdsManager::Instance()) ads->ShowRewardedAdToUser(*this, action);
+    };
+    switch (static_cast<int>(_startAngle)) {
+        case 0:
+            engine::log("CV:0");
+            AddExtraSpin(1);
+            PlayGameSound(8);
+            break;
+        case -45:
+            engine::log("CV:-45");
+            rewardedCoins = 1000;
+            PlayGameSound(11);
+            break;
+        case -90:
+            engine::log("CV:-90");
+            PlayGameSound(10);
+            break;
+        case -135:
+            engine::log("CV:-135");
+            askForAd("spinPlanety1");
+            PlayGameSound(9);
+            break;
+        case -180:
+            engine::log("CV:-180");
+            AddExtraSpin(2);
+            PlayGameSound(8);
+            break;
+        case -225:
+            engine::log("CV:-225");
+            rewardedCoins = 2000;
+            PlayGameSound(11);
+            break;
+        case -270:
+            engine::log("CV:-270");
+            PlayGameSound(10);
+            break;
+        case -315:
+            engine::log("CV:-315");
+            askForAd("spinPlanety2");
+            PlayGameSound(9);
+            break;
+        default: break;
+    }
+}
+
+void FortuneWheelManager::UpdateCoinsAmount() {
+    SetShown(spinBtn, GameContants::spinInHand > 0);
+    if (rewardedCoins > 0) {
+        GameContants::AddedCoins(rewardedCoins);
+        // The header's coin text, while there is one on screen (not when the scene is being left).
+        if (engine::GameObject* parent = gameObject().parent())
+            if (auto* header = parent->getComponent<HeaderMenuController>(); header && header->isLive())
+                header->UpdateCoins();
+        rewardedCoins = 0;
+    }
+    engine::log("RC:" + std::to_string(rewardedCoins));
+}
+
+engine::Routine FortuneWheelManager::HideAndShowSpinBtn4Ads() {
+    engine::GameObject* offer = nullptr;
+    if (engine::Text* t = extraChanceToGetFreeSpin.get()) offer = t->gameObject().parent();
+    engine::Ref<engine::GameObject> offerRef = offer ? offer->ref() : engine::Ref<engine::GameObject>{};
+    SetShown(spinBtn, false);
+    if (offer) offer->setActive(false);
+    co_await engine::WaitSeconds{3};
+    SetShown(spinBtn, true);
+    if (auto o = offerRef.lock()) o->setActive(true);
+}
+
+void FortuneWheelManager::WatchVideoToGetFreeSpin() {
+    PlayGameSound(0);
+    startRoutine(HideAndShowSpinBtn4Ads());
+    if (AdsManager* ads = AdsManager::Instance()) ads->ShowRewardedAdToUser(*this, "freeSpin");
+}
+
+void FortuneWheelManager::AddExtraSpin(int pVal) {
+    if (pVal >= 1) {
+        GameContants::AddedSpins(pVal);
+    } else {
+        GameContants::AddedSpins(Draw0To9999() % 3 + 1);
+        randomChanceToWinExtraSpin = Draw0To9999() % 3 + 2;
+        ShowOfferText();
+    }
+    if (engine::Text* t = spinCounterTxt.get()) t->text = std::to_string(GameContants::spinInHand);
+    SetShown(spinBtn, true);
+}
+
+void FortuneWheelManager::onDestroyed() {
+    // Leaving the scene mid-spin: the spin was paid for, so it pays now.
+    if (_isStarted) EndSpin();
+}
+
+void FortuneWheelManager::onAppPause(bool paused) {
+    // The app may never come back from the background; the spin pays now.
+    if (paused && _isStarted) EndSpin();
+}
+
+void FortuneWheelManager::RegisterOperations(engine::Operations& ops) {
+    ops.add<&FortuneWheelManager::StartSpin>("FortuneWheelManager", "StartSpin");
+    ops.add<&FortuneWheelManager::WatchVideoToGetFreeSpin>("FortuneWheelManager", "WatchVideoToGetFreeSpin");
+    ops.add<&FortuneWheelManager::AddExtraSpin>("FortuneWheelManager", "AddExtraSpin");
+}
