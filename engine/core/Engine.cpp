@@ -18,7 +18,10 @@ Engine::Engine(std::unique_ptr<PreferenceStore> store, std::unique_ptr<LinkOpene
     current_ = this;
 }
 
-Engine::~Engine() { current_ = nullptr; }
+Engine::~Engine() {
+    scenes_.shutdown();
+    current_ = nullptr;
+}
 
 Engine& current() {
     assert(Engine::current() && "no engine is running");

@@ -15,6 +15,9 @@
 //   5. routines whose wait is over resume
 //   6. audio advances by the unscaled duration
 //   7. destroyed objects go; a requested scene load happens
+//
+// Destroying the engine ends the app: every object is destroyed with its
+// onHidden/onDestroyed callbacks while the services still work.
 #include <chrono>
 #include <functional>
 #include <memory>

@@ -175,6 +175,17 @@ void SceneManager::endOfFrame() {
     }
 }
 
+void SceneManager::shutdown() {
+    endOfFrame();
+    pendingNow_.reset();
+    pendingAsync_.reset();
+    if (active_) {
+        active_->stop();
+        active_.reset();
+    }
+    persistent_->stop();
+}
+
 void SceneManager::replaceWith(int buildIndex) {
     auto it = builders_.find(buildIndex);
     if (it == builders_.end()) {

@@ -84,6 +84,10 @@ public:
 
     // Engine side: called at the end of each frame.
     void endOfFrame();
+    // The app ends: the running scene and then the surviving objects are
+    // destroyed with their callbacks, so each can finish what it owes the
+    // profile (a wheel mid-turn pays its award).
+    void shutdown();
     bool hasBuilder(int buildIndex) const { return builders_.count(buildIndex) != 0; }
 
 private:

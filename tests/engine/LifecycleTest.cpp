@@ -143,3 +143,10 @@ TEST_F(EngineTest, ASecondSingleInstanceDestroysItselfAndTheFirstKeepsItsState) 
     for (auto& c : eng->liveComponents()) copies += std::string(c->className()) == "Manager";
     EXPECT_EQ(copies, 1);
 }
+
+TEST_F(EngineTest, EndingTheAppDestroysEveryObjectWithItsCallbacks) {
+    StartScene([](engine::Scene& s) { s.createRoot("Root").addComponent<Recorder>("root"); });
+    calls().clear();
+    eng.reset();
+    EXPECT_EQ(calls(), (Strings{"root.hidden", "root.destroyed"}));
+}
