@@ -1,5 +1,7 @@
 #include "app/GameApp.h"
 
+#include "app/driver/AdsQueries.h"
+#include "app/driver/AudioQueries.h"
 #include "content/Scenes.h"
 #include "engine/store/MemoryStore.h"
 #include "engine/store/SqliteStore.h"
@@ -22,6 +24,8 @@ GameApp::GameApp(const AppOptions& options, std::unique_ptr<engine::LinkOpener> 
     if (!options_.settingsFile.empty()) engine_->settings().loadFile(options_.settingsFile, engine_->log());
     RegisterGame(*engine_, options_.adsPlan);
     content::RegisterScenes(engine_->scenes());
+    RegisterAudioQueries();
+    RegisterAdsQueries();
 }
 
 GameApp::~GameApp() = default;

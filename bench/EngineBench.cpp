@@ -1,0 +1,61 @@
+// How long one engine frame takes for a scene of the size the levels will have
+// (a few hundred objects, each with a component and a running routine), and how
+// long building and starting the main menu takes.
+#include <benchmark/benchmark.h>
+
+#include "app/GameApp.h"
+#include "engine/core/Engine.h"
+#include "engine/store/MemoryStore.h"
+
+namespace {
+class Spinner : public engine::Component {
+    BK_COMPONENT(Spinner)
+public:
+    void onUpdate() override { gameObject().transform().localEulerAngles.y += 1.0f; }
+    engine::Routine Blink() {
+        while (true) co_await engine::WaitSeconds{0.1f};
+    }
+    void onFirstUpdate() override { startRoutine(Blink()); }
+};
+
+void FrameOfAScene(benchmark::State& state) {
+    engine::Engine eng(std::make_unique<engine::MemoryStore>(), std::make_unique<engine::LoggingLinkOpener>());
+    eng.log().setEchoToStderr(false);
+    int objects = static_cast<int>(state.range(0));
+    eng.scenes().registerBuilder(1, "Bench", [objects](engine::Scene& s) {
+        auto& root = s.createRoot("World");
+        for (int i = 0; i < objects; ++i) root.createChild("Guard" + std::to_string(i)).addComponent<Spinner>();
+    });
+    eng.scenes().loadScene(1);
+    eng.runFrame(0);
+    for (auto _ : state) eng.runFrame(1.0f / 60.0f);
+}
+BENCHMARK(FrameOfAScene)->Arg(100)->Arg(500)->Unit(benchmark::kMicrosecond);
+
+void StartToMainMenu(benchmark::State& state) {
+    for (auto _ : state) {
+        app::AppOptions options;
+        options.headless = true;
+        options.inMemoryProfile = true;
+        app::GameApp game(options, std::make_unique<engine::LoggingLinkOpener>());
+        game.engine().log().setEchoToStderr(false);
+        game.start();
+        while (game.engine().scenes().activeIndex() != 1) game.frame(1.0f / 60.0f);
+    }
+}
+BENCHMARK(StartToMainMenu)->Unit(benchmark::kMillisecond);
+
+void MainMenuFrame(benchmark::State& state) {
+    app::AppOptions options;
+    options.headless = true;
+    options.inMemoryProfile = true;
+    app::GameApp game(options, std::make_unique<engine::LoggingLinkOpener>());
+    game.engine().log().setEchoToStderr(false);
+    game.start();
+    for (int i = 0; i < 10; ++i) game.frame(1.0f / 60.0f);
+    for (auto _ : state) game.frame(1.0f / 60.0f);
+}
+BENCHMARK(MainMenuFrame)->Unit(benchmark::kMicrosecond);
+}  // namespace
+
+BENCHMARK_MAIN();
