@@ -1,12 +1,21 @@
 #include "content/mainmenu/Panels.h"
-#include "content/ui/Widgets.h"
+#include "content/mainmenu/WeaponShopPanel.h"
+#include "content/models/ShopModels.h"
+#include "game/shop/DefenceMenuController.h"
 
 namespace content {
 
-// An empty panel in its slot until its screen is built.
 engine::GameObject& BuildDefenceMenuPanel(engine::GameObject& menuRoot) {
-    engine::GameObject& panel = MakePanel(menuRoot, "DefenceMenu", false);
-    return panel;
+    return BuildWeaponShopPanel<DefenceMenuController>(menuRoot, {"DefenceMenu",
+                                                                  "DefenceMenuController",
+                                                                  "ShowNextOrPreviousShield",
+                                                                  "UpgradeShieldStatus",
+                                                                  "UnlockCurrentShield",
+                                                                  "UnlockedAllShield",
+                                                                  "SelectCurrentShield",
+                                                                  {"Defend"},
+                                                                  "Unlock All Shields",
+                                                                  BuildShieldModels});
 }
 
 }  // namespace content

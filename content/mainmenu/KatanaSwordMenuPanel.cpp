@@ -1,12 +1,21 @@
 #include "content/mainmenu/Panels.h"
-#include "content/ui/Widgets.h"
+#include "content/mainmenu/WeaponShopPanel.h"
+#include "content/models/ShopModels.h"
+#include "game/shop/KatanaSwordMenuController.h"
 
 namespace content {
 
-// An empty panel in its slot until its screen is built.
 engine::GameObject& BuildKatanaSwordMenuPanel(engine::GameObject& menuRoot) {
-    engine::GameObject& panel = MakePanel(menuRoot, "KatanaSwordMenu", false);
-    return panel;
+    return BuildWeaponShopPanel<KatanaSwordMenuController>(menuRoot, {"KatanaSwordMenu",
+                                                                      "KatanaSwordMenuController",
+                                                                      "ShowNextOrPreviousKatanaSword",
+                                                                      "UpgradeKatanaSwordStatus",
+                                                                      "UnlockCurrentKatanaSword",
+                                                                      "UnlockedAllKatanaSwords",
+                                                                      "SelectCurrentKatanaSword",
+                                                                      {"Attack", "Damage"},
+                                                                      "Unlock All Katanas",
+                                                                      BuildKatanaModels});
 }
 
 }  // namespace content

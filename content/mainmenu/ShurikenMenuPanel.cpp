@@ -1,12 +1,21 @@
 #include "content/mainmenu/Panels.h"
-#include "content/ui/Widgets.h"
+#include "content/mainmenu/WeaponShopPanel.h"
+#include "content/models/ShopModels.h"
+#include "game/shop/ShurikenMenuController.h"
 
 namespace content {
 
-// An empty panel in its slot until its screen is built.
 engine::GameObject& BuildShurikenMenuPanel(engine::GameObject& menuRoot) {
-    engine::GameObject& panel = MakePanel(menuRoot, "ShurikenMenu", false);
-    return panel;
+    return BuildWeaponShopPanel<ShurikenMenuController>(menuRoot, {"ShurikenMenu",
+                                                                   "ShurikenMenuController",
+                                                                   "ShowNextOrPreviousShuriken",
+                                                                   "UpgradeShurikenStatus",
+                                                                   "UnlockCurrentShuriken",
+                                                                   "UnlockedAllShuriken",
+                                                                   "SelectCurrentShuriken",
+                                                                   {"Attack", "Damage"},
+                                                                   "Unlock All Shurikens",
+                                                                   BuildShurikenModels});
 }
 
 }  // namespace content

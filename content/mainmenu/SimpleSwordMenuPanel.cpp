@@ -1,12 +1,21 @@
 #include "content/mainmenu/Panels.h"
-#include "content/ui/Widgets.h"
+#include "content/mainmenu/WeaponShopPanel.h"
+#include "content/models/ShopModels.h"
+#include "game/shop/SimpleSwordMenuController.h"
 
 namespace content {
 
-// An empty panel in its slot until its screen is built.
 engine::GameObject& BuildSimpleSwordMenuPanel(engine::GameObject& menuRoot) {
-    engine::GameObject& panel = MakePanel(menuRoot, "SimpleSwordMenu", false);
-    return panel;
+    return BuildWeaponShopPanel<SimpleSwordMenuController>(menuRoot, {"SimpleSwordMenu",
+                                                                      "SimpleSwordMenuController",
+                                                                      "ShowNextOrPreviousSimpleSword",
+                                                                      "UpgradeSimpleSwordStatus",
+                                                                      "UnlockCurrentSimpleSword",
+                                                                      "UnlockedAllSimpleSwords",
+                                                                      "SelectCurrentSimpleSword",
+                                                                      {"Attack", "Damage"},
+                                                                      "Unlock All Swords",
+                                                                      BuildSimpleSwordModels});
 }
 
 }  // namespace content

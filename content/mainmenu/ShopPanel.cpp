@@ -1,0 +1,78 @@
+#include "content/mainmenu/ShopPanel.h"
+
+#include "content/mainmenu/MenuFrame.h"
+#include "content/ui/Widgets.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+namespace content {
+
+namespace {
+
+constexpr engine::Vec2 kBottom{0.5f, 0};
+constexpr int kSpecialOfferMenu = 8;
+
+// The shop models stand at the 3D origin, which the menu camera puts at about
+// y 205..515 of the frame: the texts go above, the buttons below and beside.
+constexpr float kTitleY = 572, kPriceY = 534, kModelMidY = 360, kButtonY = 92;
+constexpr float kStatsX = 400, kStatsTopY = 470, kStatsStep = 78;
+
+}  // namespace
+
+ShopPanelParts BuildShopPanel(engine::GameObject& panel, engine::GameObject& menuRoot, const ShopPanelSetup& setup) {
+    ShopPanelParts parts;
+    const std::string& cls = setup.className;
+    MakeMenuFrame(panel, {1200, 590});
+    MakeImage(panel, "Stage", "shop_stage", kBottom, {0, 200}, {380, 60});
+    // Drawn over the panel's backdrop and under its buttons.
+    parts.models = &setup.buildModels(panel);
+
+    engine::GameObject& name = MakeLabel(panel, "NameText", "", kBottom, {0, kTitleY}, {600, 52}, 40, theme::Gold);
+    parts.name = name.getComponent<engine::Text>();
+    parts.name->bold = true;
+    MakeImage(panel, "PriceCoin", "coin", kBottom, {-70, kPriceY}, {34, 34});
+    engine::GameObject& price =
+        MakeLabel(panel, "PriceText", "", kBottom, {20, kPriceY}, {160, 38}, 30, theme::Parchment);
+    parts.price = price.getComponent<engine::Text>();
+    parts.price->align = engine::Text::Align::Left;
+    parts.lockIcon = MakeImage(panel, "LockIcon", "lock", kBottom, {190, 470}, {72, 72}).getComponent<engine::Image>();
+
+    engine::GameObject& prev =
+        MakeButton(panel, "PreviousButton", "", kBottom, {-240, kModelMidY}, {90, 90}, "arrow_left");
+    Bind(prev, panel, cls, setup.browseOp, -1);
+    engine::GameObject& next = MakeButton(panel, "NextButton", "", kBottom, {240, kModelMidY}, {90, 90}, "arrow_right");
+    Bind(next, panel, cls, setup.browseOp, 1);
+
+    MakeLabel(panel, "UpgradeNote", "Each upgrade: +10 for 250 coins", kBottom, {kStatsX + 40, kStatsTopY + 54},
+              {300, 30}, 20, theme::Parchment);
+    for (size_t i = 0; i < setup.stats.size(); ++i) {
+        const std::string& stat = setup.stats[i];
+        float y = kStatsTopY - kStatsStep * static_cast<float>(i);
+        engine::GameObject& label = MakeLabel(panel, stat + "Label", stat, kBottom, {kStatsX, y + 16}, {200, 28}, 22);
+        label.getComponent<engine::Text>()->align = engine::Text::Align::Left;
+        engine::GameObject& bar = MakeBar(panel, stat + "Bar", kBottom, {kStatsX, y - 12}, {200, 20});
+        parts.statBars.push_back(bar.findChild("Fill")->getComponent<engine::Image>());
+        engine::GameObject& up = MakeButton(panel, "Upgrade" + stat + "Button", "+10", kBottom, {kStatsX + 150, y},
+                                            {86, 52}, "button_small");
+        SetButtonFont(up, 22);
+        Bind(up, panel, cls, setup.upgradeOp, static_cast<int>(i));
+    }
+
+    parts.unlockAllBtn = &MakeButton(panel, "UnlockAllButton", setup.unlockAllLabel, kBottom, {-420, 470}, {270, 72});
+    SetButtonFont(*parts.unlockAllBtn, 24);
+    Bind(*parts.unlockAllBtn, panel, cls, setup.unlockAllOp);
+    parts.specialOfferBtn =
+        &MakeButton(panel, "SpecialOfferButton", "Special Offers", kBottom, {-420, 470}, {270, 72}, "button_offer");
+    SetButtonFont(*parts.specialOfferBtn, 24);
+    Bind(*parts.specialOfferBtn, menuRoot, "HeaderMenuController", "ChangeMenuTitle", kSpecialOfferMenu);
+    parts.specialOfferBtn->setActive(false);
+
+    // Unlock and select share a place: a shown item is either locked or owned.
+    parts.unlockBtn = &MakeButton(panel, "UnlockButton", "Unlock", kBottom, {0, kButtonY}, {260, 76}, "button_large");
+    Bind(*parts.unlockBtn, panel, cls, setup.unlockOp);
+    parts.selectBtn = &MakeButton(panel, "SelectButton", "Select", kBottom, {0, kButtonY}, {260, 76}, "button_large");
+    Bind(*parts.selectBtn, panel, cls, setup.selectOp);
+    return parts;
+}
+
+}  // namespace content

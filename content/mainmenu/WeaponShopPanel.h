@@ -1,0 +1,31 @@
+#pragma once
+// Builds one weapon shop's panel (simple swords, katanas, shurikens, shields)
+// with the shared shop layout and wires the shop's own fields to it through the
+// shop's layout of roles (game/shop/WeaponShop.h).
+#include "content/mainmenu/ShopPanel.h"
+#include "content/ui/Widgets.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+namespace content {
+
+template <class Shop>
+engine::GameObject& BuildWeaponShopPanel(engine::GameObject& menuRoot, const ShopPanelSetup& setup) {
+    engine::GameObject& panel = MakePanel(menuRoot, setup.panelName, false);
+    Shop& shop = panel.addComponent<Shop>();
+    ShopPanelParts parts = BuildShopPanel(panel, menuRoot, setup);
+    const auto& roles = Shop::kLayout;
+    shop.*roles.models = *parts.models;
+    shop.*roles.unlockBtn = *parts.unlockBtn;
+    shop.*roles.unlockAllBtn = *parts.unlockAllBtn;
+    shop.*roles.selectBtn = *parts.selectBtn;
+    shop.*roles.specialOfferBtn = *parts.specialOfferBtn;
+    shop.*roles.nameTxt = *parts.name;
+    shop.*roles.priceTxt = *parts.price;
+    shop.*roles.lockImg = *parts.lockIcon;
+    for (size_t k = 0; k < roles.statBars.size() && k < parts.statBars.size(); ++k)
+        shop.*roles.statBars[k] = *parts.statBars[k];
+    return panel;
+}
+
+}  // namespace content

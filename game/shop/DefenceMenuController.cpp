@@ -1,0 +1,39 @@
+#include "game/shop/DefenceMenuController.h"
+
+#include "engine/core/Operations.h"
+#include "game/shop/WeaponShopLogic.h"
+
+using S = DefenceMenuController;
+
+const S::Layout S::kLayout = {
+    &S::mShield,
+    &S::mUnlockShieldBtn,
+    &S::mUnlockAllShieldBtn,
+    &S::mSelectShieldBtn,
+    &S::mSpecialOfferBtn,
+    &S::mShieldNameTxt,
+    &S::mShieldPriceTxt,
+    {&S::mDefendStatusImg},
+    &S::mShieldLockImg,
+    &S::shield_name,
+    {&S::defend},
+    &S::prices,
+    &S::unlocked_shield,
+    &S::selectShieldIndex,
+    PlayPrefName::SHIELD_STATES_VALUES,
+    PlayPrefName::UNLOCK_SHIELD,
+    PlayPrefName::SHIELD_SELECTED,
+    &GameContants::currentShield,
+    {"Your shield's defend has been updated successfully!"},
+};
+
+template class WeaponShop<S, 2, 1>;
+
+void DefenceMenuController::RegisterOperations(engine::Operations& ops) {
+    ops.add<&S::ShowNextOrPreviousShield>("DefenceMenuController", "ShowNextOrPreviousShield");
+    ops.add<&S::UpgradeShieldStatus>("DefenceMenuController", "UpgradeShieldStatus");
+    ops.add<&S::UnlockCurrentShield>("DefenceMenuController", "UnlockCurrentShield");
+    ops.add<&S::UnlockedAllShield>("DefenceMenuController", "UnlockedAllShield");
+    ops.add<&S::SelectCurrentShield>("DefenceMenuController", "SelectCurrentShield");
+    ops.add<&S::HideShield>("DefenceMenuController", "HideShield");
+}

@@ -1,0 +1,40 @@
+#include "game/shop/KatanaSwordMenuController.h"
+
+#include "engine/core/Operations.h"
+#include "game/shop/WeaponShopLogic.h"
+
+using S = KatanaSwordMenuController;
+
+const S::Layout S::kLayout = {
+    &S::mKatanaSword,
+    &S::mUnlockKatanaSwordBtn,
+    &S::mUnlockAllKatanaSwordBtn,
+    &S::mSelectKatanaSwordBtn,
+    &S::mSpecialOfferBtn,
+    &S::mKatanaSwordNameTxt,
+    &S::mKatanaSwordPriceTxt,
+    {&S::mAttackStatusImg, &S::mDamageStatusImg},
+    &S::mKatanaSwordLockImg,
+    &S::katana_sword_name,
+    {&S::attack, &S::damage},
+    &S::prices,
+    &S::unlocked_katana_swords,
+    &S::selectKatanaSwordIndex,
+    PlayPrefName::KATANA_SWORD_STATES_VALUES,
+    PlayPrefName::UNLOCK_KATANA_SWORD,
+    PlayPrefName::KATANA_SWORD_SELECTED,
+    &GameContants::currentKatanaSword,
+    // A katana is a sword: the same words as the simple swords.
+    {"Your sword's attack has been updated successfully!", "Your sword's damage has been updated successfully!"},
+};
+
+template class WeaponShop<S, 4, 2>;
+
+void KatanaSwordMenuController::RegisterOperations(engine::Operations& ops) {
+    ops.add<&S::ShowNextOrPreviousKatanaSword>("KatanaSwordMenuController", "ShowNextOrPreviousKatanaSword");
+    ops.add<&S::UpgradeKatanaSwordStatus>("KatanaSwordMenuController", "UpgradeKatanaSwordStatus");
+    ops.add<&S::UnlockCurrentKatanaSword>("KatanaSwordMenuController", "UnlockCurrentKatanaSword");
+    ops.add<&S::UnlockedAllKatanaSwords>("KatanaSwordMenuController", "UnlockedAllKatanaSwords");
+    ops.add<&S::SelectCurrentKatanaSword>("KatanaSwordMenuController", "SelectCurrentKatanaSword");
+    ops.add<&S::HideKatanaSwords>("KatanaSwordMenuController", "HideKatanaSwords");
+}

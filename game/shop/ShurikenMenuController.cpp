@@ -1,0 +1,39 @@
+#include "game/shop/ShurikenMenuController.h"
+
+#include "engine/core/Operations.h"
+#include "game/shop/WeaponShopLogic.h"
+
+using S = ShurikenMenuController;
+
+const S::Layout S::kLayout = {
+    &S::mShuriken,
+    &S::mUnlockShurikenBtn,
+    &S::mUnlockAllShurikenBtn,
+    &S::mSelectShurikenBtn,
+    &S::mSpecialOfferBtn,
+    &S::mShurikenNameTxt,
+    &S::mShurikenPriceTxt,
+    {&S::mAttackStatusImg, &S::mDamageStatusImg},
+    &S::mShurikenLockImg,
+    &S::shuriken_name,
+    {&S::attack, &S::damage},
+    &S::prices,
+    &S::unlocked_shurikens,
+    &S::selectShurikenIndex,
+    PlayPrefName::SHURIKEN_STATES_VALUES,
+    PlayPrefName::UNLOCK_SHURIKEN,
+    PlayPrefName::SHURIKEN_SELECTED,
+    &GameContants::currentShuriken,
+    {"Your shuriken's attack has been updated successfully!", "Your shuriken's damage has been updated successfully!"},
+};
+
+template class WeaponShop<S, 3, 2>;
+
+void ShurikenMenuController::RegisterOperations(engine::Operations& ops) {
+    ops.add<&S::ShowNextOrPreviousShuriken>("ShurikenMenuController", "ShowNextOrPreviousShuriken");
+    ops.add<&S::UpgradeShurikenStatus>("ShurikenMenuController", "UpgradeShurikenStatus");
+    ops.add<&S::UnlockCurrentShuriken>("ShurikenMenuController", "UnlockCurrentShuriken");
+    ops.add<&S::UnlockedAllShuriken>("ShurikenMenuController", "UnlockedAllShuriken");
+    ops.add<&S::SelectCurrentShuriken>("ShurikenMenuController", "SelectCurrentShuriken");
+    ops.add<&S::HideShurikens>("ShurikenMenuController", "HideShurikens");
+}

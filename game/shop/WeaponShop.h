@@ -1,0 +1,89 @@
+#pragma once
+// What the four weapon shops (simple swords, katanas, shurikens, shields) share.
+// Each shop is its own component class with its own field and operation names
+// (mUnlockSimpleSwordBtn, UpgradeSimpleSwordStatus, ...); it derives from
+// WeaponShop over itself and hands the shared logic a WeaponShopLayout that says
+// which of its fields plays which role, and its keys, game-state field and
+// messages. The logic is in WeaponShopLogic.h, instantiated once per shop in
+// that shop's own .cpp.
+//
+// A shop loads its stats and unlock flags when it is created (its panel's first
+// showing in a visit to the main menu) and does not read the flags again, so an
+// unlock-all done elsewhere (the weapon hub) shows here only on the next visit.
+#include <array>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/SceneRef.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/menu/MenuPanelExit.h"
+#include "game/shop/ShopCommon.h"
+#include "game/state/PlayPrefs.h"
+
+// N items with Stats stats each (2: attack and damage; shields 1: defend).
+template <class Shop, int N, int Stats>
+struct WeaponShopLayout {
+    // The shop's scene references. Child i of the model holder is item i's model.
+    engine::ObjectRef Shop::*models;
+    engine::ObjectRef Shop::*unlockBtn;
+    engine::ObjectRef Shop::*unlockAllBtn;
+    engine::ObjectRef Shop::*selectBtn;
+    engine::ObjectRef Shop::*specialOfferBtn;
+    engine::SceneRef<engine::Text> Shop::*nameTxt;
+    engine::SceneRef<engine::Text> Shop::*priceTxt;
+    std::array<engine::SceneRef<engine::Image> Shop::*, Stats> statBars;
+    engine::SceneRef<engine::Image> Shop::*lockImg;
+    // Its tables and state.
+    std::array<std::string, N> Shop::*names;
+    std::array<std::array<int, N> Shop::*, Stats> stats;  // in saved order
+    std::array<std::string, N> Shop::*prices;
+    std::array<bool, N> Shop::*unlocked;
+    int Shop::*selectIndex;
+    // Where it saves; the stats and unlock keys take the item index after them.
+    PlayPrefName statsKey, unlockKey, selectedKey;
+    int* current;  // the game-state field of the shown item (GameContants::currentSimpleSword, ...)
+    std::array<const char*, Stats> upgradeToasts;
+};
+
+template <class Shop, int N, int Stats>
+class WeaponShop : public engine::Component, public MenuPanelExit {
+public:
+    using Layout = WeaponShopLayout<Shop, N, Stats>;
+    static constexpr int kCount = N;
+    static constexpr int requiredUpgradeAmount = shop::kRequiredUpgradeAmount;
+    static constexpr int incrementFactor = shop::kIncrementFactor;
+
+    void onCreate() override;  // loads stats, flags and the selection
+    void onShown() override;   // shows the current item
+    void OnMenuPanelLeft() override { Hide(); }
+
+protected:
+    // Item 0 of every class comes unlocked.
+    static constexpr std::array<bool, N> OnlyFirstUnlocked() {
+        std::array<bool, N> flags{};
+        flags[0] = true;
+        return flags;
+    }
+
+    // The shared operations; each shop exposes them under its own names.
+    void Browse(int pNextOrPreviousVal);  // +1 next, -1 previous, wrapping
+    void Upgrade(int pType);              // 0 the first stat, 1 the second
+    void UnlockCurrent();
+    void UnlockAll();
+    void SelectCurrent();
+    void Hide();
+    void SetStates(const std::string& pStates, int pIndex);
+    void ShowObject(int pIndex);
+    void CheckAllUnlocked();
+
+private:
+    Shop& self() { return static_cast<Shop&>(*this); }
+    static const Layout& layout() { return Shop::kLayout; }
+    // The game-state field as an index into the tables; a value from outside the
+    // range (a hand-edited profile) shows item 0.
+    int Current();
+    std::vector<int> StatsOf(int index);
+    void SwapUnlockAllForSpecialOffer();
+};
