@@ -32,28 +32,27 @@ void FrameOfAScene(benchmark::State& state) {
 }
 BENCHMARK(FrameOfAScene)->Arg(100)->Arg(500)->Unit(benchmark::kMicrosecond);
 
+// A headless run of the game on a profile in memory, up on the main menu.
+std::unique_ptr<app::GameApp> GameOnTheMainMenu() {
+    app::AppOptions options;
+    options.headless = true;
+    options.inMemoryProfile = true;
+    auto game = std::make_unique<app::GameApp>(options, std::make_unique<engine::LoggingLinkOpener>());
+    game->engine().log().setEchoToStderr(false);
+    game->start();
+    while (game->engine().scenes().activeIndex() != 1) game->frame(1.0f / 60.0f);
+    return game;
+}
+
 void StartToMainMenu(benchmark::State& state) {
-    for (auto _ : state) {
-        app::AppOptions options;
-        options.headless = true;
-        options.inMemoryProfile = true;
-        app::GameApp game(options, std::make_unique<engine::LoggingLinkOpener>());
-        game.engine().log().setEchoToStderr(false);
-        game.start();
-        while (game.engine().scenes().activeIndex() != 1) game.frame(1.0f / 60.0f);
-    }
+    for (auto _ : state) GameOnTheMainMenu();
 }
 BENCHMARK(StartToMainMenu)->Unit(benchmark::kMillisecond);
 
 void MainMenuFrame(benchmark::State& state) {
-    app::AppOptions options;
-    options.headless = true;
-    options.inMemoryProfile = true;
-    app::GameApp game(options, std::make_unique<engine::LoggingLinkOpener>());
-    game.engine().log().setEchoToStderr(false);
-    game.start();
-    for (int i = 0; i < 10; ++i) game.frame(1.0f / 60.0f);
-    for (auto _ : state) game.frame(1.0f / 60.0f);
+    auto game = GameOnTheMainMenu();
+    for (int i = 0; i < 10; ++i) game->frame(1.0f / 60.0f);
+    for (auto _ : state) game->frame(1.0f / 60.0f);
 }
 BENCHMARK(MainMenuFrame)->Unit(benchmark::kMicrosecond);
 }  // namespace
