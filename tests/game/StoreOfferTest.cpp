@@ -18,6 +18,8 @@ struct OfferCase {
     int level, coins, spins;
     const char* storedLevelAfter;
 };
+// Test listings show the case by its name.
+void PrintTo(const OfferCase& c, std::ostream* os) { *os << c.name; }
 
 const OfferCase kOfferCases[] = {
     {"offer 1 at level 3", 3, {1}, 5, 7500, 4, "5"},
