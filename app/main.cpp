@@ -1,12 +1,17 @@
 // bladekeep: the game. With a display it opens the window; with --headless, or
 // where there is no display, it runs without one.
+#include <chrono>
 #include <cstdlib>
 #include <iostream>
 
 #include "app/Options.h"
 #include "app/headless/HeadlessRunner.h"
+#ifdef BLADEKEEP_HAS_DESKTOP
+#include "app/desktop/DesktopRunner.h"
+#endif
 
 int main(int argc, char** argv) {
+    auto started = std::chrono::steady_clock::now();
     app::AppOptions options;
     if (auto problem = app::ParseOptions(argc, argv, options)) {
         if (problem->empty()) {
@@ -17,7 +22,12 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (!options.headless) {
-        std::cerr << "bladekeep: the desktop window is not built yet; running headless" << std::endl;
+#ifdef BLADEKEEP_HAS_DESKTOP
+        if (auto result = app::RunDesktop(options, started)) return *result;
+#else
+        (void)started;
+        std::cerr << "bladekeep: built without the desktop window; running headless" << std::endl;
+#endif
     }
     return app::RunHeadless(options);
 }

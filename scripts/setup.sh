@@ -10,7 +10,7 @@ packages=(
   libstb-dev fonts-dejavu-core         # text: stb_truetype and the font
   libbullet-dev                        # physics
   libgtest-dev libgmock-dev googletest libbenchmark-dev  # tests and benchmarks
-  xvfb xauth                           # the window tests run on a virtual display
+  xvfb xauth libgl1-mesa-dri           # the window tests: a virtual display, software OpenGL
 )
 
 missing=()

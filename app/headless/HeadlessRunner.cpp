@@ -1,9 +1,12 @@
 #include "app/headless/HeadlessRunner.h"
 
+#include <chrono>
 #include <fstream>
 #include <iostream>
 #include <sstream>
+#include <vector>
 
+#include "app/FrameStats.h"
 #include "app/driver/Driver.h"
 
 namespace app {
@@ -30,17 +33,37 @@ int RunHeadless(const AppOptions& options) {
     game->start();
     Driver driver(*game, std::cout, [&] { game->frame(GameApp::kHeadlessFrameSeconds); },
                   GameApp::kHeadlessFrameSeconds);
-    if (options.scriptFromStdin) return driver.run(std::cin, "-");
-    if (!options.script.empty()) {
+    int result = 0;
+    if (options.scriptFromStdin) {
+        result = driver.run(std::cin, "-");
+    } else if (!options.script.empty()) {
         std::ifstream file(options.script);
         if (!file) {
             std::cerr << "bladekeep: cannot read the script " << options.script << std::endl;
             return 2;
         }
-        return driver.run(file, options.script);
+        result = driver.run(file, options.script);
+    } else {
+        std::istringstream demo(kHeadlessDemoScript);
+        result = driver.run(demo, "demo");
     }
-    std::istringstream demo(kHeadlessDemoScript);
-    return driver.run(demo, "demo");
+    if (result != 0 || options.benchFrames <= 0) return result;
+    std::cout << BenchHeadlessFrames(*game, options.benchFrames);
+    return 0;
+}
+
+std::string BenchHeadlessFrames(GameApp& game, int frames) {
+    // Wall-clock timing is for this report only; the game still steps fixed frames.
+    std::vector<double> samples;
+    samples.reserve(static_cast<size_t>(frames));
+    for (int i = 0; i < frames && !game.engine().quitRequested(); ++i) {
+        auto t0 = std::chrono::steady_clock::now();
+        game.frame(GameApp::kHeadlessFrameSeconds);
+        samples.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+    }
+    std::ostringstream out;
+    PrintFrameTimes(out, SummariseFrameTimes(std::move(samples)));
+    return out.str();
 }
 
 }  // namespace app

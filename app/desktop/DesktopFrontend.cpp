@@ -1,0 +1,111 @@
+#include "app/desktop/DesktopFrontend.h"
+
+#include <SDL.h>
+#include <epoxy/gl.h>
+
+#include "app/desktop/Renderer.h"
+#include "app/desktop/SceneWalk.h"
+#include "app/desktop/Screenshot.h"
+#include "app/desktop/SdlAudioOutput.h"
+#include "engine/audio/AudioMixer.h"
+
+namespace app::desktop {
+
+namespace {
+constexpr int kMainMenuScene = 1;
+}
+
+DesktopFrontend::DesktopFrontend(GameApp& game, Clock::time_point started) : game_(game), started_(started) {}
+
+DesktopFrontend::~DesktopFrontend() {
+    // The sound device goes before SDL does; the mixer keeps time without it.
+    game_.engine().audio().setOutput(nullptr);
+    renderer_.reset();
+}
+
+bool DesktopFrontend::open(std::string& why) {
+    if (!window_.open("Blade Keep", 1280, 720, why)) return false;
+    renderer_ = std::make_unique<Renderer>(game_.engine().log());
+    if (!renderer_->ok()) {
+        why = "the renderer's shaders do not build (see the log)";
+        return false;
+    }
+    game_.engine().log().line(std::string("desktop: window on ") + SDL_GetCurrentVideoDriver() + ", OpenGL " +
+                              reinterpret_cast<const char*>(glGetString(GL_VERSION)) + " (" +
+                              reinterpret_cast<const char*>(glGetString(GL_RENDERER)) + ")");
+    window_.setVsync(true);
+    box_ = window_.letterbox();
+    game_.engine().setScreenSize(box_.windowW, box_.windowH);
+    if (auto out = SdlAudioOutput::open(game_.engine().log())) game_.engine().audio().setOutput(std::move(out));
+    lastPresent_ = Clock::now();
+    return true;
+}
+
+void DesktopFrontend::pumpEvents() {
+    engine::Engine& eng = game_.engine();
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+            case SDL_QUIT:
+                // Closing the window quits the app, scripted runs included.
+                closeRequested_ = true;
+                eng.quit();
+                break;
+            case SDL_APP_WILLENTERBACKGROUND: eng.setAppPaused(true); break;
+            case SDL_APP_DIDENTERFOREGROUND: eng.setAppPaused(false); break;
+            case SDL_WINDOWEVENT:
+                if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) eng.setAppPaused(true);
+                if (e.window.event == SDL_WINDOWEVENT_RESTORED) eng.setAppPaused(false);
+                if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                    box_ = window_.letterbox();
+                    eng.setScreenSize(box_.windowW, box_.windowH);
+                }
+                break;
+            default: break;
+        }
+        if (e.type == SDL_KEYDOWN && e.key.keysym.scancode == SDL_SCANCODE_F1 && !e.key.repeat) debug_.toggle();
+        if (!playerInput_) continue;
+        bool covered = ads_.covering();
+        input_.handle(e, eng.input(), box_, window_.pointsToPixelsX(), window_.pointsToPixelsY(), list_, covered);
+        if (auto click = input_.takeClick(); click && covered) ads_.click(*click);
+    }
+    if (playerInput_) input_.updateAxes(eng.input());
+}
+
+void DesktopFrontend::frame(float gameSeconds) {
+    pumpEvents();
+    game_.frame(gameSeconds);
+    draw();
+    present();
+}
+
+void DesktopFrontend::draw() {
+    WalkScenes(game_.engine().scenes(), list_);
+    int scene = game_.engine().scenes().activeIndex();
+    size_t quads = renderer_->lastQuadCount();
+    renderer_->render(list_, box_, [&](UiPainter& painter, UiBatch& batch) {
+        ads_.paint(painter, batch);
+        debug_.paint(painter, batch, list_, input_.pointer(), scene, quads);
+    });
+}
+
+void DesktopFrontend::present() {
+    window_.swap();
+    auto now = Clock::now();
+    debug_.addFrame(std::chrono::duration<double, std::milli>(now - lastPresent_).count());
+    lastPresent_ = now;
+    if (!firstMenuFrameLogged_ && game_.engine().scenes().activeIndex() == kMainMenuScene) {
+        firstMenuFrameLogged_ = true;
+        auto ms = std::chrono::duration<double, std::milli>(now - started_).count();
+        game_.engine().log().line("desktop: first main-menu frame drawn " + std::to_string(static_cast<int>(ms)) +
+                                  " ms after start");
+    }
+}
+
+bool DesktopFrontend::screenshot(const std::string& file, std::string& error) {
+    draw();
+    auto pixels = ReadFramePixels(box_.windowW, box_.windowH);
+    return WritePng(file, box_.windowW, box_.windowH, pixels, error);
+}
+
+}  // namespace app::desktop

@@ -1,0 +1,63 @@
+#pragma once
+// The desktop backend of one GameApp: the window, the renderer, the player's
+// input and the sound device. Its frame() is the desktop's equivalent of the
+// headless runner's step: events in, one engine frame, one drawn picture out.
+#include <chrono>
+#include <memory>
+#include <string>
+
+#include "app/GameApp.h"
+#include "app/desktop/AdOverlay.h"
+#include "app/desktop/DebugOverlay.h"
+#include "app/desktop/DrawList.h"
+#include "app/desktop/PlayerInput.h"
+#include "app/desktop/Window.h"
+
+namespace app::desktop {
+
+class Renderer;
+
+class DesktopFrontend {
+public:
+    using Clock = std::chrono::steady_clock;
+
+    // `started`: when the process started, for the first-frame report.
+    DesktopFrontend(GameApp& game, Clock::time_point started);
+    ~DesktopFrontend();
+
+    // Opens the window, the renderer and (when there is one) the sound device.
+    bool open(std::string& why);
+    // Scripted runs take no input from the player, so they match headless runs.
+    void setPlayerInput(bool on) { playerInput_ = on; }
+    void setVsync(bool on) { window_.setVsync(on); }
+
+    // Events, one engine frame of `gameSeconds`, then the picture.
+    void frame(float gameSeconds);
+    // Draws the current state again without stepping the game (screenshots).
+    void draw();
+    bool screenshot(const std::string& file, std::string& error);
+    bool closeRequested() const { return closeRequested_; }
+    Letterbox letterbox() const { return window_.letterbox(); }
+    const DrawList& lastFrame() const { return list_; }
+    SDL_Window* window() const { return window_.handle(); }
+
+private:
+    void pumpEvents();
+    void present();
+
+    GameApp& game_;
+    Clock::time_point started_;
+    Window window_;
+    std::unique_ptr<Renderer> renderer_;
+    PlayerInput input_;
+    AdOverlay ads_;
+    DebugOverlay debug_;
+    DrawList list_;
+    Letterbox box_;
+    bool playerInput_ = true;
+    bool closeRequested_ = false;
+    bool firstMenuFrameLogged_ = false;
+    Clock::time_point lastPresent_;
+};
+
+}  // namespace app::desktop

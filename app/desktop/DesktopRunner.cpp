@@ -1,0 +1,109 @@
+#include "app/desktop/DesktopRunner.h"
+
+#include <SDL.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <thread>
+
+#include "app/FrameStats.h"
+#include "app/desktop/DesktopFrontend.h"
+#include "app/driver/Driver.h"
+#include "engine/store/SqliteStore.h"
+
+namespace app {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double msSince(Clock::time_point t) { return std::chrono::duration<double, std::milli>(Clock::now() - t).count(); }
+
+// The player's run: real frame durations (capped, so a stall does not leap the
+// game ahead), about 60 pictures a second.
+void playLoop(GameApp& game, desktop::DesktopFrontend& front) {
+    auto last = Clock::now();
+    while (!front.closeRequested() && !game.engine().quitRequested()) {
+        auto start = Clock::now();
+        float dt = std::min(0.1f, static_cast<float>(std::chrono::duration<double>(start - last).count()));
+        last = start;
+        front.frame(dt);
+        // Where the swap does not wait for the display (virtual displays), pace here.
+        auto spent = Clock::now() - start;
+        auto budget = std::chrono::microseconds(16600);
+        if (spent < budget) std::this_thread::sleep_for(budget - spent);
+    }
+}
+
+int runScript(const AppOptions& options, GameApp& game, desktop::DesktopFrontend& front) {
+    Driver driver(game, std::cout, [&] { front.frame(GameApp::kHeadlessFrameSeconds); },
+                  GameApp::kHeadlessFrameSeconds);
+    driver.setScreenshot([&](const std::string& file, std::string& error) { return front.screenshot(file, error); });
+    if (options.scriptFromStdin) return driver.run(std::cin, "-");
+    std::ifstream file(options.script);
+    if (!file) {
+        std::cerr << "bladekeep: cannot read the script " << options.script << std::endl;
+        return 2;
+    }
+    return driver.run(file, options.script);
+}
+
+void bench(GameApp& game, desktop::DesktopFrontend& front, int frames) {
+    std::vector<double> samples;
+    samples.reserve(static_cast<size_t>(frames));
+    for (int i = 0; i < frames && !front.closeRequested() && !game.engine().quitRequested(); ++i) {
+        auto t0 = Clock::now();
+        front.frame(GameApp::kHeadlessFrameSeconds);
+        samples.push_back(msSince(t0));
+    }
+    PrintFrameTimes(std::cout, SummariseFrameTimes(std::move(samples)));
+}
+
+}  // namespace
+
+std::optional<int> RunDesktop(const AppOptions& options, Clock::time_point started) {
+    if (!desktop::DisplayNamed()) {
+        std::cerr << "bladekeep: no display (DISPLAY and WAYLAND_DISPLAY are unset); running headless" << std::endl;
+        return std::nullopt;
+    }
+    std::unique_ptr<GameApp> game;
+    try {
+        game = std::make_unique<GameApp>(options, std::make_unique<engine::SystemLinkOpener>());
+    } catch (const std::exception& e) {
+        std::cerr << "bladekeep: " << e.what() << std::endl;
+        return 2;
+    }
+    if (!options.inMemoryProfile) {
+        std::string profile = options.profile.empty() ? engine::SqliteStore::defaultPath() : options.profile;
+        auto logFile = std::filesystem::path(profile).replace_filename("bladekeep.log");
+        game->engine().log().attachFile(logFile.string());
+    }
+    desktop::DesktopFrontend front(*game, started);
+    std::string why;
+    if (!front.open(why)) {
+        std::cerr << "bladekeep: " << why << "; running headless" << std::endl;
+        return std::nullopt;
+    }
+    bool scripted = options.scriptFromStdin || !options.script.empty();
+    bool benching = options.benchFrames > 0;
+    // Scripted and timed runs go as fast as they can: no waiting for the display.
+    front.setPlayerInput(!scripted && !benching);
+    front.setVsync(!scripted && !benching);
+    game->start();
+
+    int result = 0;
+    if (scripted) result = runScript(options, *game, front);
+    if (result != 0) return result;
+    if (benching) {
+        // Without a script, time the main menu once it is up.
+        if (!scripted)
+            for (int i = 0; i < 3; ++i) front.frame(GameApp::kHeadlessFrameSeconds);
+        bench(*game, front, options.benchFrames);
+    } else if (!scripted) {
+        playLoop(*game, front);
+    }
+    return result;
+}
+
+}  // namespace app

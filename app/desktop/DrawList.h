@@ -1,0 +1,77 @@
+#pragma once
+// What one frame draws, gathered from the live scenes by WalkScenes (no GL
+// here, so the gathering can be tested without a window).
+//
+// Draw order is hierarchy order, for UI and 3D alike:
+// - 3D objects outside any canvas are the world: drawn first, behind all UI.
+// - 3D objects inside a canvas (a shop's model holder under its panel) are drawn
+//   where the walk meets them: the UI met before them is drawn first, then the
+//   models over it with a cleared depth buffer, then the UI that follows. So a
+//   panel's backdrop lies under its models and its buttons over them.
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/ui/UiRect.h"
+
+namespace engine {
+class Camera;
+class Image;
+class Text;
+}  // namespace engine
+
+namespace app::desktop {
+
+// A 2D affine map of reference-frame points: p' = (a x + c y + tx, b x + d y + ty).
+struct Affine2 {
+    float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
+    engine::Vec2 apply(engine::Vec2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
+    Affine2 operator*(const Affine2& o) const;  // (this * o)(p) = this(o(p))
+    Affine2 inverse() const;
+    bool isIdentity() const { return a == 1 && b == 0 && c == 0 && d == 1 && tx == 0 && ty == 0; }
+    // Scale, then turn counter-clockwise by `degrees`, both about `pivot`.
+    static Affine2 about(engine::Vec2 pivot, float scale, float degrees);
+};
+
+struct UiItem {
+    const engine::Image* image = nullptr;  // exactly one of image and text
+    const engine::Text* text = nullptr;
+    engine::Rect rect;   // reference frame, before xf
+    Affine2 xf;          // animators' scale and rotations of the element and its parents
+    float opacity = 1;   // product of the animators' opacities above
+};
+
+struct MeshItem {
+    engine::MeshRenderer::Shape shape = engine::MeshRenderer::Shape::Box;
+    engine::Vec3 axisX{1, 0, 0}, axisY{0, 1, 0}, axisZ{0, 0, 1};  // world rotation, columns
+    engine::Vec3 position;
+    engine::Vec3 size{1, 1, 1};  // world units
+    engine::Color color;
+};
+
+// One step of the draw order: either UI or a group of 3D objects.
+struct Layer {
+    bool meshes = false;
+    std::vector<UiItem> ui;
+    std::vector<MeshItem> models;
+};
+
+// A button or slider as drawn, for the pointer.
+struct PointerTarget {
+    engine::Ref<engine::GameObject> object;
+    engine::Rect rect;
+    Affine2 xf;
+    bool contains(engine::Vec2 p) const { return rect.contains(xf.inverse().apply(p)); }
+};
+
+struct DrawList {
+    const engine::Camera* camera = nullptr;  // the first live enabled camera
+    std::vector<MeshItem> world;
+    std::vector<Layer> layers;
+    std::vector<PointerTarget> targets;  // in draw order: the last is on top
+    size_t objects = 0;                  // live objects walked (for the debug overlay)
+};
+
+}  // namespace app::desktop

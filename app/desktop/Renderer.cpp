@@ -1,0 +1,59 @@
+#include "app/desktop/Renderer.h"
+
+#include "engine/render/Camera.h"
+
+namespace app::desktop {
+
+Renderer::Renderer(engine::Log& log)
+    : pages_(2), fonts_(pages_, log), sprites_(pages_, fonts_, log), painter_(sprites_, fonts_), world_(log), ui_(log) {}
+
+void Renderer::render(const DrawList& list, const Letterbox& box, const Overlay& overlay) {
+    // With bars, the whole window is cleared dark and drawing is kept inside
+    // the picture; without, one clear of the picture does.
+    bool bars = box.w != box.windowW || box.h != box.windowH;
+    glDisable(GL_SCISSOR_TEST);
+    if (bars) {
+        glViewport(0, 0, box.windowW, box.windowH);
+        glClearColor(0.01f, 0.01f, 0.012f, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        glScissor(box.x, box.y, box.w, box.h);
+        glEnable(GL_SCISSOR_TEST);
+    }
+    glViewport(box.x, box.y, box.w, box.h);
+    engine::Color clear = list.camera ? list.camera->clearColor : engine::Color{0.08f, 0.075f, 0.085f, 1};
+    glClearColor(clear.r, clear.g, clear.b, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+
+    world_.begin(list.camera, static_cast<float>(box.w) / static_cast<float>(box.h));
+    world_.draw(list.world);
+
+    // All UI quads of the frame go up in one buffer; each layer draws its range.
+    batch_.clear();
+    std::vector<std::pair<size_t, size_t>> ranges;
+    for (const Layer& layer : list.layers) {
+        size_t first = batch_.indices.size();
+        if (!layer.meshes)
+            for (const UiItem& item : layer.ui) painter_.paint(item, batch_);
+        ranges.push_back({first, batch_.indices.size() - first});
+    }
+    size_t overlayFirst = batch_.indices.size();
+    if (overlay) overlay(painter_, batch_);
+    size_t overlayCount = batch_.indices.size() - overlayFirst;
+    ui_.upload(batch_);
+
+    for (size_t i = 0; i < list.layers.size(); ++i) {
+        const Layer& layer = list.layers[i];
+        if (layer.meshes) {
+            glClear(GL_DEPTH_BUFFER_BIT);
+            world_.draw(layer.models);
+        } else {
+            ui_.draw(pages_.texture(), ranges[i].first, ranges[i].second);
+        }
+    }
+    ui_.draw(pages_.texture(), overlayFirst, overlayCount);
+    glDisable(GL_SCISSOR_TEST);
+}
+
+}  // namespace app::desktop

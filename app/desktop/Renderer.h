@@ -1,0 +1,43 @@
+#pragma once
+// Draws a DrawList into the letterboxed picture: the camera's clear colour, the
+// world, then the layers in hierarchy order (UI ranges and 3D groups, each 3D
+// group over a fresh depth buffer), then the desktop's own overlays on top.
+#include <functional>
+
+#include "app/desktop/DrawList.h"
+#include "app/desktop/FontAtlas.h"
+#include "app/desktop/Letterbox.h"
+#include "app/desktop/SpriteAtlas.h"
+#include "app/desktop/TexturePages.h"
+#include "app/desktop/UiBatch.h"
+#include "app/desktop/UiPainter.h"
+#include "app/desktop/UiPass.h"
+#include "app/desktop/WorldPass.h"
+
+namespace engine {
+class Log;
+}
+
+namespace app::desktop {
+
+class Renderer {
+public:
+    using Overlay = std::function<void(UiPainter&, UiBatch&)>;
+
+    explicit Renderer(engine::Log& log);
+    bool ok() const { return world_.ok() && ui_.ok(); }
+    void render(const DrawList& list, const Letterbox& box, const Overlay& overlay);
+    UiPainter& painter() { return painter_; }
+    size_t lastQuadCount() const { return batch_.indices.size() / 6; }
+
+private:
+    TexturePages pages_;
+    FontAtlas fonts_;
+    SpriteAtlas sprites_;
+    UiPainter painter_;
+    WorldPass world_;
+    UiPass ui_;
+    UiBatch batch_;
+};
+
+}  // namespace app::desktop

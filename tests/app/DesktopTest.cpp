@@ -1,0 +1,394 @@
+// The desktop front-end on a virtual display: the real window, the real
+// renderer (Mesa's software OpenGL) and the real scenes, driven by driver
+// lines; the screenshots are read back and looked at. The PNGs of a run stay
+// under <build>/artifacts/desktop for a person to look at.
+#ifdef BLADEKEEP_HAS_DESKTOP
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#define STB_IMAGE_IMPLEMENTATION
+#include <stb/stb_image.h>
+
+#include "VirtualDisplay.h"
+#include "app/GameApp.h"
+#include "app/desktop/DesktopFrontend.h"
+#include "app/driver/Driver.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/UiRect.h"
+
+namespace {
+
+std::filesystem::path ArtifactsDir() {
+    // <build>/app/bladekeep -> <build>/artifacts/desktop
+    return std::filesystem::path(BLADEKEEP_BINARY).parent_path().parent_path() / "artifacts" / "desktop";
+}
+
+struct Picture {
+    int w = 0, h = 0;
+    std::vector<unsigned char> rgba;
+    std::array<int, 3> at(int x, int y) const {
+        const unsigned char* p = &rgba[(static_cast<size_t>(y) * w + x) * 4];
+        return {p[0], p[1], p[2]};
+    }
+};
+
+struct PixelBox {
+    int x0, y0, x1, y1;  // top-left origin, exclusive ends
+};
+
+// Counts the pixels of a box for which `keep` holds.
+template <class Keep>
+double Share(const Picture& pic, PixelBox b, Keep keep) {
+    int n = 0, total = 0;
+    for (int y = std::max(0, b.y0); y < std::min(pic.h, b.y1); ++y)
+        for (int x = std::max(0, b.x0); x < std::min(pic.w, b.x1); ++x) {
+            ++total;
+            if (keep(pic.at(x, y))) ++n;
+        }
+    return total ? static_cast<double>(n) / total : 0.0;
+}
+
+double MeanLuminance(const Picture& pic, PixelBox b) {
+    double sum = 0;
+    int total = 0;
+    for (int y = std::max(0, b.y0); y < std::min(pic.h, b.y1); ++y)
+        for (int x = std::max(0, b.x0); x < std::min(pic.w, b.x1); ++x) {
+            auto c = pic.at(x, y);
+            sum += 0.3 * c[0] + 0.59 * c[1] + 0.11 * c[2];
+            ++total;
+        }
+    return total ? sum / total : 0.0;
+}
+
+bool Near(std::array<int, 3> c, std::array<int, 3> want, int tolerance) {
+    for (int i = 0; i < 3; ++i)
+        if (std::abs(c[i] - want[i]) > tolerance) return false;
+    return true;
+}
+
+// The wheel's sector colours, by award.
+std::string ColourClass(std::array<int, 3> c) {
+    int hi = std::max({c[0], c[1], c[2]}), lo = std::min({c[0], c[1], c[2]});
+    if (hi - lo < 25) return "grey";
+    if (hi == c[0]) return "red";
+    if (hi == c[1]) return "green";
+    return "blue";
+}
+
+std::unique_ptr<testsupport::VirtualDisplay> gDisplay;
+
+class DesktopTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        if (testsupport::VirtualDisplay::Installed()) gDisplay = std::make_unique<testsupport::VirtualDisplay>();
+    }
+    static void TearDownTestSuite() { gDisplay.reset(); }
+
+    void SetUp() override {
+        if (!gDisplay) GTEST_SKIP() << "Xvfb is not installed (scripts/setup.sh installs it); no window tests";
+        ASSERT_FALSE(gDisplay->name().empty()) << gDisplay->why();
+        ::setenv("DISPLAY", gDisplay->name().c_str(), 1);
+        ::unsetenv("WAYLAND_DISPLAY");
+        ::setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);  // Mesa's software OpenGL, the same everywhere
+        options_.inMemoryProfile = true;
+        options_.seed = 7;
+        app_ = std::make_unique<app::GameApp>(options_, std::make_unique<engine::LoggingLinkOpener>());
+        front_ = std::make_unique<app::desktop::DesktopFrontend>(*app_, std::chrono::steady_clock::now());
+        std::string why;
+        ASSERT_TRUE(front_->open(why)) << why;
+        front_->setPlayerInput(false);
+        front_->setVsync(false);
+        app_->start();
+        driver_ = std::make_unique<app::Driver>(
+            *app_, out_, [this] { front_->frame(app::GameApp::kHeadlessFrameSeconds); },
+            app::GameApp::kHeadlessFrameSeconds);
+        driver_->setScreenshot([this](const std::string& f, std::string& e) { return front_->screenshot(f, e); });
+        Run("frames 3\nexpect scene 1");
+    }
+    void TearDown() override {
+        driver_.reset();
+        front_.reset();
+        app_.reset();
+    }
+
+    void Run(const std::string& lines) {
+        std::istringstream in(lines);
+        std::string line;
+        while (std::getline(in, line)) {
+            std::string error;
+            ASSERT_TRUE(driver_->runLine(line, error)) << line << ": " << error;
+        }
+    }
+
+    Picture Shot(const std::string& name) {
+        std::filesystem::path file = ArtifactsDir() / (name + ".png");
+        Run("screenshot " + file.string());
+        Picture pic;
+        int channels = 0;
+        unsigned char* data = stbi_load(file.c_str(), &pic.w, &pic.h, &channels, 4);
+        EXPECT_NE(data, nullptr) << "cannot read back " << file;
+        if (data) {
+            pic.rgba.assign(data, data + static_cast<size_t>(pic.w) * pic.h * 4);
+            stbi_image_free(data);
+        }
+        return pic;
+    }
+
+    // An element's rectangle in screenshot pixels.
+    PixelBox BoxOf(const std::string& path, float inset = 0) {
+        engine::GameObject* o = app_->engine().scenes().findPath(path);
+        EXPECT_NE(o, nullptr) << path;
+        if (!o) return {0, 0, 0, 0};
+        engine::Rect r = o->getComponent<engine::UiRect>()->worldRect();
+        auto box = front_->letterbox();
+        engine::Vec2 tl = box.toWindowTopLeft({r.x + inset, r.y + r.h - inset});
+        engine::Vec2 br = box.toWindowTopLeft({r.x + r.w - inset, r.y + inset});
+        return {static_cast<int>(tl.x), static_cast<int>(tl.y), static_cast<int>(br.x), static_cast<int>(br.y)};
+    }
+
+    // A reference-frame point to the window's points (where SDL reports the mouse).
+    engine::Vec2 WindowPoint(engine::Vec2 ref) {
+        engine::Vec2 px = front_->letterbox().toWindowTopLeft(ref);
+        int pw = 0, ph = 0, ww = 0, wh = 0;
+        SDL_GL_GetDrawableSize(front_->window(), &pw, &ph);
+        SDL_GetWindowSize(front_->window(), &ww, &wh);
+        return {px.x * static_cast<float>(ww) / static_cast<float>(pw), px.y * static_cast<float>(wh) / static_cast<float>(ph)};
+    }
+    engine::Vec2 CentreOf(const std::string& path) {
+        engine::Rect r = app_->engine().scenes().findPath(path)->getComponent<engine::UiRect>()->worldRect();
+        return {r.x + r.w / 2, r.y + r.h / 2};
+    }
+    void Mouse(Uint32 type, engine::Vec2 windowPoint) {
+        SDL_Event e{};
+        e.type = type;
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+        e.button.which = 0;
+        e.button.x = static_cast<int>(windowPoint.x);
+        e.button.y = static_cast<int>(windowPoint.y);
+        if (type == SDL_MOUSEMOTION) {
+            e.motion.x = e.button.x;
+            e.motion.y = e.button.y;
+        }
+        SDL_PushEvent(&e);
+    }
+    void Click(engine::Vec2 windowPoint) {
+        Mouse(SDL_MOUSEBUTTONDOWN, windowPoint);
+        Mouse(SDL_MOUSEBUTTONUP, windowPoint);
+        Run("frames 1");
+    }
+
+    app::AppOptions options_;
+    std::ostringstream out_;
+    std::unique_ptr<app::GameApp> app_;
+    std::unique_ptr<app::desktop::DesktopFrontend> front_;
+    std::unique_ptr<app::Driver> driver_;
+};
+
+TEST_F(DesktopTest, TheMenusAreDrawnWithTheirTitlesAndLockedLevelsLookLocked) {
+    Run("wait 1.5\nexpect text Canvas/MenuRoot/Header/TitleText Main Menu");
+    Picture menu = Shot("01_main_menu");
+    ASSERT_EQ(menu.w, 1280);
+    ASSERT_EQ(menu.h, 720);
+    // Not blank: the picture has light and dark parts all over.
+    EXPECT_GT(Share(menu, {0, 0, 1280, 720}, [](auto c) { return c[0] + c[1] + c[2] > 300; }), 0.05);
+    EXPECT_GT(Share(menu, {0, 0, 1280, 720}, [](auto c) { return c[0] + c[1] + c[2] < 150; }), 0.20);
+
+    // The typed title is gold type inside the header's title card.
+    const std::array<int, 3> gold{242, 189, 64};
+    auto goldType = [&](auto c) { return Near(c, gold, 45); };
+    EXPECT_GT(Share(menu, BoxOf("Canvas/MenuRoot/Header/TitleText"), goldType), 0.04);
+
+    Run("call HeaderMenuController.ChangeMenuTitle 3\nwait 1.5\nexpect text Canvas/MenuRoot/Header/TitleText Level");
+    Picture levels = Shot("03_level_menu");
+    EXPECT_GT(Share(levels, BoxOf("Canvas/MenuRoot/Header/TitleText"), goldType), 0.02);
+    // A new profile has level 1 open and level 2 locked: the lock, its band and
+    // the shade make the locked button plainly darker.
+    Run("expect interactable Canvas/MenuRoot/LevelMenu/Levels/Level1 true\n"
+        "expect interactable Canvas/MenuRoot/LevelMenu/Levels/Level2 false");
+    double open = MeanLuminance(levels, BoxOf("Canvas/MenuRoot/LevelMenu/Levels/Level1", 10));
+    double locked = MeanLuminance(levels, BoxOf("Canvas/MenuRoot/LevelMenu/Levels/Level2", 10));
+    EXPECT_GT(open - locked, 40) << "open " << open << ", locked " << locked;
+}
+
+TEST_F(DesktopTest, AShopsModelStandsOverItsPanelsBackdrop) {
+    Run("call HeaderMenuController.ChangeMenuTitle 6\nwait 1.5\nexpect active Canvas/MenuRoot/PlayerMenu true");
+    Picture shop = Shot("06_player_shop");
+    // Above the stage, where the fighter stands, much differs from the frame's plain inside.
+    PixelBox stage = BoxOf("Canvas/MenuRoot/PlayerMenu/Stage");
+    int mid = (stage.x0 + stage.x1) / 2;
+    PixelBox model{mid - 60, stage.y0 - 260, mid + 60, stage.y0};
+    auto plain = shop.at(stage.x0 - 20, stage.y0 - 150);  // the frame, beside the model
+    double drawn = Share(shop, model, [&](auto c) { return !Near(c, plain, 40); });
+    EXPECT_GT(drawn, 0.15) << "the model area looks like the empty frame";
+}
+
+TEST_F(DesktopTest, TheWheelStopsOnTheSectorWhoseAwardItPays) {
+    Run("call HeaderMenuController.ChangeMenuTitle 12\nwait 1.5");
+    // The sector under the pointer, sampled near the hub below any label.
+    auto underPointer = [&](const Picture& pic, const std::string& wheel) {
+        PixelBox b = BoxOf(wheel);
+        float cx = (b.x0 + b.x1) / 2.0f, cy = (b.y0 + b.y1) / 2.0f, r = (b.y1 - b.y0) / 2.0f;
+        std::map<std::string, int> votes;
+        for (float dx : {-0.06f, 0.0f, 0.06f}) ++votes[ColourClass(pic.at(static_cast<int>(cx + dx * r), static_cast<int>(cy - 0.30f * r)))];
+        return std::max_element(votes.begin(), votes.end(), [](auto& a, auto& b) { return a.second < b.second; })->first;
+    };
+    // Unturned, the top sector is the one spin of stop angle 0.
+    EXPECT_EQ(underPointer(Shot("12_wheel"), "Canvas/MenuRoot/FreeSpinMenu/fakeCircle"), "blue");
+
+    const std::map<std::string, std::string> sectorColour = {
+        {"CV:0", "blue"},   {"CV:-180", "blue"},  {"CV:-45", "red"},    {"CV:-225", "red"},
+        {"CV:-90", "grey"}, {"CV:-270", "grey"},  {"CV:-135", "green"}, {"CV:-315", "green"}};
+    for (int spin = 1; spin <= 2; ++spin) {
+        app_->engine().log().clearRecent();
+        Run("call FortuneWheelManager.StartSpin\nwait 4.5");
+        std::string stop;
+        for (const std::string& line : app_->engine().log().recent())
+            if (sectorColour.count(line)) stop = line;
+        ASSERT_FALSE(stop.empty()) << "the wheel logged no stop angle";
+        Picture pic = Shot("12_wheel_spin" + std::to_string(spin));
+        EXPECT_EQ(underPointer(pic, "Canvas/MenuRoot/FreeSpinMenu/Circle"), sectorColour.at(stop)) << stop;
+    }
+}
+
+TEST_F(DesktopTest, APlayersClicksAndDragsReachTheUiThroughTheLetterbox) {
+    front_->setPlayerInput(true);
+    // A narrower window: the picture keeps 16:9 with bars above and below.
+    SDL_SetWindowSize(front_->window(), 960, 720);
+    Run("frames 5");
+    auto box = front_->letterbox();
+    ASSERT_EQ(box.w, 960);
+    ASSERT_EQ(box.h, 540);
+
+    // A click on empty wall does nothing; one on Play opens the mode menu.
+    Click(WindowPoint({640, 40}));
+    Run("wait 0.5\nexpect active Canvas/MenuRoot/MainMenu true");
+    Click(WindowPoint(CentreOf("Canvas/MenuRoot/MainMenu/PlayButton")));
+    Run("wait 0.5\nexpect active Canvas/MenuRoot/ModeMenu true\nexpect active Canvas/MenuRoot/MainMenu false");
+
+    // A press that leaves the button before it is let go is no click.
+    Run("call HeaderMenuController.ChangeMenuTitle 1\nwait 0.5");
+    Mouse(SDL_MOUSEBUTTONDOWN, WindowPoint(CentreOf("Canvas/MenuRoot/MainMenu/PlayButton")));
+    Mouse(SDL_MOUSEBUTTONUP, WindowPoint({640, 40}));
+    Run("wait 0.5\nexpect active Canvas/MenuRoot/MainMenu true");
+
+    // Dragging the sound volume slider to a quarter of its track.
+    Run("call HeaderMenuController.ChangeMenuTitle 9\nwait 0.5");
+    const std::string slider = "Canvas/MenuRoot/SettingMenu/SoundVolumeSlider";
+    engine::Rect r = app_->engine().scenes().findPath(slider)->getComponent<engine::UiRect>()->worldRect();
+    Mouse(SDL_MOUSEBUTTONDOWN, WindowPoint({r.x + r.w * 0.9f, r.y + r.h / 2}));
+    Mouse(SDL_MOUSEMOTION, WindowPoint({r.x + r.w * 0.25f, r.y + r.h / 2}));
+    Mouse(SDL_MOUSEBUTTONUP, WindowPoint({r.x + r.w * 0.25f, r.y + r.h / 2}));
+    Run("frames 1");
+    auto* s = app_->engine().scenes().findPath(slider)->getComponent<engine::Slider>();
+    EXPECT_NEAR(s->normalized(), 0.25f, 0.02f);
+}
+
+TEST_F(DesktopTest, AFullScreenAdCoversTheGameUntilItsCloseButton) {
+    front_->setPlayerInput(true);
+    Run("wait 1\ncall HeaderMenuController.WatchVideoToGetFreeCoins\nwait 1.5\nprint ads.screen");
+    ASSERT_NE(out_.str().find("ads.screen = b.rewarded"), std::string::npos) << out_.str();
+    Picture ad = Shot("20_rewarded_ad");
+    // The overlay darkens the whole game; the card says whose ad it is.
+    EXPECT_LT(MeanLuminance(ad, {0, 600, 1280, 720}), 25);
+
+    // Clicks on the game under the ad do nothing; the close button skips it.
+    Click(WindowPoint(CentreOf("Canvas/MenuRoot/MainMenu/PlayButton")));
+    Run("wait 0.5\nexpect active Canvas/MenuRoot/MainMenu true");
+    const auto& close = app::desktop::AdOverlay::kCloseButton;
+    Click(WindowPoint({close.x + close.w / 2, close.y + close.h / 2}));
+    Run("wait 0.2");
+    out_.str("");
+    Run("print ads.screen\nprint state.coinsInHand");
+    EXPECT_NE(out_.str().find("ads.screen = none"), std::string::npos) << out_.str();
+    EXPECT_NE(out_.str().find("state.coinsInHand = 2500"), std::string::npos) << "a skipped ad paid: " << out_.str();
+}
+
+// The real binary: a script gives the same answers in the window as headless.
+TEST_F(DesktopTest, AScriptInTheWindowGivesTheSameResultsAsHeadless) {
+    auto dir = std::filesystem::temp_directory_path() / ("bk-desktop-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    // The sounds' players keep game time through the sound device as they do headless.
+    std::ofstream(dir / "script.txt") << "frames 30\nprint music\ncall HeaderMenuController.ChangeMenuTitle 12\nwait 1\n"
+                                         "print sound\ncall FortuneWheelManager.StartSpin\nwait 5\nprint sound\n"
+                                         "print state.spinInHand\nprint state.coinsInHand\nprint scene\n"
+                                         "print active Canvas/MenuRoot/FreeSpinMenu/SpinBtn\n"
+                                         "screenshot " << (ArtifactsDir() / "binary_wheel.png").string() << "\n";
+    auto run = [&](const std::string& mode, const std::string& profile) {
+        // A sound device that plays to nowhere, so the window run mixes real samples.
+        std::string cmd = "SDL_AUDIODRIVER=dummy " + std::string(BLADEKEEP_BINARY) + " " + mode + " --seed 3 --profile " + (dir / profile).string() +
+                          " --script " + (dir / "script.txt").string() + " 2>/dev/null";
+        std::string out;
+        FILE* p = popen(cmd.c_str(), "r");
+        std::array<char, 512> buf{};
+        while (fgets(buf.data(), buf.size(), p)) out += buf.data();
+        int status = pclose(p);
+        return std::make_pair(WEXITSTATUS(status), out);
+    };
+    auto windowed = run("", "window.db");
+    EXPECT_EQ(windowed.first, 0) << windowed.second;
+    // Headless runs refuse the screenshot, the last line.
+    auto headless = run("--headless", "headless.db");
+    EXPECT_NE(headless.second.find("screenshots need the desktop window"), std::string::npos) << headless.second;
+    std::string headlessPrints = headless.second;
+    headlessPrints.pop_back();  // the failure line's newline
+    headlessPrints.erase(headlessPrints.rfind('\n') + 1);
+    EXPECT_EQ(windowed.second, headlessPrints);
+    EXPECT_TRUE(std::filesystem::exists(ArtifactsDir() / "binary_wheel.png"));
+    std::filesystem::remove_all(dir);
+}
+
+struct Ran {
+    int exitCode;
+    std::string out, err;
+};
+
+Ran RunBinary(const std::string& environment, const std::string& args) {
+    auto dir = std::filesystem::temp_directory_path() / ("bk-frontend-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    std::string cmd = environment + " " + std::string(BLADEKEEP_BINARY) + " --profile " + (dir / "p.db").string() +
+                      " " + args + " 2>" + (dir / "err.txt").string();
+    Ran r{0, "", ""};
+    FILE* p = popen(cmd.c_str(), "r");
+    std::array<char, 512> buf{};
+    while (fgets(buf.data(), buf.size(), p)) r.out += buf.data();
+    int status = pclose(p);
+    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    std::ifstream err(dir / "err.txt");
+    r.err.assign(std::istreambuf_iterator<char>(err), {});
+    std::filesystem::remove_all(dir);
+    return r;
+}
+
+TEST(FrontEnd, WithoutADisplayTheGameSaysSoInOneLineAndPlaysTheHeadlessDemo) {
+    Ran r = RunBinary("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER", "");
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_NE(r.err.find("bladekeep: no display"), std::string::npos) << r.err;
+    EXPECT_NE(r.out.find("scene = 1"), std::string::npos) << r.out;
+}
+
+TEST(FrontEnd, BenchFramesReportsTheMedianAndP99AfterTheScript) {
+    Ran r = RunBinary("", "--headless --bench-frames 20");
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_NE(r.out.find("scene = 1"), std::string::npos) << "the demo runs first: " << r.out;
+    EXPECT_NE(r.out.find("bench: 20 frames, median "), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find(" ms, p99 "), std::string::npos) << r.out;
+}
+
+}  // namespace
+
+#endif  // BLADEKEEP_HAS_DESKTOP

@@ -1,0 +1,106 @@
+// What a frame draws and in which order, gathered from a scene without a
+// window: the rules the renderer draws by.
+#ifdef BLADEKEEP_HAS_DESKTOP
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "app/desktop/SceneWalk.h"
+#include "engine/EngineFixture.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/ui/Animator.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/UiRect.h"
+
+namespace {
+
+using app::desktop::DrawList;
+using engine::GameObject;
+
+class SceneWalkTest : public enginetest::EngineTest {
+protected:
+    static GameObject& Element(GameObject& parent, const std::string& name, engine::Vec2 centre, engine::Vec2 size) {
+        GameObject& o = parent.createChild(name);
+        o.addComponent<engine::UiRect>().place({0, 0}, centre, size);
+        o.addComponent<engine::Image>().sprite = name;
+        return o;
+    }
+    static GameObject& Model(GameObject& parent, const std::string& name) {
+        GameObject& o = parent.createChild(name);
+        o.addComponent<engine::MeshRenderer>();
+        return o;
+    }
+    static std::vector<std::string> Sprites(const app::desktop::Layer& layer) {
+        std::vector<std::string> out;
+        for (auto& item : layer.ui) out.push_back(item.image ? item.image->sprite : "text");
+        return out;
+    }
+};
+
+TEST_F(SceneWalkTest, ModelsInsideAPanelAreDrawnBetweenTheUiBeforeAndAfterThem) {
+    StartScene([](engine::Scene& s) {
+        Model(s.createRoot("World"), "Tree");
+        GameObject& canvas = s.createRoot("Canvas");
+        canvas.addComponent<engine::UiRect>().fill();
+        GameObject& panel = canvas.createChild("Shop");
+        panel.addComponent<engine::UiRect>().fill();
+        Element(panel, "backdrop", {640, 360}, {1280, 720});
+        GameObject& holder = panel.createChild("Models");
+        Model(holder, "Sword");
+        Model(holder, "Shield");
+        Element(panel, "button", {640, 100}, {200, 60}).addComponent<engine::Button>();
+        Element(panel, "hidden", {640, 200}, {200, 60}).setActive(false);
+    });
+    DrawList list;
+    app::desktop::WalkScenes(eng->scenes(), list);
+    // The world outside any canvas goes first, behind all UI.
+    ASSERT_EQ(list.world.size(), 1u);
+    ASSERT_EQ(list.layers.size(), 3u);
+    EXPECT_EQ(Sprites(list.layers[0]), std::vector<std::string>{"backdrop"});
+    EXPECT_TRUE(list.layers[1].meshes);
+    EXPECT_EQ(list.layers[1].models.size(), 2u);
+    EXPECT_EQ(Sprites(list.layers[2]), std::vector<std::string>{"button"});
+    // Only the shown button can take the pointer.
+    ASSERT_EQ(list.targets.size(), 1u);
+    EXPECT_EQ(list.targets[0].object.lock()->name(), "button");
+    EXPECT_TRUE(list.targets[0].contains({640, 100}));
+    EXPECT_FALSE(list.targets[0].contains({640, 200}));
+}
+
+TEST_F(SceneWalkTest, ATurnedElementTurnsCounterClockwiseWithItsChildrenAndAnimatorsScaleTheirSubtree) {
+    GameObject* wheel = nullptr;
+    StartScene([&](engine::Scene& s) {
+        GameObject& canvas = s.createRoot("Canvas");
+        canvas.addComponent<engine::UiRect>().fill();
+        wheel = &Element(canvas, "wheel", {400, 400}, {200, 200});
+        Element(*wheel, "label", {100, 180}, {40, 20});  // near the wheel's top
+        GameObject& popup = Element(canvas, "popup", {900, 300}, {100, 100});
+        popup.addComponent<engine::Animator>().clip = engine::Animator::Clip::ShowClose;
+    });
+    wheel->transform().localEulerAngles.z = 90;
+    DrawList list;
+    app::desktop::WalkScenes(eng->scenes(), list);
+    ASSERT_EQ(list.layers.size(), 1u);
+    const auto& items = list.layers[0].ui;
+    ASSERT_EQ(items.size(), 3u);
+    // Turned by +90 degrees the wheel's top comes to its left, its label with it.
+    engine::Vec2 top = items[0].xf.apply({400, 500});
+    EXPECT_NEAR(top.x, 300, 0.01);
+    EXPECT_NEAR(top.y, 400, 0.01);
+    engine::Vec2 label = items[1].xf.apply({400, 480});
+    EXPECT_NEAR(label.x, 320, 0.01);
+    EXPECT_NEAR(label.y, 400, 0.01);
+    // A panel that has just opened is drawn small and transparent about its centre.
+    EXPECT_LT(items[2].opacity, 0.1f);
+    engine::Vec2 corner = items[2].xf.apply({950, 350});
+    EXPECT_NEAR(corner.x, 900 + 50 * 0.9f, 0.5);
+    Frames(30);
+    app::desktop::WalkScenes(eng->scenes(), list);
+    EXPECT_FLOAT_EQ(list.layers[0].ui[2].opacity, 1.0f);
+    EXPECT_NEAR(list.layers[0].ui[2].xf.apply({950, 350}).x, 950, 0.01);
+}
+
+}  // namespace
+
+#endif  // BLADEKEEP_HAS_DESKTOP
