@@ -30,8 +30,8 @@ engine::GameObject& MakeLevelButton(engine::GameObject& levels, engine::GameObje
     engine::GameObject& n = MakeLabel(b, "Number", number, {0.5f, 0.5f}, {0, -12}, {160, 70}, 56, theme::Ink);
     n.getComponent<engine::Text>()->bold = true;
     MakeImage(b, "Shade", "", {0.5f, 0.5f}, {0, 0}, {168, 148}, theme::Shade);
-    MakeImage(b, "Band", "banner", {0.5f, 0.5f}, {0, -10}, {176, 60});
-    MakeImage(b, "Lock", "lock", {0.5f, 0.5f}, {0, -10}, {64, 72});
+    MakeImage(b, "Band", "banner", {0.5f, 0.5f}, {0, -10}, {176, 76});
+    MakeImage(b, "Lock", "lock", {0.5f, 0.5f}, {0, -10}, {84, 92});
     return b;
 }
 

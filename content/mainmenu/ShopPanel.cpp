@@ -14,7 +14,7 @@ constexpr int kSpecialOfferMenu = 8;
 
 // The shop models stand at the 3D origin, which the menu camera puts at about
 // y 205..515 of the frame: the texts go above, the buttons below and beside.
-constexpr float kTitleY = 572, kPriceY = 534, kModelMidY = 360, kButtonY = 92;
+constexpr float kTitleY = 572, kPriceY = 536, kModelMidY = 360, kButtonY = 92;
 constexpr float kStatsX = 400, kStatsTopY = 470, kStatsStep = 78;
 
 }  // namespace
@@ -30,9 +30,9 @@ ShopPanelParts BuildShopPanel(engine::GameObject& panel, engine::GameObject& men
     engine::GameObject& name = MakeLabel(panel, "NameText", "", kBottom, {0, kTitleY}, {600, 52}, 40, theme::Gold);
     parts.name = name.getComponent<engine::Text>();
     parts.name->bold = true;
-    MakeImage(panel, "PriceCoin", "coin", kBottom, {-70, kPriceY}, {34, 34});
+    MakeImage(panel, "PriceCoin", "coin", kBottom, {-80, kPriceY}, {34, 34});
     engine::GameObject& price =
-        MakeLabel(panel, "PriceText", "", kBottom, {20, kPriceY}, {160, 38}, 30, theme::Parchment);
+        MakeLabel(panel, "PriceText", "", kBottom, {30, kPriceY}, {160, 38}, 30, theme::Parchment);
     parts.price = price.getComponent<engine::Text>();
     parts.price->align = engine::Text::Align::Left;
     parts.lockIcon = MakeImage(panel, "LockIcon", "lock", kBottom, {190, 470}, {72, 72}).getComponent<engine::Image>();
