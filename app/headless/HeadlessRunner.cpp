@@ -20,6 +20,34 @@ print scene
 print state.coinsInHand
 print state.spinInHand
 print state.UnlockedLevel
+print music
+# A walk through the menus, as a player would tap it; nothing here spends or saves.
+press Canvas/MenuRoot/MainMenu/PlayButton
+wait 1.2
+print text Canvas/MenuRoot/Header/TitleText
+press Canvas/MenuRoot/ModeMenu/StoryButton
+wait 1.2
+print text Canvas/MenuRoot/Header/TitleText
+print interactable Canvas/MenuRoot/LevelMenu/Levels/Level1
+print interactable Canvas/MenuRoot/LevelMenu/Levels/Level2
+key Escape
+wait 1
+key Escape
+wait 1
+press Canvas/MenuRoot/MainMenu/FightersButton
+wait 1.2
+print text Canvas/MenuRoot/PlayerMenu/NameText
+call PlayerMenuController.ShowNextOrPreviousPlayer 1
+print text Canvas/MenuRoot/PlayerMenu/NameText
+print text Canvas/MenuRoot/PlayerMenu/PriceText
+key Escape
+wait 1
+press Canvas/MenuRoot/MainMenu/FreeSpinButton
+wait 1.2
+print text Canvas/MenuRoot/Header/TitleText
+key Escape
+wait 1.5
+print text Canvas/MenuRoot/Header/TitleText
 )";
 
 int RunHeadless(const AppOptions& options) {
