@@ -17,60 +17,27 @@ protected:
     AdKind kind_;
 };
 
-// A loaded full-screen ad: which outcome the plan gave it when it loaded.
+// A loaded ad: which outcome the plan gave it when it loaded.
 struct Held {
     bool loaded = false;
     AdOutcome fate = AdOutcome::Fill;
 };
 
-class SimBannerView : public NetABannerView, public SimAd, public std::enable_shared_from_this<SimBannerView> {
+// The ads that the game loads itself (banner, interstitial, rewarded) load the
+// same way: the plan decides the outcome at load() and it arrives after the
+// plan's latency. Only their show() differs.
+template <typename Interface>
+class SimLoadableAd : public Interface,
+                      public SimAd,
+                      public std::enable_shared_from_this<SimLoadableAd<Interface>> {
 public:
-    explicit SimBannerView(std::weak_ptr<AdSimulation> sim) : SimAd(std::move(sim), AdKind::Banner) {}
-
     void load(const NetARequest&) override {
         auto s = sim();
         if (!s) return;
         record("load");
-        AdOutcome outcome = s->nextOutcome(Net::A, AdKind::Banner);
-        std::weak_ptr<SimBannerView> self = weak_from_this();
-        s->deliver(s->plan().latency(Net::A, AdKind::Banner), [self, outcome] {
-            auto me = self.lock();
-            if (!me) return;
-            if (outcome == AdOutcome::Fail) {
-                me->loaded_ = false;
-                me->record(std::string("failed: ") + SimulatedNetworkA::kNoFill);
-                if (me->onAdFailedToLoad) me->onAdFailedToLoad(SimulatedNetworkA::kNoFill);
-                return;
-            }
-            me->loaded_ = true;
-            me->record("loaded");
-            if (me->onAdLoaded) me->onAdLoaded();
-        });
-    }
-    void show() override {
-        if (auto s = sim(); s && loaded_) s->setBannerVisible(Net::A, true);
-    }
-    void hide() override {
-        if (auto s = sim()) s->setBannerVisible(Net::A, false);
-    }
-
-private:
-    bool loaded_ = false;
-};
-
-class SimInterstitialAd : public NetAInterstitialAd,
-                          public SimAd,
-                          public std::enable_shared_from_this<SimInterstitialAd> {
-public:
-    explicit SimInterstitialAd(std::weak_ptr<AdSimulation> sim) : SimAd(std::move(sim), AdKind::Interstitial) {}
-
-    void load(const NetARequest&) override {
-        auto s = sim();
-        if (!s) return;
-        record("load");
-        AdOutcome outcome = s->nextOutcome(Net::A, AdKind::Interstitial);
-        std::weak_ptr<SimInterstitialAd> self = weak_from_this();
-        s->deliver(s->plan().latency(Net::A, AdKind::Interstitial), [self, outcome] {
+        AdOutcome outcome = s->nextOutcome(Net::A, kind_);
+        std::weak_ptr<SimLoadableAd> self = this->weak_from_this();
+        s->deliver(s->plan().latency(Net::A, kind_), [self, outcome] {
             auto me = self.lock();
             if (!me) return;
             if (outcome == AdOutcome::Fail) {
@@ -84,6 +51,29 @@ public:
             if (me->onAdLoaded) me->onAdLoaded();
         });
     }
+
+protected:
+    SimLoadableAd(std::weak_ptr<AdSimulation> sim, AdKind kind) : SimAd(std::move(sim), kind) {}
+    Held held_;
+};
+
+class SimBannerView : public SimLoadableAd<NetABannerView> {
+public:
+    explicit SimBannerView(std::weak_ptr<AdSimulation> sim) : SimLoadableAd(std::move(sim), AdKind::Banner) {}
+
+    void show() override {
+        if (auto s = sim(); s && held_.loaded) s->setBannerVisible(Net::A, true);
+    }
+    void hide() override {
+        if (auto s = sim()) s->setBannerVisible(Net::A, false);
+    }
+};
+
+class SimInterstitialAd : public SimLoadableAd<NetAInterstitialAd> {
+public:
+    explicit SimInterstitialAd(std::weak_ptr<AdSimulation> sim)
+        : SimLoadableAd(std::move(sim), AdKind::Interstitial) {}
+
     bool isLoaded() const override { return held_.loaded && held_.fate != AdOutcome::Expire; }
     void show() override {
         auto s = sim();
@@ -95,42 +85,19 @@ public:
         Held ad = held_;
         held_ = {};
         if (ad.fate == AdOutcome::ShowFail) return record("show failed");
-        std::weak_ptr<SimInterstitialAd> self = weak_from_this();
+        auto self = weak_from_this();
         s->play({Net::A, AdKind::Interstitial, true,
                  [self] {
                      if (auto me = self.lock(); me && me->onAdOpening) me->onAdOpening();
                  },
                  nullptr, nullptr});
     }
-
-private:
-    Held held_;
 };
 
-class SimRewardedAd : public NetARewardedAd, public SimAd, public std::enable_shared_from_this<SimRewardedAd> {
+class SimRewardedAd : public SimLoadableAd<NetARewardedAd> {
 public:
-    explicit SimRewardedAd(std::weak_ptr<AdSimulation> sim) : SimAd(std::move(sim), AdKind::Rewarded) {}
+    explicit SimRewardedAd(std::weak_ptr<AdSimulation> sim) : SimLoadableAd(std::move(sim), AdKind::Rewarded) {}
 
-    void load(const NetARequest&) override {
-        auto s = sim();
-        if (!s) return;
-        record("load");
-        AdOutcome outcome = s->nextOutcome(Net::A, AdKind::Rewarded);
-        std::weak_ptr<SimRewardedAd> self = weak_from_this();
-        s->deliver(s->plan().latency(Net::A, AdKind::Rewarded), [self, outcome] {
-            auto me = self.lock();
-            if (!me) return;
-            if (outcome == AdOutcome::Fail) {
-                me->held_ = {};
-                me->record(std::string("failed: ") + SimulatedNetworkA::kNoFill);
-                if (me->onAdFailedToLoad) me->onAdFailedToLoad(SimulatedNetworkA::kNoFill);
-                return;
-            }
-            me->held_ = {true, outcome};
-            me->record("loaded");
-            if (me->onAdLoaded) me->onAdLoaded();
-        });
-    }
     void show() override {
         auto s = sim();
         if (!s) return;
@@ -149,9 +116,6 @@ public:
                  },
                  nullptr});
     }
-
-private:
-    Held held_;
 };
 
 class SimAppOpenAd : public NetAAppOpenAd, public SimAd, public std::enable_shared_from_this<SimAppOpenAd> {

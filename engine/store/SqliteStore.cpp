@@ -2,8 +2,6 @@
 
 #include <sqlite3.h>
 
-#include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <limits>
@@ -74,18 +72,6 @@ std::string lastError(sqlite3* db) {
 std::string columnText(sqlite3_stmt* st, int col) {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(st, col));
     return text ? std::string(text, static_cast<size_t>(sqlite3_column_bytes(st, col))) : std::string();
-}
-
-// The driver compares this text with what a script expects, so floats use the
-// driver's own form: up to six significant digits, and no "-0".
-std::optional<std::string> valueText(const std::variant<int, float, std::string>& value) {
-    if (const int* i = std::get_if<int>(&value)) return std::to_string(*i);
-    if (const float* f = std::get_if<float>(&value)) {
-        char buf[32];
-        std::snprintf(buf, sizeof buf, "%.6g", static_cast<double>(*f));
-        return std::string(buf) == "-0" ? std::string("0") : std::string(buf);
-    }
-    return std::get<std::string>(value);
 }
 
 }  // namespace
@@ -177,11 +163,11 @@ SqliteStore::SqliteStore(std::string path) : path_(std::move(path)) {
                 sqlite3_int64 v = sqlite3_column_int64(st.get(), 2);
                 if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max())
                     fail(path_, "not a profile: the value of \"" + key + "\" is out of range");
-                values_[key] = static_cast<int>(v);
+                load(key, static_cast<int>(v));
             } else if (type == "real" && storage == SQLITE_FLOAT) {
-                values_[key] = static_cast<float>(sqlite3_column_double(st.get(), 2));
+                load(key, static_cast<float>(sqlite3_column_double(st.get(), 2)));
             } else if (type == "text" && storage == SQLITE_TEXT) {
-                values_[key] = columnText(st.get(), 2);
+                load(key, columnText(st.get(), 2));
             } else {
                 fail(path_, "not a profile: the value of \"" + key + "\" does not match its type");
             }
@@ -199,65 +185,6 @@ SqliteStore::~SqliteStore() {
     sqlite3_close_v2(db_);
 }
 
-void SqliteStore::setInt(std::string_view key, int value) {
-    auto it = values_.find(key);
-    if (it == values_.end())
-        values_.emplace(std::string(key), value);
-    else
-        it->second = value;
-    dirty_.emplace(key);
-}
-
-int SqliteStore::getInt(std::string_view key, int defaultValue) const {
-    auto it = values_.find(key);
-    if (it == values_.end()) return defaultValue;
-    const int* v = std::get_if<int>(&it->second);
-    return v ? *v : defaultValue;
-}
-
-void SqliteStore::setFloat(std::string_view key, float value) {
-    // SQLite turns a NaN into NULL, which no row may hold; keeping it would make
-    // every later save fail, so the write is dropped and the old value stays.
-    if (std::isnan(value)) return;
-    auto it = values_.find(key);
-    if (it == values_.end())
-        values_.emplace(std::string(key), value);
-    else
-        it->second = value;
-    dirty_.emplace(key);
-}
-
-float SqliteStore::getFloat(std::string_view key, float defaultValue) const {
-    auto it = values_.find(key);
-    if (it == values_.end()) return defaultValue;
-    const float* v = std::get_if<float>(&it->second);
-    return v ? *v : defaultValue;
-}
-
-void SqliteStore::setString(std::string_view key, std::string_view value) {
-    auto it = values_.find(key);
-    if (it == values_.end())
-        values_.emplace(std::string(key), std::string(value));
-    else
-        it->second = std::string(value);
-    dirty_.emplace(key);
-}
-
-std::string SqliteStore::getString(std::string_view key, std::string_view defaultValue) const {
-    auto it = values_.find(key);
-    if (it == values_.end()) return std::string(defaultValue);
-    const std::string* v = std::get_if<std::string>(&it->second);
-    return v ? *v : std::string(defaultValue);
-}
-
-bool SqliteStore::hasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
-
-std::optional<std::string> SqliteStore::textOf(std::string_view key) const {
-    auto it = values_.find(key);
-    if (it == values_.end()) return std::nullopt;
-    return valueText(it->second);
-}
-
 bool SqliteStore::save() {
     // IMMEDIATE takes the write lock up front, so a second copy of the game
     // cannot slip in between our first and last row.
@@ -272,7 +199,7 @@ bool SqliteStore::save() {
     bool ok = upsert.ok();
     for (auto it = dirty_.begin(); ok && it != dirty_.end(); ++it) {
         const std::string& key = *it;
-        const Value& value = values_.at(key);
+        const Value& value = values().at(key);
         sqlite3_stmt* st = upsert.get();
         sqlite3_bind_text(st, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
         if (const int* i = std::get_if<int>(&value)) {

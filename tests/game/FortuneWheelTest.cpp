@@ -96,7 +96,9 @@ TEST_F(Wheel, EachStopAnglePaysItsRowOfTheAwardTable) {
         EXPECT_EQ(Query("sound").rfind(c.sound, 0), 0u) << Query("sound");
         bool adSector = *c.adAction != '\0';
         // No rewarded ad fills here, so an ad sector's request is left pending.
-        if (adSector) EXPECT_EQ(Ads().rewardedActionName, c.adAction);
+        if (adSector) {
+            EXPECT_EQ(Ads().rewardedActionName, c.adAction);
+        }
         Run("expect active " + At("FreeSpinMenu/FreeSpinOffer") + (adSector ? " false" : " true"));
         Run("expect active " + At("FreeSpinMenu/SpinBtn") + " true");
     }
