@@ -7,8 +7,8 @@
 // - The turn runs in the per-frame step, so only while the panel is shown: a
 //   spin on a hidden panel waits and goes on when the panel is shown again.
 // - A spin is paid for before the wheel turns, so its award must never be
-//   lost: when the panel's scene is left or the app goes to the background
-//   mid-spin, the spin ends at once and pays.
+//   lost: when the panel's scene is left, the app goes to the background or
+//   the app ends mid-spin, the spin ends at once and pays.
 // - The next spin starts from the angle the last one stopped at, reduced below
 //   one turn (the same wheel position); a new scene starts from 0.
 #include <array>
