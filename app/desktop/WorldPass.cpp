@@ -62,9 +62,9 @@ void main() {
     vec3 l = normalize(-uLight);
     float diffuse = max(dot(n, l), 0.0);
     vec3 ambient = mix(vec3(0.16, 0.14, 0.13), vec3(0.34, 0.35, 0.40), 0.5 + 0.5 * n.y);
-    float spec = pow(max(dot(n, normalize(l + v)), 0.0), 32.0) * 0.25;
+    float specular = pow(max(dot(n, normalize(l + v)), 0.0), 32.0) * 0.25;
     float rim = pow(1.0 - max(dot(n, v), 0.0), 3.0) * 0.22;
-    vec3 rgb = vColor.rgb * (ambient + diffuse * vec3(1.0, 0.95, 0.87) * 0.85) + spec + rim * vec3(1.0, 0.82, 0.45);
+    vec3 rgb = vColor.rgb * (ambient + diffuse * vec3(1.0, 0.95, 0.87) * 0.85) + specular + rim * vec3(1.0, 0.82, 0.45);
     fragColor = vec4(rgb * vColor.a, vColor.a);
 }
 )";
