@@ -89,6 +89,8 @@ struct UpgradeCase {
     int coinsAfter;
     const char* toast;  // null: nothing shown
 };
+// Test listings name the case instead of dumping its bytes.
+void PrintTo(const UpgradeCase& c, std::ostream* os) { *os << c.name; }
 
 const UpgradeCase kUpgrades[] = {
     {"one coin short", 249, nullptr, 0, "HealthBar", "0.4", "(none)", 249, nullptr},
@@ -179,6 +181,7 @@ struct StoredStats {
     const char* healthFill;
     bool malformed;
 };
+void PrintTo(const StoredStats& c, std::ostream* os) { *os << c.stored; }
 const StoredStats kStoredStats[] = {
     {"60,0,0,0", "60,50,50,50", "0.6", false},
     {"0,0,0,0", "0,0,0,0", "0.4", false},

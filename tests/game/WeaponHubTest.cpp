@@ -48,6 +48,8 @@ struct ShownCase {
     Presets flags;
     const char* label;  // the class logged as the first locked one; null: none locked
 };
+// Test listings name the case instead of dumping its bytes.
+void PrintTo(const ShownCase& c, std::ostream* os) { *os << c.name; }
 
 }  // namespace
 

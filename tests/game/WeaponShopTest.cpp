@@ -22,6 +22,8 @@ struct Shop {
     const char* first;
     const char* last;
 };
+// Test listings name the case instead of dumping its bytes.
+void PrintTo(const Shop& s, std::ostream* os) { *os << s.panel; }
 
 const Shop kSwords{13,           "SimpleSwordMenu", "SimpleSwordMenuController", "SimpleSword", "currentSimpleSword", 5,
                    "Broadsword", "Great Sword"};
@@ -76,6 +78,7 @@ struct UnlockCase {
     const char* flag;
     bool lastLocked;  // buying it leaves nothing locked in its class
 };
+void PrintTo(const UnlockCase& c, std::ostream* os) { *os << c.name; }
 const UnlockCase kUnlocks[] = {
     {"Spartan999", kSwords, 1, "1,000", 999, false, "UNLOCK_SIMPLE_SWORD1", false},
     {"Spartan1000", kSwords, 1, "1,000", 1000, true, "UNLOCK_SIMPLE_SWORD1", false},
@@ -189,6 +192,7 @@ struct StoredStats {
     const char* fill;
     bool malformed;
 };
+void PrintTo(const StoredStats& c, std::ostream* os) { *os << c.name; }
 const StoredStats kStoredStats[] = {
     {"DamageOnly", kSwords, "SIMPLE_SWORD_STATES_VALUES0", "0,70", "50,70", "DamageBar", "0.7", false},
     {"KeepsBuiltInAttack", kSwords, "SIMPLE_SWORD_STATES_VALUES0", "0,70", "50,70", "AttackBar", "0.5", false},
