@@ -7,6 +7,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Operations.h"
+#include "engine/core/SingleInstance.h"
 #include "game/state/PlayPrefs.h"
 
 namespace {
@@ -57,14 +58,9 @@ AdsManager::AdsManager() {
 // --- Single instance and start-up ---
 
 void AdsManager::onCreate() {
-    if (AdsManager* running = Instance(); running && running != this) {
-        // A later scene brought its own copy; the running one keeps its state and counter.
-        engine::destroy(gameObject());
-        return;
-    }
-    adsInitializer = engine::refOf(*this);
-    engine::scenes().keepAcrossLoads(gameObject());
-    MyStart();
+    // A later scene brings its own copy; the running one keeps its state and
+    // counter, and the copy removes itself.
+    if (engine::ClaimSingleInstance(*this, adsInitializer)) MyStart();
 }
 
 void AdsManager::MyStart() {

@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Operations.h"
+#include "engine/core/SingleInstance.h"
 #include "game/state/PlayPrefs.h"
 
 namespace {
@@ -17,15 +18,9 @@ struct SoundRequest {
 }  // namespace
 
 void SoundManager::onCreate() {
-    auto running = soundManager.lock();
-    if (running && running.get() != this && !running->gameObject().isDestroyed()) {
-        // Every main-menu load builds a manager; the one already running keeps
-        // its volumes, toggles and picked track.
-        engine::destroy(gameObject());
-        return;
-    }
-    soundManager = engine::refOf(*this);
-    engine::scenes().keepAcrossLoads(gameObject());
+    // Every main-menu load builds a manager; the one already running keeps its
+    // volumes, toggles and picked track, and the new copy removes itself.
+    engine::ClaimSingleInstance(*this, soundManager);
 }
 
 void SoundManager::onFirstUpdate() {
