@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <tuple>
 
 #include "engine/core/Engine.h"
 #include "game/state/PlayPrefs.h"
@@ -56,26 +57,19 @@ int GameContants::TimeForLevel(int index) {
     return timeRequiredForEachLevel[static_cast<size_t>(index)];
 }
 
-void GameContants::ResetToStartValues() {
-    currentGameQualityLevel = 4;
-    currentGPMOde = GamePlayMode::Easy;
-    isDungeonModeActivated = false;
-    isGPCameraFixed = false;
-    isPrefInitialized = false;
-    isLevelSelectionMenu = false;
-    isAllGameUnlocked = false;
-    currentLevel = 3;
-    currentPlayer = 0;
-    currentOpponentPlayer = 0;
-    currentOpponentOrder = 0;
-    currentSimpleSword = 0;
-    currentKatanaSword = 0;
-    currentShuriken = 0;
-    currentShield = 0;
-    currentScene = static_cast<int>(SceneNames::MainMenu);
-    currentGameState = static_cast<int>(GameStates::GamePlay);
-    coinsInHand = 0;
-    spinInHand = 0;
-    UnlockedLevel = 0;
-    UnlockOpponentPlayers = 0;
+namespace {
+// Every live field, by reference. The start values are written once, in the
+// header's initialisers; the copy below takes them before any code runs (the
+// fields are constant-initialised), and a reset puts them back.
+auto LiveFields() {
+    using G = GameContants;
+    return std::tie(G::currentGameQualityLevel, G::currentGPMOde, G::isDungeonModeActivated, G::isGPCameraFixed,
+                    G::isPrefInitialized, G::isLevelSelectionMenu, G::isAllGameUnlocked, G::currentLevel,
+                    G::currentPlayer, G::currentOpponentPlayer, G::currentOpponentOrder, G::currentSimpleSword,
+                    G::currentKatanaSword, G::currentShuriken, G::currentShield, G::currentScene,
+                    G::currentGameState, G::coinsInHand, G::spinInHand, G::UnlockedLevel, G::UnlockOpponentPlayers);
 }
+const auto kStartValues = std::apply([](const auto&... field) { return std::make_tuple(field...); }, LiveFields());
+}  // namespace
+
+void GameContants::ResetToStartValues() { LiveFields() = kStartValues; }
