@@ -33,6 +33,14 @@ public:
         Invoker invoke;
     };
 
+    // The class is the one the method belongs to, named by its BK_COMPONENT:
+    //   ops.add<&HUD::gameResumed>("gameResumed");
+    template <auto Method>
+    void add(std::string opName) {
+        using C = typename MethodTraits<decltype(Method)>::Class;
+        add<Method>(C::kClassName, std::move(opName));
+    }
+
     template <auto Method>
     void add(std::string className, std::string opName) {
         using Traits = MethodTraits<decltype(Method)>;
