@@ -11,7 +11,10 @@ namespace {
 class Spinner : public engine::Component {
     BK_COMPONENT(Spinner)
 public:
-    void onUpdate() override { gameObject().transform().localEulerAngles.y += 1.0f; }
+    void onUpdate() override {
+        engine::Transform& t = gameObject().transform();
+        t.setLocalRotation(t.localRotation() * engine::Quat::fromAxisAngle({0, 1, 0}, 1.0f));
+    }
     engine::Routine Blink() {
         while (true) co_await engine::WaitSeconds{0.1f};
     }

@@ -89,7 +89,7 @@ public:
             engine::Rect r = rect->worldRect();
             Vec2 centre{r.x + r.w / 2, r.y + r.h / 2};
             float scale = animates ? animator->scale() : 1.0f;
-            float turn = o.transform().localEulerAngles.z;
+            float turn = o.transform().localEulerAngles().z;
             if (scale != 1.0f || turn != 0.0f) xf = xf * Affine2::about(centre, scale, turn);
             if (animates) opacity *= animator->opacity();
             if (auto* img = o.getComponent<engine::Image>(); img && img->enabled()) ui().push_back({img, nullptr, r, xf, opacity});
@@ -130,7 +130,7 @@ private:
         m.position = present.apply(o.transform().worldPosition());
         Vec3 scale{1, 1, 1};
         for (const GameObject* p = &o; p; p = p->parent()) {
-            const Vec3& s = p->transform().localScale;
+            const Vec3& s = p->transform().localScale();
             scale = {scale.x * s.x, scale.y * s.y, scale.z * s.z};
         }
         float k = present.on ? present.scale : 1.0f;

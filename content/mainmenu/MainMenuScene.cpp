@@ -20,7 +20,7 @@ void BuildMainMenuScene(engine::Scene& scene) {
 
     // The shops' 3D models stand at the origin, in front of this camera.
     engine::GameObject& camera = scene.createRoot("MenuCamera");
-    camera.transform().localPosition = {0, 1.0f, -5.0f};
+    camera.transform().setLocalPosition({0, 1.0f, -5.0f});
     camera.addComponent<engine::Camera>();
 
     engine::GameObject& canvas = MakeCanvas(scene, "Canvas");

@@ -18,8 +18,8 @@ engine::GameObject& Part(engine::GameObject& parent, std::string name, Shape sha
 
 engine::GameObject& Group(engine::GameObject& parent, std::string name, engine::Vec3 position, engine::Vec3 euler) {
     engine::GameObject& o = parent.createChild(std::move(name));
-    o.transform().localPosition = position;
-    o.transform().localEulerAngles = euler;
+    o.transform().setLocalPosition(position);
+    o.transform().setLocalEulerAngles(euler);
     return o;
 }
 

@@ -8,8 +8,9 @@
 namespace content {
 
 void Turntable::onUpdate() {
-    float& yaw = gameObject().transform().localEulerAngles.y;
-    yaw = std::fmod(yaw + degreesPerSecond * engine::time().unscaledDeltaTime(), 360.0f);
+    engine::Transform& t = gameObject().transform();
+    float step = degreesPerSecond * engine::time().unscaledDeltaTime();
+    t.setLocalRotation(engine::Quat::fromAxisAngle({0, 1, 0}, step) * t.localRotation());
 }
 
 }  // namespace content

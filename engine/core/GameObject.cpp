@@ -100,9 +100,23 @@ void GameObject::adoptChild(std::shared_ptr<GameObject> child) {
     child->scene_ = nullptr;
     GameObject& c = *child;
     children_.push_back(std::move(child));
+    c.transform_.markDirty();
     bool nowActive = c.activeInHierarchy();
     if (!wasActive && nowActive) c.becameActive();
     else if (wasActive && !nowActive) c.becameInactive();
+}
+
+void GameObject::setParent(GameObject& newParent, bool keepWorldPose) {
+    if (&newParent == parent_) return;
+    for (const GameObject* o = &newParent; o; o = o->parent_)
+        if (o == this) {
+            log("setParent: " + path() + " cannot move under its own descendant " + newParent.path());
+            return;
+        }
+    Vec3 position = transform_.worldPosition();
+    Quat rotation = transform_.worldRotation();
+    newParent.adoptChild(shared_from_this());
+    if (keepWorldPose) transform_.setWorldPose(position, rotation);
 }
 
 size_t GameObject::siblingIndex() const {

@@ -48,8 +48,13 @@ public:
     const std::vector<std::shared_ptr<GameObject>>& children() const { return children_; }
     // Makes a new child at the end (active unless told otherwise).
     GameObject& createChild(std::string name, bool active = true);
-    // Moves an object (with its subtree) under this one, at the end.
+    // Moves an object (with its subtree) under this one, at the end; its local
+    // pose is kept, so it moves with its new parent.
     void adoptChild(std::shared_ptr<GameObject> child);
+    // Moves this object under another, at the end of its children. With
+    // keepWorldPose it stays where it is in the world (its local pose changes);
+    // without, it keeps its local pose and moves with the new parent.
+    void setParent(GameObject& newParent, bool keepWorldPose = true);
     size_t siblingIndex() const;
     Scene* scene() const;  // the scene of its root, null while detached
     GameObject& root();

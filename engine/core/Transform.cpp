@@ -4,43 +4,103 @@
 
 namespace engine {
 
-Quat Transform::worldRotation() const {
-    Quat q = localRotation();
-    for (GameObject* p = owner_.parent(); p; p = p->parent()) q = p->transform().localRotation() * q;
-    return q;
+namespace {
+Vec3 divided(const Vec3& v, const Vec3& s) {
+    auto safe = [](float a, float b) { return b != 0 ? a / b : 0.0f; };
+    return {safe(v.x, s.x), safe(v.y, s.y), safe(v.z, s.z)};
+}
+}  // namespace
+
+void Transform::markDirty() {
+    if (dirty_) return;  // its subtree is dirty already
+    dirty_ = true;
+    for (auto& ch : owner_.children()) ch->transform().markDirty();
+}
+
+void Transform::refresh() const {
+    if (!dirty_) return;
+    const GameObject* parent = owner_.parent();
+    if (!parent) {
+        worldPosition_ = localPosition_;
+        worldRotation_ = localRotation_;
+        worldScale_ = localScale_;
+    } else {
+        const Transform& pt = parent->transform();
+        pt.refresh();
+        worldRotation_ = (pt.worldRotation_ * localRotation_).normalized();
+        worldPosition_ = pt.worldPosition_ + pt.worldRotation_.rotate(scaled(localPosition_, pt.worldScale_));
+        worldScale_ = scaled(pt.worldScale_, localScale_);
+    }
+    ++version_;
+    dirty_ = false;
+}
+
+unsigned long long Transform::version() const {
+    refresh();
+    return version_;
+}
+
+void Transform::setLocalPosition(const Vec3& p) {
+    localPosition_ = p;
+    markDirty();
+}
+
+void Transform::setLocalRotation(const Quat& q) {
+    localRotation_ = q.normalized();
+    markDirty();
+}
+
+void Transform::setLocalScale(const Vec3& s) {
+    localScale_ = s;
+    markDirty();
+}
+
+void Transform::setLocalPose(const Vec3& p, const Quat& q) {
+    localPosition_ = p;
+    localRotation_ = q.normalized();
+    markDirty();
 }
 
 Vec3 Transform::worldPosition() const {
-    GameObject* p = owner_.parent();
-    if (!p) return localPosition;
-    const Transform& pt = p->transform();
-    Vec3 scaled{localPosition.x * pt.localScale.x, localPosition.y * pt.localScale.y,
-                localPosition.z * pt.localScale.z};
-    return pt.worldPosition() + pt.worldRotation().rotate(scaled);
+    refresh();
+    return worldPosition_;
+}
+
+Quat Transform::worldRotation() const {
+    refresh();
+    return worldRotation_;
+}
+
+Vec3 Transform::worldScale() const {
+    refresh();
+    return worldScale_;
+}
+
+Vec3 Transform::transformPoint(const Vec3& local) const {
+    refresh();
+    return worldPosition_ + worldRotation_.rotate(scaled(local, worldScale_));
+}
+
+Vec3 Transform::inverseTransformPoint(const Vec3& world) const {
+    refresh();
+    return divided(worldRotation_.inverse().rotate(world - worldPosition_), worldScale_);
 }
 
 void Transform::setWorldPosition(const Vec3& p) {
-    GameObject* parent = owner_.parent();
-    if (!parent) {
-        localPosition = p;
-        return;
-    }
-    const Transform& pt = parent->transform();
-    Quat inv = pt.worldRotation();
-    inv.x = -inv.x, inv.y = -inv.y, inv.z = -inv.z;
-    Vec3 local = inv.rotate(p - pt.worldPosition());
-    localPosition = {local.x / pt.localScale.x, local.y / pt.localScale.y, local.z / pt.localScale.z};
+    const GameObject* parent = owner_.parent();
+    setLocalPosition(parent ? parent->transform().inverseTransformPoint(p) : p);
 }
 
 void Transform::setWorldRotation(const Quat& q) {
-    GameObject* parent = owner_.parent();
-    if (!parent) {
-        localEulerAngles = q.toEulerDegrees();
-        return;
-    }
-    Quat inv = parent->transform().worldRotation();
-    inv.x = -inv.x, inv.y = -inv.y, inv.z = -inv.z;
-    localEulerAngles = (inv * q).toEulerDegrees();
+    const GameObject* parent = owner_.parent();
+    setLocalRotation(parent ? parent->transform().worldRotation().inverse() * q : q);
+}
+
+void Transform::setWorldPose(const Vec3& p, const Quat& q) {
+    const GameObject* parent = owner_.parent();
+    if (!parent) return setLocalPose(p, q);
+    const Transform& pt = parent->transform();
+    setLocalPose(pt.inverseTransformPoint(p), pt.worldRotation().inverse() * q);
 }
 
 }  // namespace engine

@@ -35,7 +35,7 @@ Rect UiRect::worldRect() const {
     float y0 = parent.y + parent.h * anchorMin.y + offsetMin.y;
     float x1 = parent.x + parent.w * anchorMax.x + offsetMax.x;
     float y1 = parent.y + parent.h * anchorMax.y + offsetMax.y;
-    const Vec3& moved = gameObject().transform().localPosition;
+    const Vec3& moved = gameObject().transform().localPosition();
     return {x0 + moved.x, y0 + moved.y, x1 - x0, y1 - y0};
 }
 

@@ -69,7 +69,7 @@ void FortuneWheelManager::onUpdate() {
     if (!_isStarted) return;
     _currentLerpRotationTime += engine::time().deltaTime();
     engine::GameObject* wheel = Circle.get();
-    bool arrived = wheel && wheel->transform().localEulerAngles.z == _finalAngle;
+    bool arrived = wheel && _circleAngle == _finalAngle;
     if (_currentLerpRotationTime > kSpinSeconds || arrived) {
         EndSpin();
         return;
@@ -91,7 +91,8 @@ void FortuneWheelManager::SetWheelAngle() {
     float x = _currentLerpRotationTime / kSpinSeconds;
     float e = std::clamp(x * x * x * (x * (6 * x - 15) + 10), 0.0f, 1.0f);
     float z = _startAngle + (_finalAngle - _startAngle) * e;
-    if (engine::GameObject* wheel = Circle.get()) wheel->transform().localEulerAngles = {0, 0, z};
+    _circleAngle = z;
+    if (engine::GameObject* wheel = Circle.get()) wheel->transform().setLocalEulerAngles({0, 0, z});
 }
 
 void FortuneWheelManager::GiveAwardByAngle() {

@@ -39,6 +39,9 @@ public:
     std::array<float, 8> _sectorsAngles{};  // degrees, set by each spin
     float _finalAngle = 0;                  // degrees
     float _startAngle = 0;                  // degrees
+    // The z angle last given to Circle, unreduced (-1935 after a spin to -135):
+    // its rotation alone reads back reduced below one turn.
+    float _circleAngle = 0;                 // degrees
     float _currentLerpRotationTime = 0;     // seconds since the spin started
     int rewardedCoins = 0;
     int randomChanceToWinExtraSpin = 2;

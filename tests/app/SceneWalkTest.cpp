@@ -78,7 +78,7 @@ TEST_F(SceneWalkTest, ATurnedElementTurnsCounterClockwiseWithItsChildrenAndAnima
         GameObject& popup = Element(canvas, "popup", {900, 300}, {100, 100});
         popup.addComponent<engine::Animator>().clip = engine::Animator::Clip::ShowClose;
     });
-    wheel->transform().localEulerAngles.z = 90;
+    wheel->transform().setLocalEulerAngles({0, 0, 90});
     DrawList list;
     app::desktop::WalkScenes(eng->scenes(), list);
     ASSERT_EQ(list.layers.size(), 1u);

@@ -25,7 +25,12 @@ protected:
         Open(12);
     }
     FortuneWheelManager& W() { return *Get<FortuneWheelManager>(At("FreeSpinMenu")); }
-    float WheelAngle() { return Find(At("FreeSpinMenu/Circle"))->transform().localEulerAngles.z; }
+    // The wheel's unreduced angle; its rotation shows the same picture.
+    float WheelAngle() {
+        float z = Find(At("FreeSpinMenu/Circle"))->transform().localEulerAngles().z;
+        EXPECT_NEAR(std::remainder(z - W()._circleAngle, 360.0f), 0.0f, 0.01f);
+        return W()._circleAngle;
+    }
     // Presses the spin button with the sector the draw is to give (0..7: 45..360 degrees).
     void Spin(int sector) {
         W().nextSectorForTests = sector;

@@ -74,11 +74,11 @@ TEST_F(Widgets, ASlidingDialogSlidesOffAndHidesEachTimeItIsShown) {
         Run("wait 0.6");
         EXPECT_TRUE(dialog.activeSelf());
         if (show == 0) {
-            EXPECT_LT(dialog.transform().localPosition.y, 0);
+            EXPECT_LT(dialog.transform().localPosition().y, 0);
         }
         Run("wait 0.75");
         EXPECT_FALSE(dialog.activeSelf());
-        EXPECT_FLOAT_EQ(dialog.transform().localPosition.y, offScreen);
+        EXPECT_FLOAT_EQ(dialog.transform().localPosition().y, offScreen);
     }
 }
 
