@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/UiRect.h"
 
 namespace engine {
 
@@ -30,14 +32,31 @@ int Animator::triggerCount(std::string_view name) const {
     return it == triggers_.end() ? 0 : it->second;
 }
 
+namespace {
+float stepToward(float value, float target, float step) {
+    return target > value ? std::min(target, value + step) : std::max(target, value - step);
+}
+float smooth(float t) { return t * t * (3 - 2 * t); }
+}  // namespace
+
+void Animator::onCreate() { home_ = gameObject().transform().localPosition(); }
+
 void Animator::onUpdate() {
     // Menu animations run in real time so that a paused game still animates its menus.
     float dt = time().unscaledDeltaTime();
     t_ += dt;
+    float step = openSeconds > 0 ? dt / openSeconds : 1.0f;
     if (clip == Clip::ShowClose) {
-        float target = getBool(closeParameter) ? 1.0f : 0.0f;
-        float step = openSeconds > 0 ? dt / openSeconds : 1.0f;
-        closing_ = target > closing_ ? std::min(target, closing_ + step) : std::max(target, closing_ - step);
+        closing_ = stepToward(closing_, getBool(closeParameter) ? 1.0f : 0.0f, step);
+        if (openSize)
+            if (auto* rect = gameObject().getComponent<UiRect>()) {
+                float open = openSeconds > 0 ? std::min(1.0f, t_ / openSeconds) : 1.0f;
+                rect->setSize(*openSize * smooth(open));
+            }
+    } else if (clip == Clip::Slide) {
+        out_ = stepToward(out_, getBool(slideParameter) ? 1.0f : 0.0f, step);
+        float k = smooth(out_);
+        gameObject().transform().setLocalPosition(home_ + Vec3{slideBy.x * k, slideBy.y * k, 0});
     }
 }
 
@@ -49,7 +68,8 @@ float Animator::scale() const {
         }
         case Clip::Pulse: return enabled() ? 1.0f + 0.06f * std::sin(t_ * 6.0f) : 1.0f;
         case Clip::Present: return 1.0f + 0.05f * std::max(0.0f, 1.0f - t_);
-        case Clip::None: break;
+        case Clip::None:
+        case Clip::Slide: break;
     }
     return 1.0f;
 }

@@ -8,21 +8,32 @@
 //   closeParameter ("isMenuClosing") is true it closes (shrinks and fades).
 // - Pulse: a gentle beat (coin counter, portrait, highlighted level).
 // - Present: a turn and a hop, restarted by any trigger (shop models).
+// - Slide: moves the object (its local position) by slideBy while the bool
+//   slideParameter ("isComeOutside") is true, and back home while it is false,
+//   over openSeconds (a drawer of buttons that comes out from the screen edge).
+// With openSize set, a ShowClose element's rectangle also grows from nothing
+// to that size as it opens: a box whose size is reset to 0 when it is put away
+// opens again at its full size.
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "engine/core/Component.h"
+#include "engine/core/Math.h"
 
 namespace engine {
 
 class Animator : public Component {
     BK_COMPONENT(Animator)
 public:
-    enum class Clip { None, ShowClose, Pulse, Present };
+    enum class Clip { None, ShowClose, Pulse, Present, Slide };
     Clip clip = Clip::None;
     std::string closeParameter = "isMenuClosing";
     float openSeconds = 0.2f;
+    std::string slideParameter = "isComeOutside";
+    Vec2 slideBy{};                // reference pixels, from where the object was made
+    std::optional<Vec2> openSize;  // reference pixels
 
     void setBool(std::string_view name, bool value);
     bool getBool(std::string_view name) const;
@@ -34,6 +45,7 @@ public:
     float opacity() const;
     float clipTime() const { return t_; }
 
+    void onCreate() override;
     void onShown() override { t_ = 0; }
     void onUpdate() override;
 
@@ -42,6 +54,8 @@ private:
     std::map<std::string, int, std::less<>> triggers_;
     float t_ = 0;         // seconds since the clip started
     float closing_ = 0;   // 0 open .. 1 closed
+    float out_ = 0;       // Slide: 0 home .. 1 out
+    Vec3 home_{};         // Slide: the local position it was made at
 };
 
 }  // namespace engine
