@@ -4,6 +4,7 @@
 #include "engine/core/Engine.h"
 #include "game/ads/AdsOperations.h"
 #include "game/audio/AudioOperations.h"
+#include "game/level/LevelOperations.h"
 #include "game/menu/MenuOperations.h"
 #include "game/shop/ShopOperations.h"
 #include "game/wheel/WheelOperations.h"
@@ -18,4 +19,5 @@ void RegisterGame(engine::Engine& engine, const std::string& adsPlan) {
     RegisterShopOperations(ops);
     RegisterAdsOperations(ops);
     RegisterWheelOperations(ops);
+    RegisterLevelOperations(ops);
 }

@@ -1,0 +1,273 @@
+#include "game/level/HUD.h"
+
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Operations.h"
+#include "engine/ui/Animator.h"
+#include "game/ads/AdsManager.h"
+#include "game/audio/SoundManager.h"
+#include "game/level/LockOnMarker.h"
+#include "game/level/TimeController.h"
+#include "game/state/GameContants.h"
+#include "game/state/PlayPrefs.h"
+
+namespace {
+
+using G = GameContants;
+
+void PlayGameMusic(int musicID) {
+    if (SoundManager* sound = SoundManager::Instance()) sound->PlayMusic(musicID);
+}
+
+const char* ResultName(HUD::LevelResult r) {
+    switch (r) {
+        case HUD::LevelResult::Complete: return "complete";
+        case HUD::LevelResult::Failed: return "failed";
+        case HUD::LevelResult::None: break;
+    }
+    return "none";
+}
+
+}  // namespace
+
+engine::GameObject* HUD::DialogObject(Dialogs id) const {
+    switch (id) {
+        case Dialogs::Objective: return levelObjectiveDialog.get();
+        case Dialogs::Paused: return levelPausedDialog.get();
+        case Dialogs::Failed: return levelFailedDialog.get();
+        case Dialogs::Complete: return levelCompleteDialog.get();
+        case Dialogs::RateUs: return rateUSDialog.get();
+    }
+    return nullptr;
+}
+
+void HUD::SetActiveObject(const engine::ObjectRef& ref, bool active) {
+    if (engine::GameObject* o = ref.get()) o->setActive(active);
+}
+
+void HUD::HideDialogs(std::initializer_list<Dialogs> ids) {
+    for (Dialogs id : ids)
+        if (engine::GameObject* dialog = DialogObject(id)) dialog->setActive(false);
+}
+
+void HUD::onCreate() { HideAndShowUserControls(!G::isDungeonModeActivated); }
+
+void HUD::onFirstUpdate() {
+    // The scene left behind may have ended in slow motion or paused.
+    engine::time().setTimeScale(1);
+    PlayGameMusic(1);
+    if (AdsManager* ads = AdsManager::Instance()) ads->HideAllTypeOfBannerAds();
+}
+
+// ---- Requests ----
+
+bool HUD::ClaimResult(LevelResult result, const char* request) {
+    if (levelResult_ != LevelResult::None) {
+        engine::log(std::string("HUD: ") + request + " ignored, the level is already " + ResultName(levelResult_));
+        return false;
+    }
+    levelResult_ = result;
+    return true;
+}
+
+void HUD::RequestDialog(float delay, Dialogs id) {
+    G::currentGameState = static_cast<int>(G::GameStates::Pause);
+    startRoutine(showDialogWithDelay(delay, id));
+}
+
+void HUD::showLevelObjectiveDialogWithDelay(float delay) { RequestDialog(delay, Dialogs::Objective); }
+
+void HUD::showLevelPausedDialogWithDelay(float delay) {
+    PlayGameSound(0);
+    RequestDialog(delay, Dialogs::Paused);
+}
+
+void HUD::showLevelFailedDialogWithDelay(float delay) {
+    if (ClaimResult(LevelResult::Failed, "level failed")) RequestDialog(delay, Dialogs::Failed);
+}
+
+void HUD::showLevelCompleteDialogWithDelay(float delay) {
+    if (ClaimResult(LevelResult::Complete, "level complete")) RequestDialog(delay, Dialogs::Complete);
+}
+
+void HUD::showLevelRateUsDialogWithDelay(float delay) { RequestDialog(delay, Dialogs::RateUs); }
+
+// The caller's delay does not change the timing: every dialog has the same lead-in.
+engine::Routine HUD::showDialogWithDelay(float /*delay*/, Dialogs ID) {
+    const bool advancesAds = ID == Dialogs::Paused || ID == Dialogs::Failed || ID == Dialogs::Complete;
+    HideAndShowUserControls(false);
+    if (advancesAds)
+        if (AdsManager* ads = AdsManager::Instance()) ads->showInterstitialAdsInCounter();
+    // The scene plays on in slow motion for a moment before the dialog.
+    engine::time().setTimeScale(kLeadInTimeScale);
+    co_await engine::WaitSeconds{kLeadInGameSeconds};
+
+    engine::time().setTimeScale(1);
+    SetActiveObject(dialogPanel, true);
+    switch (ID) {
+        case Dialogs::Objective: showLevelObjectiveDialog(); break;
+        case Dialogs::Paused:
+            engine::time().setTimeScale(kPausedTimeScale);
+            showLevelPausedDialog();
+            break;
+        case Dialogs::Failed: showLevelFailedDialog(); break;
+        case Dialogs::Complete: showLevelCompleteDialog(); break;
+        case Dialogs::RateUs: showLevelRateUsDialog(); break;
+    }
+    if (!advancesAds) co_return;
+    // The kit may bring the marker back as the dialog opens; this puts it away
+    // again, even when the player has resumed in the meantime.
+    co_await engine::WaitSeconds{1.0f};
+    SetLockOnMarkerImage(false);
+}
+
+// ---- Dialog contents ----
+
+void HUD::showLevelObjectiveDialog() {
+    PlayGameMusic(1);
+    HideDialogs({Dialogs::Failed, Dialogs::Complete, Dialogs::Paused, Dialogs::RateUs});
+    if (auto* txt = objectiveTxt.get()) {
+        if (G::currentLevel >= 0 && G::currentLevel < G::Total_Levels)
+            txt->text = G::objectivesText[static_cast<size_t>(G::currentLevel)];
+        else
+            engine::log("HUD: no objective for level " + std::to_string(G::currentLevel));
+    }
+    SetActiveObject(levelObjectiveDialog, true);
+}
+
+void HUD::showLevelPausedDialog() {
+    HideDialogs({Dialogs::Failed, Dialogs::Complete, Dialogs::Objective, Dialogs::RateUs});
+    SetActiveObject(levelPausedDialog, true);
+    SetLockOnMarkerImage(false);
+}
+
+void HUD::showLevelFailedDialog() {
+    PlayGameSound(1);
+    HideDialogs({Dialogs::Paused, Dialogs::Complete, Dialogs::Objective, Dialogs::RateUs});
+    SetActiveObject(levelFailedDialog, true);
+    HideLockOnMarker();
+}
+
+void HUD::showLevelRateUsDialog() { SetActiveObject(rateUSDialog, true); }
+
+// ---- Play ----
+
+void HUD::HideObjectiveDialog() {
+    PlayGameSound(0);
+    HideAndShowUserControls(true);
+    HideDialogs({Dialogs::Objective, Dialogs::Paused, Dialogs::Failed, Dialogs::Complete, Dialogs::RateUs});
+    SetActiveObject(dialogPanel, false);
+    G::currentGameState = static_cast<int>(G::GameStates::GamePlay);
+    if (G::currentGPMOde != G::GamePlayMode::Easy) {
+        SetActiveObject(timer, true);
+        if (engine::GameObject* t = timer.get())
+            if (auto* clock = t->getComponent<TimeController>()) clock->StartTimer();
+    } else {
+        SetActiveObject(timer, false);
+    }
+    SetActiveObject(deathCounter, true);
+}
+
+void HUD::gameResumed() {
+    engine::time().setTimeScale(1);
+    PlayGameSound(0);
+    HideAndShowUserControls(true);
+    G::currentGameState = static_cast<int>(G::GameStates::GamePlay);
+    HideDialogs({Dialogs::Paused, Dialogs::Failed, Dialogs::Objective, Dialogs::RateUs, Dialogs::Complete});
+    SetActiveObject(dialogPanel, false);
+    SetLockOnMarkerImage(true);
+    if (G::currentGPMOde != G::GamePlayMode::Easy)
+        if (engine::GameObject* t = timer.get())
+            if (auto* clock = t->getComponent<TimeController>()) clock->StartAgainTimer();
+}
+
+int HUD::TimeRemaining() const {
+    if (engine::GameObject* t = timer.get())
+        if (auto* clock = t->getComponent<TimeController>()) return clock->timeRemaining;
+    engine::log("HUD: no TimeController on the timer; the time bonus counts 0 seconds");
+    return 0;
+}
+
+// ---- Small operations ----
+
+void HUD::showDeathCounter(int pKilledEnemies) {
+    engine::GameObject* counter = deathCounter.get();
+    engine::GameObject* label = counter ? counter->childOrNull(0) : nullptr;
+    auto* txt = label ? label->getComponent<engine::Text>() : nullptr;
+    if (!txt) return;
+    int level = G::currentLevel;
+    int required = level >= 0 && level < G::Total_Levels ? G::Enemy_Death_Required_Counter[static_cast<size_t>(level)] : 0;
+    txt->text = std::to_string(pKilledEnemies) + "/" + std::to_string(required);
+}
+
+void HUD::HideAndShowUserControls(bool isState) {
+    for (auto& control : userControls) SetActiveObject(control, isState);
+}
+
+void HUD::CloseCurrentDialog(engine::GameObject* currentDialog) {
+    PlayGameSound(0);
+    if (currentDialog) currentDialog->setActive(false);
+}
+
+void HUD::CloseCurrentDialog(int pDialogID) {
+    if (pDialogID < 0 || pDialogID > static_cast<int>(Dialogs::RateUs)) {
+        engine::log("HUD.CloseCurrentDialog: no dialog " + std::to_string(pDialogID));
+        return;
+    }
+    CloseCurrentDialog(DialogObject(static_cast<Dialogs>(pDialogID)));
+}
+
+void HUD::RateUs(engine::GameObject* currentDialog) {
+    PlayGameSound(0);
+    CloseCurrentDialog(currentDialog);
+    auto& store = engine::store();
+    store.setInt(PrefKey(PlayPrefName::RATE_US), 1);
+    store.save();
+    // The rating counts whether or not the store page opens.
+    engine::openLink(G::RateUS());
+}
+
+void HUD::RateUs(int pDialogID) {
+    if (pDialogID < 0 || pDialogID > static_cast<int>(Dialogs::RateUs)) {
+        engine::log("HUD.RateUs: no dialog " + std::to_string(pDialogID));
+        return;
+    }
+    RateUs(DialogObject(static_cast<Dialogs>(pDialogID)));
+}
+
+void HUD::ToggleCameraState() {
+    PlayGameSound(0);
+    G::isGPCameraFixed = !G::isGPCameraFixed;
+    // The fighter kit's third-person camera takes this as its camera-lock flag
+    // when it exists; until then the flag is all there is, and it carries over
+    // into later levels.
+}
+
+void HUD::ShowHideExtraButtonsPanel(bool isComeOutside) {
+    if (engine::GameObject* panel = extraBtnPanel.get())
+        if (auto* animator = panel->getComponent<engine::Animator>()) animator->setBool("isComeOutside", isComeOutside);
+    isOpenPanelStatus = isComeOutside;
+}
+
+void HUD::ShowHideExtraButtonsPanel() { ShowHideExtraButtonsPanel(!isOpenPanelStatus); }
+
+// What buttons, other screens' events and the driver call. The dialog steps,
+// the result and the duel steps are the HUD's own and are not exposed.
+void HUD::RegisterOperations(engine::Operations& ops) {
+    ops.add<&HUD::showLevelObjectiveDialogWithDelay>("showLevelObjectiveDialogWithDelay");
+    ops.add<&HUD::showLevelPausedDialogWithDelay>("showLevelPausedDialogWithDelay");
+    ops.add<&HUD::showLevelFailedDialogWithDelay>("showLevelFailedDialogWithDelay");
+    ops.add<&HUD::showLevelCompleteDialogWithDelay>("showLevelCompleteDialogWithDelay");
+    ops.add<&HUD::showLevelRateUsDialogWithDelay>("showLevelRateUsDialogWithDelay");
+    ops.add<&HUD::HideObjectiveDialog>("HideObjectiveDialog");
+    ops.add<&HUD::gameResumed>("gameResumed");
+    ops.add<&HUD::gameRestart>("gameRestart");
+    ops.add<&HUD::showHomeScreen>("showHomeScreen");
+    ops.add<&HUD::showNextLevel>("showNextLevel");
+    ops.add<static_cast<void (HUD::*)(int)>(&HUD::CloseCurrentDialog)>("CloseCurrentDialog");
+    ops.add<static_cast<void (HUD::*)(int)>(&HUD::RateUs)>("RateUs");
+    ops.add<&HUD::ToggleCameraState>("ToggleCameraState");
+    ops.add<static_cast<void (HUD::*)()>(&HUD::ShowHideExtraButtonsPanel)>("ShowHideExtraButtonsPanel");
+}

@@ -1,0 +1,118 @@
+#pragma once
+// The gameplay scene's interface, in story levels and duels alike: the on-screen
+// controls, five dialogs over a shared backdrop, the kill display, the timer,
+// the slide-out panel of extra buttons and the buttons that leave a level. Its
+// object is tagged "PlayerUI"; the level's objectives find it by that tag.
+//
+// - Every dialog comes up through one timed sequence: the controls go at once,
+//   the scene plays on in slow motion (time scale 0.01) for 0.05 game seconds,
+//   which is 5 real seconds, then the dialog shows at time scale 1 (0.001 for
+//   the pause dialog, so the scene crawls while paused). The pause, failed and
+//   complete dialogs also advance the interstitial ad rotation.
+// - A level has one result. The first complete or failed request in a load of
+//   the scene stands; later ones only log a line, so a level never pays twice,
+//   pays after the fighter fell, or shows "failed" after paying. Pausing is not
+//   a result.
+// - Completion pays 500 + 50 x the level and, on the first clear of the newest
+//   level (not the last one), the seconds left x (level + 1), and unlocks the
+//   next level. A replay leaves the time bonus text as the scene wrote it ("0").
+// - Leaving (restart, home, next) removes the controls, the birds and the
+//   fighter and goes through the loading scene.
+// - The fighter (mPlayer), the birds and the kit's lock-on marker
+//   ("lockOnSprite(Clone)") may be missing; whatever touches them skips them.
+#include <initializer_list>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Routine.h"
+#include "engine/core/SceneRef.h"
+#include "engine/ui/Text.h"
+#include "game/level/Dialogs.h"
+
+namespace engine {
+class Operations;
+}
+
+class HUD : public engine::Component {
+    BK_COMPONENT(HUD)
+public:
+    // Slow motion before a dialog shows, and the crawl while paused.
+    static constexpr float kLeadInTimeScale = 0.01f;
+    static constexpr float kLeadInGameSeconds = 0.05f;
+    static constexpr float kPausedTimeScale = 0.001f;
+
+    // Set in the scene.
+    engine::ObjectRef dialogPanel;
+    engine::ObjectRef levelCompleteDialog;
+    engine::ObjectRef levelFailedDialog;
+    engine::ObjectRef levelPausedDialog;
+    engine::ObjectRef levelObjectiveDialog;
+    engine::ObjectRef rateUSDialog;
+    engine::ObjectRef timer;          // carries the TimeController
+    engine::ObjectRef extraBtnPanel;  // its animator has the bool "isComeOutside"
+    engine::ObjectRef deathCounter;   // its first child holds the text
+    engine::SceneRef<engine::Text> objectiveTxt;
+    engine::SceneRef<engine::Text> levelBonusTxt;
+    engine::SceneRef<engine::Text> timeBonusTxt;  // its scene text must be a whole number
+    engine::SceneRef<engine::Text> totalTxt;
+    std::vector<engine::ObjectRef> userControls;
+    // Set by the scene set-up and the birds.
+    engine::ObjectRef mPlayer;
+    engine::ObjectRef mBirds;
+    bool isOpenPanelStatus = false;
+
+    // Requests: each puts the game in Pause and starts the dialog sequence. The
+    // delay does not change the timing; the sequence's own waits apply.
+    void showLevelObjectiveDialogWithDelay(float delay);
+    void showLevelPausedDialogWithDelay(float delay);
+    void showLevelFailedDialogWithDelay(float delay);
+    void showLevelCompleteDialogWithDelay(float delay);
+    void showLevelRateUsDialogWithDelay(float delay);
+
+    // The buttons.
+    void HideObjectiveDialog();  // starts play
+    void gameResumed();
+    void gameRestart();
+    void showHomeScreen();
+    void showNextLevel();
+    void CloseCurrentDialog(engine::GameObject* currentDialog);
+    void CloseCurrentDialog(int pDialogID);  // a button names its dialog by Dialogs id
+    void RateUs(engine::GameObject* currentDialog);
+    void RateUs(int pDialogID);
+    void ToggleCameraState();
+    void ShowHideExtraButtonsPanel(bool isComeOutside);
+    void ShowHideExtraButtonsPanel();
+
+    // The rest.
+    void showDeathCounter(int pKilledEnemies);
+    void HideAndShowUserControls(bool isState);
+    void showLevelObjectiveDialog();
+    void showLevelPausedDialog();
+    void showLevelFailedDialog();
+    void showLevelCompleteDialog();  // the result: pays and unlocks
+    void showLevelRateUsDialog();
+    void DestroyExtraAssets();
+
+    // Duels.
+    void PlayInDungeonMode();
+    void UnlockedNextOpponentPlayer();
+
+    // What this load of the scene came to: nothing yet, or its one result.
+    enum class LevelResult { None, Complete, Failed };
+    LevelResult levelResult() const { return levelResult_; }
+    engine::GameObject* DialogObject(Dialogs id) const;
+
+    void onCreate() override;
+    void onFirstUpdate() override;
+
+    static void RegisterOperations(engine::Operations& ops);
+
+private:
+    void RequestDialog(float delay, Dialogs id);
+    bool ClaimResult(LevelResult result, const char* request);
+    engine::Routine showDialogWithDelay(float delay, Dialogs ID);
+    void HideDialogs(std::initializer_list<Dialogs> ids);
+    static void SetActiveObject(const engine::ObjectRef& ref, bool active);
+    int TimeRemaining() const;
+    LevelResult levelResult_ = LevelResult::None;
+};

@@ -1,0 +1,22 @@
+#include "game/level/ItemController.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Animator.h"
+#include "game/level/GamePlayController.h"
+
+void ItemController::onCollisionEnter(engine::GameObject& other) {
+    engine::log(other.tag() + ":" + other.name());
+    if (other.tag() != "Player" || isItemCollected) return;
+    if (engine::GameObject* shown = gameObject().childOrNull(0)) shown->setActive(true);
+    isItemCollected = true;
+    if (auto* objectives = gameObject().getComponentInParent<GamePlayController>()) objectives->PickItem(itemID);
+    // The pick-up animation; the clip animator of the fight will cross-fade to it.
+    if (auto* animation = gameObject().getComponent<engine::Animator>()) animation->setTrigger("Activate");
+    startRoutine(RemoveAfterPickUp());
+}
+
+engine::Routine ItemController::RemoveAfterPickUp() {
+    co_await engine::WaitSeconds{kRemoveAfterSeconds};
+    engine::destroy(gameObject());
+}

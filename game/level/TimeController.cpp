@@ -1,0 +1,49 @@
+#include "game/level/TimeController.h"
+
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Operations.h"
+#include "game/level/HUD.h"
+#include "game/state/GameContants.h"
+
+namespace {
+using G = GameContants;
+constexpr int kOpponentsWithOwnTime = 10;  // duels past these use the last level's time
+}  // namespace
+
+void TimeController::StartTimer() {
+    if (G::currentGPMOde == G::GamePlayMode::Easy) return;
+    int index = G::currentLevel;
+    if (G::isDungeonModeActivated)
+        index = G::currentOpponentPlayer < kOpponentsWithOwnTime ? G::currentOpponentPlayer : G::Total_Levels - 1;
+    timeRemaining = G::TimeForLevel(index);
+    engine::log("GameTimer");
+    stopAllRoutines();
+    startRoutine(showGameTimer());
+}
+
+void TimeController::StartAgainTimer() {
+    // The chain that was running held still through the pause (the game state
+    // was Pause) and counts on by itself; a second one would count double.
+    if (isCounting()) return;
+    startRoutine(showGameTimer());
+}
+
+engine::Routine TimeController::showGameTimer() {
+    for (;;) {
+        if (G::currentGameState == static_cast<int>(G::GameStates::GamePlay)) --timeRemaining;
+        if (timeRemaining <= 0) {
+            if (HUD* hud = mHud.get()) hud->showLevelFailedDialogWithDelay(0.5f);
+            co_await delay;
+            co_return;
+        }
+        if (auto* txt = time.get()) txt->text = std::to_string(timeRemaining / 60) + ":" + std::to_string(timeRemaining % 60);
+        co_await delay;
+    }
+}
+
+void TimeController::RegisterOperations(engine::Operations& ops) {
+    ops.add<&TimeController::StartTimer>("StartTimer");
+    ops.add<&TimeController::StartAgainTimer>("StartAgainTimer");
+}
