@@ -2,6 +2,7 @@
 
 #include "app/driver/AdsQueries.h"
 #include "app/driver/AudioQueries.h"
+#include "app/driver/LevelQueries.h"
 #include "content/Scenes.h"
 #include "engine/store/MemoryStore.h"
 #include "engine/store/SqliteStore.h"
@@ -26,6 +27,7 @@ GameApp::GameApp(const AppOptions& options, std::unique_ptr<engine::LinkOpener> 
     content::RegisterScenes(engine_->scenes());
     RegisterAudioQueries();
     RegisterAdsQueries();
+    RegisterLevelQueries();
 }
 
 GameApp::~GameApp() = default;

@@ -1,34 +1,40 @@
 #include "content/gameplay/GameplayScene.h"
 
+#include "content/gameplay/GameplayParts.h"
+#include "content/models/ModelParts.h"
 #include "content/ui/Widgets.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
-#include "engine/ui/Button.h"
-#include "game/menu/Loading.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "game/level/HUD.h"
+#include "game/level/LevelLoader.h"
 
 namespace content {
 
-namespace {
-// Until the levels are built, the gameplay scene is a gate the player can turn
-// back from: the back key or the button returns to the main menu.
-class ReturnToMenu : public engine::Component {
-    BK_COMPONENT(ReturnToMenu)
-public:
-    void onUpdate() override {
-        if (engine::input().getKeyDown("Escape")) Leave();
-    }
-    static void Leave() { ChangeSceneThroughLoading(GameContants::SceneNames::MainMenu); }
-};
-}  // namespace
-
 void BuildGameplayScene(engine::Scene& scene) {
-    engine::GameObject& canvas = MakeCanvas(scene, "Canvas");
-    canvas.addComponent<ReturnToMenu>();
-    MakePanelBackground(canvas, "Background");
-    MakeLabel(canvas, "Title", "The castle gate", {0.5f, 0.6f}, {0, 0}, {900, 80}, 44, theme::Gold);
-    MakeLabel(canvas, "Message", "The story levels open in a coming update.", {0.5f, 0.5f}, {0, 0}, {900, 60}, 28);
-    engine::GameObject& back = MakeButton(canvas, "BackBtn", "Back to the menu", {0.5f, 0.35f}, {0, 0}, {360, 80});
-    back.getComponent<engine::Button>()->onClickCode.push_back(&ReturnToMenu::Leave);
+    engine::GameObject& camera = scene.createRoot("MainCamera");
+    camera.transform().setLocalPosition({0, 7, -52});
+    camera.transform().setLocalEulerAngles({14, 0, 0});
+    camera.addComponent<engine::Camera>().clearColor = {0.36f, 0.45f, 0.56f, 1};
+
+    // The ground the level's content stands on until the castle is built around it.
+    models::Part(scene.createRoot("Ground"), "Flagstones", models::Shape::Box, {0, -0.1f, 20}, {140, 0.2f, 160},
+                 models::colour::Stone);
+
+    engine::GameObject& startPoints = BuildLevelStartPoints(scene);
+
+    engine::GameObject& hudObject = MakeCanvas(scene, "HUD");
+    hudObject.setTag("PlayerUI");
+    auto& hud = hudObject.addComponent<HUD>();
+    // No scene set-up hands the loader a fighter yet, so it starts enabled and
+    // makes the level's content on its own.
+    auto& loader = hudObject.addComponent<LevelLoader>();
+    loader.levelsArray = MakeLevelTemplates();
+    loader.playerPositionForEachLevel = startPoints;
+    BuildHudControls(hudObject, hud);
+    BuildHudDialogs(hudObject, hud);
+
+    BuildCutSceneController(scene, hud);
 }
 
 }  // namespace content
