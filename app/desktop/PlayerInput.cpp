@@ -4,7 +4,9 @@
 
 #include "engine/core/Input.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/InputButton.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/TouchStick.h"
 
 namespace app::desktop {
 
@@ -102,6 +104,9 @@ void PlayerInput::handle(const SDL_Event& e, engine::Input& input, const Letterb
 }
 
 void PlayerInput::updateAxes(engine::Input& input) {
+    // The stick writes the axes itself while it is held.
+    if (auto stick = steering_.lock())
+        if (auto* s = stick->getComponent<engine::TouchStick>(); s && s->held()) return;
     auto axis = [&](int neg1, int neg2, int pos1, int pos2) {
         return static_cast<float>((held_[pos1] || held_[pos2]) - (held_[neg1] || held_[neg2]));
     };
@@ -121,14 +126,29 @@ const PointerTarget* PlayerInput::topmost(engine::Vec2 p, const DrawList& frame)
     return nullptr;
 }
 
+void PlayerInput::letGoOfControls() {
+    if (auto held = holding_.lock())
+        if (auto* control = held->getComponent<engine::InputButton>()) control->release();
+    if (auto stick = steering_.lock())
+        if (auto* s = stick->getComponent<engine::TouchStick>()) s->release();
+    holding_.reset();
+    steering_.reset();
+}
+
 void PlayerInput::pointerDown(engine::Vec2 p, engine::Input&, const DrawList& frame, bool blocked) {
     pressed_.reset();
     dragging_.reset();
+    letGoOfControls();
     if (blocked) return;
     const PointerTarget* t = topmost(p, frame);
     if (!t) return;
     auto object = t->object.lock();
-    if (object->getComponent<engine::Slider>()) {
+    if (auto* stick = object->getComponent<engine::TouchStick>()) {
+        dragXf_ = t->xf;
+        if (stick->dragTo(dragXf_.inverse().apply(p))) steering_ = t->object;
+    } else if (auto* control = object->getComponent<engine::InputButton>()) {
+        if (control->hold()) holding_ = t->object;
+    } else if (object->getComponent<engine::Slider>()) {
         dragging_ = t->object;
         dragRect_ = t->rect;
         dragXf_ = t->xf;
@@ -145,6 +165,10 @@ void PlayerInput::pointerMove(engine::Vec2 p, engine::Input& input) {
 }
 
 void PlayerInput::dragTo(engine::Vec2 p) {
+    if (auto stick = steering_.lock()) {
+        if (auto* s = stick->getComponent<engine::TouchStick>()) s->dragTo(dragXf_.inverse().apply(p));
+        return;
+    }
     auto object = dragging_.lock();
     if (!object) return;
     auto* slider = object->getComponent<engine::Slider>();
@@ -157,6 +181,8 @@ void PlayerInput::dragTo(engine::Vec2 p) {
 void PlayerInput::pointerUp(engine::Vec2 p, engine::Input&, const DrawList& frame, bool blocked) {
     click_ = p;
     dragging_.reset();
+    // A held control lets go wherever the pointer is released; it never clicks.
+    letGoOfControls();
     auto object = pressed_.lock();
     pressed_.reset();
     if (!object || blocked) return;

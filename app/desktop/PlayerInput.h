@@ -5,7 +5,10 @@
 // - "Horizontal" and "Vertical" axes from WASD and the arrow keys;
 // - the pointer in the reference frame (through the letterbox), "Mouse0"/"Mouse1";
 // - UI: a press on the topmost pressable button under the pointer clicks it when
-//   released over the same button; a press on a slider drags it.
+//   released over the same button; a press on a slider drags it; the on-screen
+//   fight controls (InputButton) hold their key while pressed, and the move
+//   stick (TouchStick) follows the pointer until released, feeding the movement
+//   axes in place of the keys meanwhile.
 // Touch uses the first finger down as the pointer; the mouse events that the
 // system makes up from touches are ignored, so a tap clicks once.
 #include <SDL.h>
@@ -44,11 +47,14 @@ private:
     void pointerMove(engine::Vec2 p, engine::Input& input);
     void pointerUp(engine::Vec2 p, engine::Input& input, const DrawList& frame, bool blocked);
     void dragTo(engine::Vec2 p);
+    void letGoOfControls();
     const PointerTarget* topmost(engine::Vec2 p, const DrawList& frame) const;
 
     engine::Vec2 pointer_;
     engine::Ref<engine::GameObject> pressed_;
     engine::Ref<engine::GameObject> dragging_;
+    engine::Ref<engine::GameObject> holding_;   // an InputButton held down
+    engine::Ref<engine::GameObject> steering_;  // the TouchStick being dragged
     engine::Rect dragRect_;
     Affine2 dragXf_;
     std::optional<SDL_FingerID> finger_;

@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/TouchStick.h"
 #include "engine/ui/Text.h"
 
 namespace app::desktop {
@@ -96,7 +97,9 @@ public:
             if (auto* txt = o.getComponent<engine::Text>(); txt && txt->enabled()) ui().push_back({nullptr, txt, r, xf, opacity});
             auto* button = o.getComponent<engine::Button>();
             auto* slider = o.getComponent<engine::Slider>();
-            if ((button && button->canPress()) || (slider && slider->enabled() && slider->interactable))
+            auto* stick = o.getComponent<engine::TouchStick>();
+            if ((button && button->canPress()) || (slider && slider->enabled() && slider->interactable) ||
+                (stick && stick->enabled()))
                 out_.targets.push_back({o.ref(), r, xf});
         } else if (animates) {
             present = presentationOf(*animator, o);

@@ -10,6 +10,7 @@ SpriteBook::SpriteBook() {
     AddPortraitSprites(*this);
     AddWheelSprites(*this);
     AddWeaponSprites(*this);
+    AddControlSprites(*this);
 }
 
 void SpriteBook::addNumbered(std::string prefix, int count, std::function<SpriteDef(int)> make) {

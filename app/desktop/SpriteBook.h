@@ -39,6 +39,7 @@ void AddIconSprites(SpriteBook& book);      // coin, lock, star, back buttons, .
 void AddPortraitSprites(SpriteBook& book);  // portrait_0 .. portrait_10
 void AddWheelSprites(SpriteBook& book);     // wheel, wheel_pointer
 void AddWeaponSprites(SpriteBook& book);    // the armoury's cards
+void AddControlSprites(SpriteBook& book);   // the level HUD: fight buttons, stick, pause, camera
 
 // Shared by the groups: the coin also appears on the wheel.
 void PaintCoin(PaintCanvas& canvas, FontAtlas& fonts);
