@@ -1,0 +1,145 @@
+// Kills and items against a level's requirement, dropped items and their
+// pick-up, check points and self-removing objects, in the real gameplay scene.
+// The physics that will deliver touches is not here yet: the tests call the
+// components' collision and trigger callbacks with real objects.
+#include <gtest/gtest.h>
+
+#include "engine/core/Scene.h"
+#include "engine/ui/Animator.h"
+#include "game/level/CheckPointCollection.h"
+#include "game/level/DestroyMyObject.h"
+#include "game/level/ItemController.h"
+#include "LevelFixture.h"
+
+namespace {
+
+class LevelObjectives : public testsupport::LevelFixture {
+protected:
+    // An object of the running scene, at a local position under a parent of its own.
+    engine::GameObject& Make(const std::string& name, const std::string& tag = "Untagged", engine::Vec3 at = {}) {
+        engine::GameObject& holder = Engine().scenes().active()->createRoot(name + "Post");
+        holder.transform().setLocalPosition({100, 0, 100});  // the drop uses the local position only
+        engine::GameObject& o = holder.createChild(name);
+        o.setTag(tag);
+        o.transform().setLocalPosition(at);
+        return o;
+    }
+    // The items the level's content holds right now.
+    std::vector<engine::GameObject*> Items() {
+        std::vector<engine::GameObject*> out;
+        if (GamePlayController* g = Objectives())
+            for (auto& child : g->gameObject().children())
+                if (!child->isDestroyed() && child->getComponent<ItemController>()) out.push_back(child.get());
+        return out;
+    }
+};
+
+}  // namespace
+
+TEST_F(LevelObjectives, WithoutItemsTheKillThatReachesTheRequirementCompletesTheLevel) {
+    StartWith(0);
+    EnterAndPlay(0);
+    Kill(3);
+    Run("expect text HUD/KillCounter 3/4\nexpect level.result none\nexpect state.currentGameState 1");
+    Kill(1);
+    Run("expect text HUD/KillCounter 4/4\nexpect level.result complete\nexpect state.currentGameState 0");
+    WaitForDialog("complete");
+}
+
+TEST_F(LevelObjectives, WithItemsKillsCountButOnlyTheLastPickUpCompletes) {
+    StartWith(2);
+    EnterAndPlay(2);
+    Run("expect active HUD/KillCounter true\nexpect text HUD/KillCounter 0/5");
+    Kill(5);
+    Run("expect text HUD/KillCounter 5/5\nexpect level.result none\nexpect state.currentGameState 1");
+    Run("call GamePlayController.PickItem 0\nexpect level.items 1/1\nexpect level.result complete");
+}
+
+TEST_F(LevelObjectives, WithItemsPickedUpFirstTheKillThatReachesTheRequirementCompletes) {
+    StartWith(2);
+    EnterAndPlay(2);
+    Run("call GamePlayController.PickItem 0\nexpect level.items 1/1\nexpect level.result none");
+    Kill(4);
+    Run("expect level.result none\nexpect text HUD/KillCounter 4/5");
+    Kill(1);
+    Run("expect level.result complete");
+}
+
+TEST_F(LevelObjectives, ADroppedItemIsPickedUpByTheFighterOnlyAndGoesTwoSecondsLater) {
+    StartWith(3);
+    EnterAndPlay(3);
+    GamePlayController* objectives = Objectives();
+    ASSERT_NE(objectives, nullptr);
+    engine::GameObject& guard = Make("0", "Enemy", {10, 1, 4});
+    objectives->DropItem(guard);
+    auto items = Items();
+    ASSERT_EQ(items.size(), 1u);
+    engine::GameObject& item = *items[0];
+    EXPECT_EQ(item.name(), "MagnaCarta(Clone)");
+    const engine::Vec3 p = item.transform().worldPosition();
+    EXPECT_TRUE(p.x == 12 || p.x == 13) << p.x;
+    EXPECT_FLOAT_EQ(p.y, 1.25f);
+    EXPECT_TRUE(p.z == 6 || p.z == 7) << p.z;
+    EXPECT_FALSE(item.child(0).activeSelf()) << "the pick-up light starts hidden";
+
+    auto* pickUp = item.getComponent<ItemController>();
+    engine::GameObject& rock = Make("Rock");
+    pickUp->onCollisionEnter(rock);
+    EXPECT_TRUE(Logged("Untagged:Rock"));
+    Run("expect level.items 0/1");
+
+    engine::GameObject& fighter = Make("Fighter", "Player");
+    pickUp->onCollisionEnter(fighter);
+    EXPECT_TRUE(Logged("Player:Fighter"));
+    EXPECT_TRUE(item.child(0).activeSelf());
+    EXPECT_EQ(item.getComponent<engine::Animator>()->triggerCount("Activate"), 1);
+    Run("expect level.items 1/1\nexpect level.result none");
+    pickUp->onCollisionEnter(fighter);
+    EXPECT_EQ(item.getComponent<engine::Animator>()->triggerCount("Activate"), 1) << "a second touch does nothing";
+
+    Wait(1.9f);
+    EXPECT_EQ(Items().size(), 1u);
+    Wait(0.2f);
+    EXPECT_TRUE(Items().empty());
+}
+
+TEST_F(LevelObjectives, ADropOrPickUpThatNamesNoItemOfTheLevelIsRefusedWithALogLine) {
+    StartWith(2);
+    EnterAndPlay(2);
+    GamePlayController* objectives = Objectives();
+    ASSERT_NE(objectives, nullptr);
+    for (const char* name : {"Captain", "1", "-1", ""}) {
+        SCOPED_TRACE(std::string("guard named \"") + name + "\"");
+        objectives->DropItem(Make(name, "Enemy"));
+        EXPECT_TRUE(Items().empty());
+    }
+    EXPECT_TRUE(Logged("GamePlayController.DropItem: the guard CaptainPost/Captain is not named after an item of this "
+                       "level (0 to 1 exclusive); nothing dropped"));
+    Run("call GamePlayController.PickItem 3\nexpect level.items 0/1");
+    EXPECT_TRUE(Logged("GamePlayController.PickItem: item 3 is not one of this level's 1 items; nothing counted"));
+}
+
+TEST_F(LevelObjectives, ACheckPointGoesWhenTheFighterWalksIntoIt) {
+    StartWith(0);
+    EnterLevel(0);
+    Frames(2);
+    auto* point = Get<CheckPointCollection>("Level1CastleGate(Clone)/CheckPoints/CheckPoint");
+    ASSERT_NE(point, nullptr);
+    point->onTriggerEnter(Make("Crate"));
+    Frames(1);
+    ASSERT_NE(Find("Level1CastleGate(Clone)/CheckPoints/CheckPoint"), nullptr);
+    point->onTriggerEnter(Make("Fighter", "Player"));
+    Frames(1);
+    EXPECT_EQ(Find("Level1CastleGate(Clone)/CheckPoints/CheckPoint"), nullptr);
+}
+
+TEST_F(LevelObjectives, ASelfRemovingObjectGoesAfterItsDelayOfGameTime) {
+    StartWith(0);
+    EnterLevel(0);
+    engine::GameObject& spark = Make("Spark");
+    spark.addComponent<DestroyMyObject>().delay = 1.5f;
+    Wait(1.45f);
+    EXPECT_NE(Find("SparkPost/Spark"), nullptr);
+    Wait(0.1f);
+    EXPECT_EQ(Find("SparkPost/Spark"), nullptr);
+}
