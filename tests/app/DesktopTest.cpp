@@ -318,6 +318,37 @@ TEST_F(DesktopTest, AFullScreenAdCoversTheGameUntilItsCloseButton) {
     EXPECT_NE(out_.str().find("state.coinsInHand = 2500"), std::string::npos) << "a skipped ad paid: " << out_.str();
 }
 
+TEST_F(DesktopTest, InALevelTheFightButtonsHoldTheirKeyAndTheStickSteers) {
+    front_->setPlayerInput(true);
+    Run("call HeaderMenuController.ChangeMenuTitle 3\nwait 0.4\npress Canvas/MenuRoot/LevelMenu/Levels/Level1\nframes 6\n"
+        "expect scene 2");
+    Shot("30_level_hud");
+    engine::Input& input = app_->engine().input();
+
+    // Block acts while held, so its button holds "LB" down until let go.
+    Mouse(SDL_MOUSEBUTTONDOWN, WindowPoint(CentreOf("HUD/ActionButtons/BlockBtn")));
+    Run("frames 3");
+    EXPECT_TRUE(input.getKey("LB"));
+    Mouse(SDL_MOUSEBUTTONUP, WindowPoint(CentreOf("HUD/ActionButtons/BlockBtn")));
+    Run("frames 1");
+    EXPECT_FALSE(input.getKey("LB"));
+
+    // The stick: right of its centre by half its radius, then far up, then let go.
+    engine::Vec2 centre = CentreOf("HUD/MoveStick");
+    const float radius = 135;
+    Mouse(SDL_MOUSEBUTTONDOWN, WindowPoint({centre.x + radius / 2, centre.y}));
+    Run("frames 1");
+    EXPECT_NEAR(input.getAxis("Horizontal"), 0.5f, 0.05f);
+    EXPECT_NEAR(input.getAxis("Vertical"), 0.0f, 0.05f);
+    Mouse(SDL_MOUSEMOTION, WindowPoint({centre.x, centre.y + 3 * radius}));
+    Run("frames 1");
+    EXPECT_NEAR(input.getAxis("Horizontal"), 0.0f, 0.05f);
+    EXPECT_NEAR(input.getAxis("Vertical"), 1.0f, 0.05f) << "held past its edge, the stick is at full tilt";
+    Mouse(SDL_MOUSEBUTTONUP, WindowPoint({centre.x, centre.y + 3 * radius}));
+    Run("frames 1");
+    EXPECT_EQ(input.getAxis("Vertical"), 0.0f);
+}
+
 // The real binary: a script gives the same answers in the window as headless.
 TEST_F(DesktopTest, AScriptInTheWindowGivesTheSameResultsAsHeadless) {
     auto dir = std::filesystem::temp_directory_path() / ("bk-desktop-" + std::to_string(::getpid()));
