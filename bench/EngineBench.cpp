@@ -1,11 +1,14 @@
 // How long one engine frame takes for a scene of the size the levels will have
 // (a few hundred objects, each with a component and a running routine), and how
-// long building and starting the main menu takes.
+// long building and starting the main menu takes, and the same for a story
+// level: the change from the menu to its first frame, and a frame in play.
 #include <benchmark/benchmark.h>
 
 #include "app/GameApp.h"
 #include "engine/core/Engine.h"
 #include "engine/store/MemoryStore.h"
+#include "game/menu/Loading.h"
+#include "game/state/GameContants.h"
 
 namespace {
 class Spinner : public engine::Component {
@@ -58,6 +61,39 @@ void MainMenuFrame(benchmark::State& state) {
     for (auto _ : state) game->frame(1.0f / 60.0f);
 }
 BENCHMARK(MainMenuFrame)->Unit(benchmark::kMicrosecond);
+
+// From the main menu through the loading scene to the level's first frame, as
+// the level menu's button does it.
+void EnterLevel(app::GameApp& game, int level) {
+    GameContants::currentLevel = level;
+    ChangeSceneThroughLoading(GameContants::SceneNames::GamePlay);
+    while (game.engine().scenes().activeIndex() != 2) game.frame(1.0f / 60.0f);
+    game.frame(1.0f / 60.0f);
+}
+
+void MainMenuToLevel(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto game = GameOnTheMainMenu();
+        state.ResumeTiming();
+        EnterLevel(*game, 4);
+    }
+}
+BENCHMARK(MainMenuToLevel)->Unit(benchmark::kMillisecond);
+
+// A frame of a level in play on Medium: the HUD, its countdown, the level's
+// content (the fight itself comes with the fighter kit).
+void LevelFrameInPlay(benchmark::State& state) {
+    auto game = GameOnTheMainMenu();
+    GameContants::currentGPMOde = GameContants::GamePlayMode::Medium;
+    EnterLevel(*game, 4);
+    engine::Operations& ops = game->engine().operations();
+    for (auto& c : game->engine().liveComponents())
+        if (std::string(c->className()) == "HUD") ops.call(*c, "HideObjectiveDialog", {}, nullptr);
+    for (int i = 0; i < 10; ++i) game->frame(1.0f / 60.0f);
+    for (auto _ : state) game->frame(1.0f / 60.0f);
+}
+BENCHMARK(LevelFrameInPlay)->Unit(benchmark::kMicrosecond);
 }  // namespace
 
 BENCHMARK_MAIN();

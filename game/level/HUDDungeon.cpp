@@ -39,7 +39,7 @@ void HUD::UnlockedNextOpponentPlayer() {
     std::vector<std::string> status = ReadTexts(key, kDefaultOpponentStatus, kLadderLength);
     // A win at the top of the ladder names a position past its end: nothing changes.
     const int next = G::currentOpponentPlayer + 1;
-    if (next >= 0 && next < static_cast<int>(status.size())) status[static_cast<size_t>(next)] = "1";
+    if (next >= 0 && next < static_cast<int>(status.size())) status[static_cast<size_t>(next)].assign(1, '1');
     const std::string joined = JoinTexts(status);
     engine::log("UOrder:::" + joined);
     // Saved by the coin award that follows in the same result.
