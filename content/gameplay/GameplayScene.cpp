@@ -6,6 +6,7 @@
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/level/BackKeyButtons.h"
 #include "game/level/HUD.h"
 #include "game/level/LevelLoader.h"
 
@@ -34,7 +35,13 @@ void BuildGameplayScene(engine::Scene& scene) {
     BuildHudControls(hudObject, hud);
     BuildHudDialogs(hudObject, hud);
 
-    BuildCutSceneController(scene, hud);
+    engine::GameObject& cutScene = BuildCutSceneController(scene, hud);
+
+    // On the desktop the back key (Escape) pauses, resumes and skips.
+    auto& back = hudObject.addComponent<BackKeyButtons>();
+    for (const char* path : {"PauseBtn", "PausedDialog/ResumeBtn"})
+        if (engine::GameObject* button = hudObject.findPath(path)) back.buttons.push_back(*button);
+    if (engine::GameObject* skip = cutScene.findChild("SkipBtn")) back.buttons.push_back(*skip);
 }
 
 }  // namespace content

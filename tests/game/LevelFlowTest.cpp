@@ -106,3 +106,16 @@ TEST_F(LevelFlow, OnlyThePauseFailedAndCompleteDialogsAdvanceTheInterstitialRota
     Run("press HUD/RateUsDialog/CloseBtn\ncall HUD.showLevelFailedDialogWithDelay 0.5");
     EXPECT_EQ(ads.currentAdCounter, start + 2) << "the failed dialog";
 }
+
+TEST_F(LevelFlow, TheBackKeySkipsTheCutScenePausesAndResumes) {
+    StartWith(0);
+    EnterLevel(0);
+    Wait(2.05f);
+    Run("key Escape\nframes 2\nexpect active CutSceneController/SkipBtn false");
+    WaitForDialog("objective");
+    Run("key Escape\nframes 2\nexpect level.dialog objective");  // the objective is closed by its own button
+    Play();
+    Run("key Escape\nframes 2\nexpect active HUD/PauseBtn false");
+    WaitForDialog("paused");
+    Run("key Escape\nframes 2\nexpect level.dialog none\nexpect state.currentGameState 1\nexpect timescale 1");
+}
