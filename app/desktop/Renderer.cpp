@@ -26,7 +26,7 @@ void Renderer::render(const DrawList& list, const Letterbox& box, const Overlay&
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 
-    world_.begin(list.camera, static_cast<float>(box.w) / static_cast<float>(box.h));
+    world_.begin(list.camera);
     world_.draw(list.world);
 
     // All UI quads of the frame go up in one buffer; each layer draws its range.

@@ -1,9 +1,6 @@
 #include "app/desktop/WorldPass.h"
 
-#include <cmath>
-#include <glm/glm.hpp>
-#include <glm/gtc/matrix_transform.hpp>
-#include <glm/gtc/type_ptr.hpp>
+#include <algorithm>
 
 #include "app/desktop/GlShader.h"
 #include "engine/core/GameObject.h"
@@ -88,35 +85,22 @@ WorldPass::~WorldPass() {
     if (program_) glDeleteProgram(program_);
 }
 
-void WorldPass::begin(const engine::Camera* camera, float aspect) {
-    engine::Vec3 pos{0, 1, -5}, right{1, 0, 0}, up{0, 1, 0}, fwd{0, 0, 1};
-    float fov = 50, nearPlane = 0.1f, farPlane = 500;
-    engine::Vec3 lightDir{-0.4f, -1.0f, 0.6f};
+void WorldPass::begin(const engine::Camera* camera) {
+    // The engine's own view and projection, so that what is drawn and what
+    // Camera::worldToScreen says agree exactly.
+    engine::Mat4 vp;
+    engine::Vec3 pos{0, 1, -5}, lightDir{-0.4f, -1.0f, 0.6f};
     if (camera) {
-        const engine::Transform& t = camera->gameObject().transform();
-        engine::Quat q = t.worldRotation();
-        pos = t.worldPosition();
-        right = q.rotate({1, 0, 0});
-        up = q.rotate({0, 1, 0});
-        fwd = q.rotate({0, 0, 1});
-        fov = camera->fieldOfViewDegrees;
-        nearPlane = camera->nearPlane;
-        farPlane = camera->farPlane;
+        vp = camera->viewProjection();
+        pos = camera->gameObject().transform().worldPosition();
         lightDir = camera->lightDirection;
+    } else {
+        engine::Camera fallback;  // a default camera standing back from the origin
+        vp = engine::PerspectiveMatrix(fallback.fieldOfViewDegrees, engine::Camera::kAspect, fallback.nearPlane,
+                                       fallback.farPlane) *
+             engine::ViewMatrix(pos, engine::Quat::identity());
     }
-    // The world is left-handed (x right, y up, z forward from the camera): eye
-    // space takes right, up and the reverse of forward as its axes.
-    glm::mat4 view(1.0f);
-    view[0][0] = right.x, view[1][0] = right.y, view[2][0] = right.z;
-    view[0][1] = up.x, view[1][1] = up.y, view[2][1] = up.z;
-    view[0][2] = -fwd.x, view[1][2] = -fwd.y, view[2][2] = -fwd.z;
-    glm::vec3 p(pos.x, pos.y, pos.z);
-    view[3][0] = -glm::dot(glm::vec3(right.x, right.y, right.z), p);
-    view[3][1] = -glm::dot(glm::vec3(up.x, up.y, up.z), p);
-    view[3][2] = glm::dot(glm::vec3(fwd.x, fwd.y, fwd.z), p);
-    glm::mat4 proj = glm::perspective(glm::radians(fov), aspect, nearPlane, farPlane);
-    glm::mat4 vp = proj * view;
-    std::copy(glm::value_ptr(vp), glm::value_ptr(vp) + 16, viewProj_);
+    std::copy(vp.m, vp.m + 16, viewProj_);
     light_[0] = lightDir.x, light_[1] = lightDir.y, light_[2] = lightDir.z;
     eye_[0] = pos.x, eye_[1] = pos.y, eye_[2] = pos.z;
 }

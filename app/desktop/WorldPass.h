@@ -22,8 +22,8 @@ public:
     WorldPass(const WorldPass&) = delete;
     WorldPass& operator=(const WorldPass&) = delete;
 
-    // Sets the view for this frame (aspect: width over height of the picture).
-    void begin(const engine::Camera* camera, float aspect);
+    // Sets the view for this frame: the camera's (the picture is always 16:9).
+    void begin(const engine::Camera* camera);
     void draw(const std::vector<MeshItem>& items);
     bool ok() const { return program_ != 0; }
 

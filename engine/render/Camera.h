@@ -1,12 +1,25 @@
 #pragma once
 // The camera the 3D pass draws through: the object's world position and
-// rotation (looking along its forward, +z), a vertical field of view, and the
-// part of the screen it draws into (the whole screen unless set). The first live
-// enabled camera is the one drawn.
+// rotation (looking along its forward, +z) and a vertical field of view. The
+// first live enabled camera is the one drawn. The picture always has the UI's
+// 16:9 shape (the window letterboxes), so the projection is fixed by the camera.
+//
+// worldToScreen puts a world point on the UI's 1280x720 reference frame (origin
+// bottom-left, as UI elements are placed): a health bar over a head, the
+// lock-on marker over a target. It uses the very matrices the renderer draws
+// with (viewProjection()).
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/render/ViewProjection.h"
 
 namespace engine {
+
+struct ScreenPoint {
+    Vec2 position;         // reference pixels; only meaningful when inFront
+    float depth = 0;       // world units along the camera's forward from the camera
+    bool inFront = false;  // beyond the near plane (behind the camera: false)
+    bool onScreen = false; // inFront and inside the picture
+};
 
 class Camera : public Component {
     BK_COMPONENT(Camera)
@@ -15,6 +28,13 @@ public:
     float nearPlane = 0.1f, farPlane = 500.0f;
     Color clearColor{0.1f, 0.1f, 0.12f, 1};
     Vec3 lightDirection{-0.4f, -1.0f, 0.6f};  // the one directional light, world space
+
+    static constexpr float kAspect = 1280.0f / 720.0f;  // the picture's shape
+
+    Mat4 viewMatrix() const;
+    Mat4 projectionMatrix() const;
+    Mat4 viewProjection() const { return projectionMatrix() * viewMatrix(); }
+    ScreenPoint worldToScreen(const Vec3& world) const;
 };
 
 }  // namespace engine
