@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 
+#include "engine/anim/AnimationSystem.h"
 #include "engine/audio/AudioMixer.h"
 
 namespace engine {
@@ -10,7 +11,8 @@ namespace engine {
 Engine* Engine::current_ = nullptr;
 
 Engine::Engine(std::unique_ptr<PreferenceStore> store, std::unique_ptr<LinkOpener> links)
-    : store_(std::move(store)), links_(std::move(links)), audio_(std::make_unique<AudioMixer>()) {
+    : store_(std::move(store)), links_(std::move(links)), audio_(std::make_unique<AudioMixer>()),
+      animation_(std::make_unique<AnimationSystem>()) {
     log_.setEchoToStderr(true);
     store_->onSaveFailed = [this](const std::string& reason) { log_.line("profile: save failed: " + reason); };
     // One engine at a time: game code reaches it through engine::current().
@@ -84,6 +86,7 @@ void Engine::runFrame(float unscaledSeconds) {
             if (runs(c) && c->started_) c->onPhysicsStep();
     for (auto& c : comps)
         if (runs(c) && c->started_) c->onUpdate();
+    animation_->update(time_.deltaTime(), time_.unscaledDeltaTime());
     // Routines go on while their component is disabled; only hiding stops them.
     for (auto& c : comps)
         if (c->isLive() && !c->routines_.empty()) c->stepRoutines();

@@ -12,9 +12,13 @@
 //   2. onFirstUpdate for components that have not had it
 //   3. the physics steps that fit in the scaled time (onPhysicsStep)
 //   4. onUpdate, surviving objects first, then the running scene, parents first
-//   5. routines whose wait is over resume
-//   6. audio advances by the unscaled duration
-//   7. destroyed objects go; a requested scene load happens
+//   5. the animation pass: pose animators advance and write their poses, then
+//      their events are delivered (AnimationSystem: after onUpdate so that
+//      parameters set there play this frame, before routines so that they see
+//      this frame's pose)
+//   6. routines whose wait is over resume
+//   7. audio advances by the unscaled duration
+//   8. destroyed objects go; a requested scene load happens
 //
 // Destroying the engine ends the app: every object is destroyed with its
 // onHidden/onDestroyed callbacks while the services still work.
@@ -38,6 +42,7 @@
 
 namespace engine {
 
+class AnimationSystem;
 class AudioMixer;
 
 class Engine {
@@ -63,6 +68,7 @@ public:
     LinkOpener& links() { return *links_; }
     Operations& operations() { return operations_; }
     AudioMixer& audio() { return *audio_; }
+    AnimationSystem& animation() { return *animation_; }
 
     // Calls run on the main thread at the start of a later frame, after at least
     // delaySeconds of real frame time (never inside the call that posts them).
@@ -98,6 +104,7 @@ private:
     Settings settings_;
     Operations operations_;
     std::unique_ptr<AudioMixer> audio_;
+    std::unique_ptr<AnimationSystem> animation_;
     std::vector<Posted> posted_;
     uint64_t postSeq_ = 0;
     bool paused_ = false;

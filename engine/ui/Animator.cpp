@@ -20,6 +20,17 @@ bool Animator::getBool(std::string_view name) const {
     return it != bools_.end() && it->second;
 }
 
+void Animator::setFloat(std::string_view name, float value) {
+    auto it = floats_.find(name);
+    if (it == floats_.end()) floats_.emplace(std::string(name), value);
+    else it->second = value;
+}
+
+float Animator::getFloat(std::string_view name) const {
+    auto it = floats_.find(name);
+    return it != floats_.end() ? it->second : 0.0f;
+}
+
 void Animator::setTrigger(std::string_view name) {
     auto it = triggers_.find(name);
     if (it == triggers_.end()) triggers_.emplace(std::string(name), 1);
