@@ -38,45 +38,11 @@ Affine2 Affine2::about(Vec2 pivot, float scale, float degrees) {
 
 namespace {
 
-// The shop models' presentation clip, played by the renderer about the
-// animator's object: a quick turn with a small hop, then rest.
-struct Presentation {
-    bool on = false;
-    Vec3 pivot;
-    float scale = 1, yawDegrees = 0, hop = 0;
-
-    Vec3 apply(Vec3 p) const {
-        if (!on) return p;
-        Vec3 d = (p - pivot) * scale;
-        return pivot + turn(d) + Vec3{0, hop, 0};
-    }
-    Vec3 turn(Vec3 v) const {
-        if (yawDegrees == 0) return v;
-        float r = yawDegrees * 3.14159265f / 180.0f, cs = std::cos(r), sn = std::sin(r);
-        return {cs * v.x + sn * v.z, v.y, -sn * v.x + cs * v.z};
-    }
-};
-
-Presentation presentationOf(const engine::Animator& an, GameObject& o) {
-    Presentation p;
-    p.on = true;
-    p.pivot = o.transform().worldPosition();
-    p.scale = an.scale();
-    if (an.clip == engine::Animator::Clip::Present) {
-        float t = an.clipTime();
-        float turnT = std::fmin(1.0f, t / 1.1f);
-        p.yawDegrees = 360.0f * turnT * turnT * (3 - 2 * turnT);
-        if (p.yawDegrees >= 360.0f) p.yawDegrees = 0;
-        if (t < 0.45f) p.hop = 0.18f * std::sin(3.14159265f * t / 0.45f);
-    }
-    return p;
-}
-
 class Walker {
 public:
     explicit Walker(DrawList& out) : out_(out) {}
 
-    void walk(GameObject& o, Affine2 xf, float opacity, bool inCanvas, Presentation present) {
+    void walk(GameObject& o, Affine2 xf, float opacity, bool inCanvas) {
         if (o.isDestroyed() || !o.activeSelf()) return;
         ++out_.objects;
         if (!out_.camera)
@@ -101,14 +67,14 @@ public:
             if ((button && button->canPress()) || (slider && slider->enabled() && slider->interactable) ||
                 (stick && stick->enabled()))
                 out_.targets.push_back({o.ref(), r, xf});
-        } else if (animates) {
-            present = presentationOf(*animator, o);
         }
 
+        // Figures move by their joints' transforms (the engine's animation
+        // pass), so a mesh is drawn where its object is.
         if (auto* mesh = o.getComponent<engine::MeshRenderer>(); mesh && mesh->enabled())
-            meshes(inCanvas).push_back(meshItem(o, *mesh, present, opacity));
+            meshes(inCanvas).push_back(meshItem(o, *mesh, opacity));
 
-        for (auto& child : o.children()) walk(*child, xf, opacity, inCanvas, present);
+        for (auto& child : o.children()) walk(*child, xf, opacity, inCanvas);
     }
 
 private:
@@ -122,22 +88,20 @@ private:
         return out_.layers.back().models;
     }
 
-    static MeshItem meshItem(GameObject& o, const engine::MeshRenderer& mesh, const Presentation& present,
-                             float opacity) {
+    static MeshItem meshItem(GameObject& o, const engine::MeshRenderer& mesh, float opacity) {
         MeshItem m;
         m.shape = mesh.shape;
         engine::Quat q = o.transform().worldRotation();
-        m.axisX = present.turn(q.rotate({1, 0, 0}));
-        m.axisY = present.turn(q.rotate({0, 1, 0}));
-        m.axisZ = present.turn(q.rotate({0, 0, 1}));
-        m.position = present.apply(o.transform().worldPosition());
+        m.axisX = q.rotate({1, 0, 0});
+        m.axisY = q.rotate({0, 1, 0});
+        m.axisZ = q.rotate({0, 0, 1});
+        m.position = o.transform().worldPosition();
         Vec3 scale{1, 1, 1};
         for (const GameObject* p = &o; p; p = p->parent()) {
             const Vec3& s = p->transform().localScale();
             scale = {scale.x * s.x, scale.y * s.y, scale.z * s.z};
         }
-        float k = present.on ? present.scale : 1.0f;
-        m.size = {mesh.size.x * scale.x * k, mesh.size.y * scale.y * k, mesh.size.z * scale.z * k};
+        m.size = {mesh.size.x * scale.x, mesh.size.y * scale.y, mesh.size.z * scale.z};
         m.color = mesh.color;
         m.color.a *= opacity;
         return m;
@@ -151,7 +115,7 @@ private:
 void WalkScenes(const engine::SceneManager& scenes, DrawList& out) {
     out = DrawList{};
     Walker walker(out);
-    for (GameObject* root : scenes.liveRoots()) walker.walk(*root, {}, 1.0f, false, {});
+    for (GameObject* root : scenes.liveRoots()) walker.walk(*root, {}, 1.0f, false);
 }
 
 }  // namespace app::desktop

@@ -7,10 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "content/anim/ItemAnimator.h"
 #include "content/gameplay/GameplayParts.h"
 #include "content/models/ModelParts.h"
 #include "engine/core/Scene.h"
-#include "engine/ui/Animator.h"
+#include "engine/anim/PoseAnimator.h"
 #include "game/level/CheckPointCollection.h"
 #include "game/level/GamePlayController.h"
 #include "game/level/ItemController.h"
@@ -74,7 +75,7 @@ engine::TemplateRef MakeItemTemplate(LevelItem item) {
                 KeyParts(models::Group(look, "Second", {0.1f, 0, 0}, {0, 0, 14}), colour::Gold);
                 break;
         }
-        root.addComponent<engine::Animator>().clip = engine::Animator::Clip::Present;
+        root.addComponent<engine::PoseAnimator>(anim::ItemAnimatorController());
         root.addComponent<ItemController>().itemID = 0;
     });
 }

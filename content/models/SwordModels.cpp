@@ -1,3 +1,5 @@
+#include <iterator>
+
 #include "content/models/ModelParts.h"
 #include "content/models/ShopModels.h"
 
@@ -101,15 +103,30 @@ void Katana(GameObject& t, const KatanaLook& k) {
          {0, 0, -end.degrees});
 }
 
+struct SimpleSwordLook {
+    const char* name;
+    void (*build)(GameObject&);
+};
+
+constexpr SimpleSwordLook kSimpleSwords[] = {
+    {"Broadsword", Broadsword}, {"Spartan", Spartan}, {"Claymore", Claymore},
+    {"Khopesh", Khopesh},       {"GreatSword", GreatSword},
+};
+
 }  // namespace
+
+void BuildSimpleSword(GameObject& into, int index) {
+    const auto& look = kSimpleSwords[static_cast<size_t>(index) % std::size(kSimpleSwords)];
+    look.build(into);
+}
+
+void BuildKatana(GameObject& into, int index) {
+    Katana(into, kKatanas[static_cast<size_t>(index) % std::size(kKatanas)]);
+}
 
 GameObject& BuildSimpleSwordModels(GameObject& parent) {
     GameObject& holder = Group(parent, "Models");
-    Broadsword(ShopItem(holder, "Broadsword"));
-    Spartan(ShopItem(holder, "Spartan"));
-    Claymore(ShopItem(holder, "Claymore"));
-    Khopesh(ShopItem(holder, "Khopesh"));
-    GreatSword(ShopItem(holder, "GreatSword"));
+    for (const SimpleSwordLook& s : kSimpleSwords) s.build(ShopItem(holder, s.name));
     return holder;
 }
 

@@ -35,7 +35,6 @@ void Animator::setTrigger(std::string_view name) {
     auto it = triggers_.find(name);
     if (it == triggers_.end()) triggers_.emplace(std::string(name), 1);
     else ++it->second;
-    if (clip == Clip::Present) t_ = 0;
 }
 
 int Animator::triggerCount(std::string_view name) const {
@@ -78,7 +77,6 @@ float Animator::scale() const {
             return (0.9f + 0.1f * open) * (1.0f - 0.1f * closing_);
         }
         case Clip::Pulse: return enabled() ? 1.0f + 0.06f * std::sin(t_ * 6.0f) : 1.0f;
-        case Clip::Present: return 1.0f + 0.05f * std::max(0.0f, 1.0f - t_);
         case Clip::None:
         case Clip::Slide: break;
     }

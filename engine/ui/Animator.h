@@ -10,7 +10,6 @@
 // - ShowClose: opens over openSeconds when shown; while the bool
 //   closeParameter ("isMenuClosing") is true it closes (shrinks and fades).
 // - Pulse: a gentle beat (coin counter, portrait, highlighted level).
-// - Present: a turn and a hop, restarted by any trigger (shop models).
 // - Slide: moves the object (its local position) by slideBy while the bool
 //   slideParameter ("isComeOutside") is true, and back home while it is false,
 //   over openSeconds (a drawer of buttons that comes out from the screen edge).
@@ -33,7 +32,7 @@ namespace engine {
 class Animator : public AnimatorParameters {
     BK_COMPONENT(Animator)
 public:
-    enum class Clip { None, ShowClose, Pulse, Present, Slide };
+    enum class Clip { None, ShowClose, Pulse, Slide };
     Clip clip = Clip::None;
     std::string closeParameter = "isMenuClosing";
     float openSeconds = 0.2f;

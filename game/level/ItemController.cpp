@@ -2,7 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/ui/Animator.h"
+#include "engine/core/AnimatorParameters.h"
 #include "game/level/GamePlayController.h"
 
 void ItemController::onCollisionEnter(engine::GameObject& other) {
@@ -11,8 +11,8 @@ void ItemController::onCollisionEnter(engine::GameObject& other) {
     if (engine::GameObject* shown = gameObject().childOrNull(0)) shown->setActive(true);
     isItemCollected = true;
     if (auto* objectives = gameObject().getComponentInParent<GamePlayController>()) objectives->PickItem(itemID);
-    // The pick-up animation; the clip animator of the fight will cross-fade to it.
-    if (auto* animation = gameObject().getComponent<engine::Animator>()) animation->setTrigger("Activate");
+    // The pick-up animation: its animator cross-fades to the clip "Activate".
+    if (auto* animation = gameObject().getComponent<engine::AnimatorParameters>()) animation->setTrigger("Activate");
     startRoutine(RemoveAfterPickUp());
 }
 

@@ -6,7 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Operations.h"
-#include "engine/ui/Animator.h"
+#include "engine/core/AnimatorParameters.h"
 #include "game/audio/SoundManager.h"
 #include "game/menu/HeaderMenuController.h"
 #include "game/state/PlayPrefs.h"
@@ -81,7 +81,8 @@ void PlayerMenuController::ShowPlayerObject(int pIndex) {
     shop::SetStatBar(mStemnaStatusImg, stemna[at]);
 
     engine::GameObject* model = shop::Model(mPlayers, pIndex);
-    engine::Animator* animator = model ? model->getComponent<engine::Animator>() : nullptr;
+    // The figure's animator, whichever kind it is: the shop only sets parameters.
+    auto* animator = model ? model->getComponent<engine::AnimatorParameters>() : nullptr;
     if (animator) animator->setBool("isMenuPlay", false);
 
     bool unlocked = unlocked_players[at];
@@ -195,7 +196,7 @@ void PlayerMenuController::SelectCurrentPlayer() {
 
 void PlayerMenuController::PlayPlayerAnimationAgain() {
     engine::GameObject* model = shop::Model(mPlayers, CurrentPlayer());
-    if (auto* animator = model ? model->getComponent<engine::Animator>() : nullptr) {
+    if (auto* animator = model ? model->getComponent<engine::AnimatorParameters>() : nullptr) {
         animator->setTrigger("MenuPlay");
         animator->setBool("isMenuPlay", true);
     }

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Scene.h"
-#include "engine/ui/Animator.h"
+#include "engine/anim/PoseAnimator.h"
 #include "game/level/CheckPointCollection.h"
 #include "game/level/DestroyMyObject.h"
 #include "game/level/ItemController.h"
@@ -92,10 +92,16 @@ TEST_F(LevelObjectives, ADroppedItemIsPickedUpByTheFighterOnlyAndGoesTwoSecondsL
     pickUp->onCollisionEnter(fighter);
     EXPECT_TRUE(Logged("Player:Fighter"));
     EXPECT_TRUE(item.child(0).activeSelf());
-    EXPECT_EQ(item.getComponent<engine::Animator>()->triggerCount("Activate"), 1);
+    auto* animation = item.getComponent<engine::PoseAnimator>();
+    ASSERT_NE(animation, nullptr);
+    Run("frames 3");
+    EXPECT_EQ(animation->currentState(), "Activate");
     Run("expect level.items 1/1\nexpect level.result none");
+    // A second touch does nothing: the flourish plays on, not from the start again.
+    const double played = animation->currentPhase();
     pickUp->onCollisionEnter(fighter);
-    EXPECT_EQ(item.getComponent<engine::Animator>()->triggerCount("Activate"), 1) << "a second touch does nothing";
+    Run("frames 1");
+    EXPECT_GT(animation->currentPhase(), played);
 
     Wait(1.9f);
     EXPECT_EQ(Items().size(), 1u);

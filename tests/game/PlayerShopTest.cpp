@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "ShopFixture.h"
-#include "engine/ui/Animator.h"
+#include "engine/anim/PoseAnimator.h"
 
 using testsupport::ShopFixture;
 using PlayerShop = ShopFixture;
@@ -213,13 +213,17 @@ TEST_F(PlayerShop, TheSelectButtonShowsOnlyForAnOwnedFighterNotYetSelected) {
     ExpectActive(In("SelectButton"), false);  // DiMaggio is the selected one
     Run(kBrowse + "1");
     ExpectActive(In("SelectButton"), true);
-    auto* fajita = Get<engine::Animator>(At(In("Models/Fajita")));
+    // Shown, the figure presents itself; selecting it plays that again from the start.
+    auto* fajita = Get<engine::PoseAnimator>(At(In("Models/Fajita")));
     ASSERT_NE(fajita, nullptr);
-    const int presented = fajita->triggerCount("MenuPlay");
-    Run("press " + At(In("SelectButton")));
+    Run("wait 1");
+    EXPECT_EQ(fajita->currentState(), "MenuPlay");
+    EXPECT_GT(fajita->currentPhase(), 0.2);
+    Run("press " + At(In("SelectButton")) + "\nframes 1");
     ExpectActive(In("SelectButton"), false);
     Run("expect pref.PLAYER_SELECTED 4\nexpect sprite " + At("Header/Portrait") + " portrait_4");
-    EXPECT_EQ(fajita->triggerCount("MenuPlay"), presented + 1);
+    EXPECT_EQ(fajita->currentState(), "MenuPlay");
+    EXPECT_LT(fajita->currentPhase(), 0.01);
     EXPECT_TRUE(fajita->getBool("isMenuPlay"));
     Run(kBrowse + "1");  // Ziggy, locked
     ExpectActive(In("SelectButton"), false);
