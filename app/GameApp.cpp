@@ -1,6 +1,7 @@
 #include "app/GameApp.h"
 
 #include "app/driver/AdsQueries.h"
+#include "app/driver/AnimQueries.h"
 #include "app/driver/AudioQueries.h"
 #include "app/driver/LevelQueries.h"
 #include "content/Scenes.h"
@@ -26,6 +27,7 @@ GameApp::GameApp(const AppOptions& options, std::unique_ptr<engine::LinkOpener> 
     RegisterGame(*engine_, options_.adsPlan);
     content::RegisterScenes(engine_->scenes());
     RegisterAudioQueries();
+    RegisterAnimQueries();
     RegisterAdsQueries();
     RegisterLevelQueries();
 }

@@ -170,7 +170,7 @@ bool Driver::runLine(const std::string& rawLine, std::string& error) {
         // everything after (it may hold spaces, like a panel title).
         auto [what, after] = head(rest);
         std::string fullWhat = what, expected = after;
-        static const char* withPath[] = {"text", "active", "interactable", "fill", "sprite"};
+        static const char* withPath[] = {"text", "active", "interactable", "fill", "sprite", "anim"};
         for (const char* w : withPath)
             if (what == w) {
                 auto [path, value] = head(after);
