@@ -271,7 +271,6 @@ void PoseAnimator::evaluate() {
 }
 
 void PoseAnimator::onShown() {
-    resetParameters();
     if (controller_) machine_.reset(*controller_);
     pendingByHand_.clear();
     registered_ = true;

@@ -16,8 +16,10 @@
 // are sampled, blended and written to the targets' local poses, and the
 // events the playheads crossed are queued for delivery.
 //
-// - Showing the object again starts over: entry states, parameters at their
-//   defaults. A disabled animator holds its pose and its parameters.
+// - Showing the object again starts its states over from the entry states;
+//   parameters keep their values (components of the object may set them in
+//   their own creation, before or after this one's). A disabled animator holds
+//   its pose and its parameters.
 // - Parameters are the controller's; an unknown name is logged once per name.
 #include <memory>
 #include <set>
