@@ -42,7 +42,7 @@ void MakeMenuClips(HumanoidClips& c) {
     reach.head = {-4, -12, 0};
     KeyPose(b, 1.45f, reach, true);
     b.event(1.45f, kEventDraw);
-    KeyPose(b, 1.7f, WithRightArm(Stand(), {{0.3f, 1, 0.1f}, {0, 1, 0.35f}, {0.1f, 0.9f, 0.4f}}));
+    KeyPose(b, 1.7f, WithRightArm(Stand(), {{0.35f, 0.9f, 0.2f}, {0, 0.8f, 0.6f}, {0.2f, 0.6f, 0.8f}}));
     // The flourish: cocked to the right, swept across, carried through.
     BodyPose cocked = WithRightArm(Stand(), {{0.85f, -0.1f, -0.35f}, {-0.1f, 0.3f, -0.95f}, {-0.55f, 0.3f, -1}}, {0, 35, 0});
     cocked.head = {0, -35, 0};
@@ -53,7 +53,7 @@ void MakeMenuClips(HumanoidClips& c) {
     through.head = {0, 30, 0};
     KeyPose(b, 2.38f, through);
     // The salute: the blade upright before the face.
-    BodyPose salute = WithRightArm(Stand(), {{0.18f, -0.7f, 0.65f}, {-0.25f, 0.65f, 0.7f}, {0, 1, 0.08f}}, {-5, 0, 0});
+    BodyPose salute = WithRightArm(Stand(), {{0.18f, -0.8f, 0.55f}, {-0.25f, 0.55f, 0.8f}, {0, 1, 0.4f}}, {-5, 0, 0});
     salute.head = {-5, 0, 0};
     KeyPose(b, 2.8f, salute, true);
     KeyPose(b, 3.15f, salute, true);

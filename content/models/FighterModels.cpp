@@ -29,8 +29,10 @@ GameObject& BuildFighterModels(GameObject& parent) {
     GameObject& holder = models::Group(parent, "Models");
     for (int i = 0; i < 11; ++i) {
         GameObject& figure = BuildFigure(holder, FighterLook(i));
-        // The menu camera looks along +z: the figure turns round to face it.
+        // The menu camera looks along +z: the figure turns round to face it, a
+        // little smaller than life so a raised sword stays clear of the name.
         figure.transform().setLocalEulerAngles({0, 180, 0});
+        figure.transform().setLocalScale({0.94f, 0.94f, 0.94f});
         GameObject& swordHolster = *figure.findDescendant(rig::BackSwordHolster);
         GameObject& katanaHolster = *figure.findDescendant(rig::BackKatanaHolster);
         GameObject& sword = CarriedBlade(swordHolster, "Sword", 0.55f, 0.23f, BuildSimpleSword);
