@@ -13,6 +13,7 @@
 #include "engine/anim/HumanoidRig.h"
 #include "engine/anim/PoseAnimator.h"
 #include "engine/core/Scene.h"
+#include "engine/ui/Animator.h"
 
 namespace {
 
@@ -342,6 +343,33 @@ TEST(AnimationRuns, TheSameRunTwiceGivesTheSamePoses) {
     ASSERT_FALSE(first.empty());
     ASSERT_EQ(first.size(), second.size());
     for (size_t i = 0; i < first.size(); ++i) ASSERT_EQ(first[i], second[i]) << "at " << i;
+}
+
+}  // namespace
+
+namespace {
+
+// Game code finds an animator by the shared parameters and drives either kind alike.
+TEST_F(Animation, EitherKindOfAnimatorIsDrivenThroughTheSharedParameters) {
+    AnimatorController c;
+    c.addBool("isMenuPlay");
+    c.addFloat("Speed");
+    c.addTrigger("MenuPlay");
+    c.addLayer("Base").addEmptyState("Idle");
+    engine::ControllerRef controller = c.build();
+    StartScene([&](engine::Scene& s) {
+        s.createRoot("Figure").addComponent<PoseAnimator>(controller);
+        s.createRoot("Panel").addComponent<engine::Animator>();
+    });
+    for (const char* name : {"Figure", "Panel"}) {
+        auto* params = S().findRoot(name)->getComponent<engine::AnimatorParameters>();
+        ASSERT_NE(params, nullptr) << name;
+        params->setBool("isMenuPlay", true);
+        params->setFloat("Speed", 2.5f);
+        params->setTrigger("MenuPlay");
+        EXPECT_TRUE(params->getBool("isMenuPlay")) << name;
+        EXPECT_EQ(params->getFloat("Speed"), 2.5f) << name;
+    }
 }
 
 }  // namespace
