@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/AnimatorParameters.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Operations.h"
@@ -38,7 +39,8 @@ engine::Routine CutSceneController::StartCutScene() {
         if (SoundManager* sound = SoundManager::Instance()) sound->PlayMusic(2);
         if (engine::GameObject* skip = skipBtn.get()) skip->setActive(true);
         HideAndShowOtherControls(false);
-        if (auto* animator = gameObject().getComponent<engine::Animator>()) {
+        // Whichever kind plays the camera path: the controller only enables it and sets the bool.
+        if (auto* animator = gameObject().getComponent<engine::AnimatorParameters>()) {
             animator->setEnabled(true);
             animator->setBool("isLevel" + std::to_string(G::currentLevel), true);
         }
