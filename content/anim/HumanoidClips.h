@@ -15,7 +15,10 @@
 //
 // Attacks read from afar: every one holds its wind-up at least 0.3 s (guards
 // use these clips, and the player must see a blow coming), swings fast, and
-// follows through before it settles back into the guard.
+// follows through before it settles back into the guard. At its fastest a
+// blade's tip moves about 50 units a second, most of a unit in a 60 Hz frame:
+// a hit test should sweep the blade between frames (sample the clip at times
+// in between with SamplingJob and LocalToModelJob) rather than look once.
 #include <array>
 #include <vector>
 
