@@ -9,6 +9,7 @@ packages=(
   libsdl2-dev libepoxy-dev libglm-dev  # window, input, sound, OpenGL
   libstb-dev fonts-dejavu-core         # text: stb_truetype and the font
   libbullet-dev                        # physics
+  librecast-dev                        # navigation meshes, paths and crowds
   libgtest-dev libgmock-dev googletest libbenchmark-dev  # tests and benchmarks
   xvfb xauth libgl1-mesa-dri           # the window tests: a virtual display, software OpenGL
 )

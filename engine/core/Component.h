@@ -14,7 +14,10 @@
 //                (children before parents); its routines have been stopped
 // - onDestroyed  once, at the end of the frame in which the object was destroyed
 //                (children before parents), only if onCreate ran
-// - onTriggerEnter / onCollisionEnter  physics events, on the main thread
+// - onTriggerEnter / onCollisionEnter  a touch with another object began;
+//   onTriggerExit / onCollisionExit  it ended. Delivered on the main thread
+//   after the physics step that found them, once per touch, never to or about
+//   a destroyed object (engine/physics/PhysicsWorld.h has the rules)
 // - onAppPause   the app went into the background (true) or came back (false)
 //
 // Disabling a component (setEnabled(false)) stops onUpdate and onPhysicsStep
@@ -57,7 +60,9 @@ public:
     virtual void onHidden() {}
     virtual void onDestroyed() {}
     virtual void onTriggerEnter(GameObject& /*other*/) {}
+    virtual void onTriggerExit(GameObject& /*other*/) {}
     virtual void onCollisionEnter(GameObject& /*other*/) {}
+    virtual void onCollisionExit(GameObject& /*other*/) {}
     virtual void onAppPause(bool /*paused*/) {}
 
     // Starts a routine on this component. On a hidden object the routine is

@@ -5,14 +5,18 @@
 
 #include "engine/anim/AnimationSystem.h"
 #include "engine/audio/AudioMixer.h"
+#include "engine/physics/PhysicsWorld.h"
 
 namespace engine {
 
 Engine* Engine::current_ = nullptr;
 
 Engine::Engine(std::unique_ptr<PreferenceStore> store, std::unique_ptr<LinkOpener> links)
-    : store_(std::move(store)), links_(std::move(links)), audio_(std::make_unique<AudioMixer>()),
-      animation_(std::make_unique<AnimationSystem>()) {
+    : store_(std::move(store)),
+      links_(std::move(links)),
+      audio_(std::make_unique<AudioMixer>()),
+      animation_(std::make_unique<AnimationSystem>()),
+      physics_(std::make_unique<PhysicsWorld>()) {
     log_.setEchoToStderr(true);
     store_->onSaveFailed = [this](const std::string& reason) { log_.line("profile: save failed: " + reason); };
     // One engine at a time: game code reaches it through engine::current().
@@ -81,9 +85,17 @@ void Engine::runFrame(float unscaledSeconds) {
             c->started_ = true;
             c->onFirstUpdate();
         }
-    for (int step = time_.takePhysicsSteps(); step > 0; --step)
+    // Physics: the world puts bodies back on their physics poses, each step
+    // runs the components' onPhysicsStep and then the simulation with its
+    // contact events, and afterwards bodies show blended poses for the frame.
+    int steps = time_.takePhysicsSteps();
+    if (steps > 0) physics_->beginSteps();
+    for (; steps > 0; --steps) {
         for (auto& c : comps)
             if (runs(c) && c->started_) c->onPhysicsStep();
+        physics_->step(time_.fixedDeltaTime());
+    }
+    physics_->showInterpolated(time_.physicsStepFraction());
     for (auto& c : comps)
         if (runs(c) && c->started_) c->onUpdate();
     animation_->update(time_.deltaTime(), time_.unscaledDeltaTime());

@@ -10,7 +10,9 @@
 // Order inside runFrame(dt):
 //   1. time and input advance; posted calls that are due run
 //   2. onFirstUpdate for components that have not had it
-//   3. the physics steps that fit in the scaled time (onPhysicsStep)
+//   3. the physics steps that fit in the scaled time: each runs onPhysicsStep,
+//      then the simulation and its contact events (engine/physics/PhysicsWorld.h);
+//      then bodies show poses interpolated between the last two steps
 //   4. onUpdate, surviving objects first, then the running scene, parents first
 //   5. the animation pass: pose animators advance and write their poses, then
 //      their events are delivered (AnimationSystem: after onUpdate so that
@@ -44,6 +46,7 @@ namespace engine {
 
 class AnimationSystem;
 class AudioMixer;
+class PhysicsWorld;
 
 class Engine {
 public:
@@ -69,6 +72,7 @@ public:
     Operations& operations() { return operations_; }
     AudioMixer& audio() { return *audio_; }
     AnimationSystem& animation() { return *animation_; }
+    PhysicsWorld& physics() { return *physics_; }
 
     // Calls run on the main thread at the start of a later frame, after at least
     // delaySeconds of real frame time (never inside the call that posts them).
@@ -105,6 +109,8 @@ private:
     Operations operations_;
     std::unique_ptr<AudioMixer> audio_;
     std::unique_ptr<AnimationSystem> animation_;
+    // Before the scenes: components leave the world while it still exists.
+    std::unique_ptr<PhysicsWorld> physics_;
     std::vector<Posted> posted_;
     uint64_t postSeq_ = 0;
     bool paused_ = false;

@@ -1,5 +1,6 @@
 #include "engine/core/Time.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine {
@@ -26,6 +27,11 @@ int Time::takePhysicsSteps() {
     physicsDebt_ -= steps * static_cast<double>(fixedDelta_);
     if (physicsDebt_ < 0) physicsDebt_ = 0;
     return steps;
+}
+
+float Time::physicsStepFraction() const {
+    if (fixedDelta_ <= 0) return 0;
+    return static_cast<float>(std::clamp(physicsDebt_ / fixedDelta_, 0.0, 1.0));
 }
 
 }  // namespace engine

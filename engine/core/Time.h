@@ -23,6 +23,9 @@ public:
     void beginFrame(float unscaledSeconds);
     // How many physics steps this frame runs (consumes the accumulated time).
     int takePhysicsSteps();
+    // How far scaled time has gone past the last physics step, as a fraction
+    // of a step (0 to 1): what render interpolation blends by.
+    float physicsStepFraction() const;
 
 private:
     float scale_ = 1.0f;
