@@ -5,6 +5,7 @@
 
 #include "engine/anim/AnimationSystem.h"
 #include "engine/audio/AudioMixer.h"
+#include "engine/nav/Navigation.h"
 #include "engine/physics/PhysicsWorld.h"
 
 namespace engine {
@@ -16,7 +17,8 @@ Engine::Engine(std::unique_ptr<PreferenceStore> store, std::unique_ptr<LinkOpene
       links_(std::move(links)),
       audio_(std::make_unique<AudioMixer>()),
       animation_(std::make_unique<AnimationSystem>()),
-      physics_(std::make_unique<PhysicsWorld>()) {
+      physics_(std::make_unique<PhysicsWorld>()),
+      navigation_(std::make_unique<Navigation>()) {
     log_.setEchoToStderr(true);
     store_->onSaveFailed = [this](const std::string& reason) { log_.line("profile: save failed: " + reason); };
     // One engine at a time: game code reaches it through engine::current().
@@ -85,6 +87,9 @@ void Engine::runFrame(float unscaledSeconds) {
             c->started_ = true;
             c->onFirstUpdate();
         }
+    // Agents steer from where their characters really are; their movers
+    // apply the result in the physics steps.
+    navigation_->update(time_.deltaTime());
     // Physics: the world puts bodies back on their physics poses, each step
     // runs the components' onPhysicsStep and then the simulation with its
     // contact events, and afterwards bodies show blended poses for the frame.

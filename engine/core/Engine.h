@@ -9,7 +9,8 @@
 //
 // Order inside runFrame(dt):
 //   1. time and input advance; posted calls that are due run
-//   2. onFirstUpdate for components that have not had it
+//   2. onFirstUpdate for components that have not had it; the navigation
+//      crowd steers its agents (engine/nav/Navigation.h)
 //   3. the physics steps that fit in the scaled time: each runs onPhysicsStep,
 //      then the simulation and its contact events (engine/physics/PhysicsWorld.h);
 //      then bodies show poses interpolated between the last two steps
@@ -46,6 +47,7 @@ namespace engine {
 
 class AnimationSystem;
 class AudioMixer;
+class Navigation;
 class PhysicsWorld;
 
 class Engine {
@@ -73,6 +75,7 @@ public:
     AudioMixer& audio() { return *audio_; }
     AnimationSystem& animation() { return *animation_; }
     PhysicsWorld& physics() { return *physics_; }
+    Navigation& navigation() { return *navigation_; }
 
     // Calls run on the main thread at the start of a later frame, after at least
     // delaySeconds of real frame time (never inside the call that posts them).
@@ -111,6 +114,7 @@ private:
     std::unique_ptr<AnimationSystem> animation_;
     // Before the scenes: components leave the world while it still exists.
     std::unique_ptr<PhysicsWorld> physics_;
+    std::unique_ptr<Navigation> navigation_;
     std::vector<Posted> posted_;
     uint64_t postSeq_ = 0;
     bool paused_ = false;

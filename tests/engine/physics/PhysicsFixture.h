@@ -60,7 +60,7 @@ protected:
         o.addComponent<Collider>(BoxShape{size});
         return o;
     }
-    GameObject& Floor(float y = 0) { return StaticBox("Floor", {0, y - 0.5f, 0}, {200, 1, 200}); }
+    GameObject& Floor(float y = 0, float size = 200) { return StaticBox("Floor", {0, y - 0.5f, 0}, {size, 1, size}); }
 
     RigidBody& DynamicBox(const std::string& name, const Vec3& at, float mass = 1, const Vec3& size = {1, 1, 1}) {
         GameObject& o = World().createChild(name);

@@ -1,0 +1,127 @@
+#include "engine/nav/Navigation.h"
+
+#include <algorithm>
+
+#include "engine/core/Engine.h"
+#include "engine/nav/NavAgent.h"
+#include "engine/physics/CharacterMover.h"
+
+namespace engine {
+
+Navigation& navigation() { return current().navigation(); }
+
+Navigation::Navigation() = default;
+
+Navigation::~Navigation() {
+    crowd_.reset();
+    mesh_.reset();
+}
+
+void Navigation::clear() {
+    crowd_.reset();
+    mesh_.reset();
+    builtFor_.reset();
+    for (Slot& s : slots_) s.id = NavCrowd::kNoAgent;
+}
+
+bool Navigation::build(GameObject& root, const NavBuildSettings& settings) {
+    clear();
+    TriangleSoup geometry;
+    GatherStaticGeometry(root, geometry, settings.layers);
+    std::string error;
+    mesh_ = NavMesh::build(geometry, settings, error);
+    if (!mesh_) {
+        log("navigation: no mesh for " + root.path() + ": " + error);
+        return false;
+    }
+    crowd_ = std::make_unique<NavCrowd>(*mesh_);
+    builtFor_ = root.weak_from_this();
+    log("navigation: " + std::to_string(mesh_->polygonCount()) + " polygons from " +
+        std::to_string(geometry.triangleCount()) + " triangles under " + root.path());
+    return true;
+}
+
+std::optional<NavMesh::Path> Navigation::findPath(const Vec3& from, const Vec3& to) const {
+    if (!mesh_) return std::nullopt;
+    return mesh_->findPath(from, to);
+}
+
+std::optional<Vec3> Navigation::nearestPoint(const Vec3& p, float reach) const {
+    if (!mesh_) return std::nullopt;
+    return mesh_->nearestPoint(p, reach);
+}
+
+void Navigation::attach(NavAgent& a) {
+    for (Slot& s : slots_)
+        if (s.agent == &a && s.component.lock().get() == &a) return;
+    slots_.push_back({a.shared_from_this(), &a, NavCrowd::kNoAgent, a.params});
+}
+
+void Navigation::detach(NavAgent& a) {
+    for (auto it = slots_.begin(); it != slots_.end(); ++it)
+        if (it->agent == &a) {
+            if (crowd_ && it->id != NavCrowd::kNoAgent) crowd_->remove(it->id);
+            slots_.erase(it);
+            return;
+        }
+}
+
+void Navigation::update(float seconds) {
+    // The mesh lasts as long as what it was built for.
+    if (mesh_) {
+        auto owner = builtFor_.lock();
+        if (!owner || owner->isDestroyed()) clear();
+    }
+    slots_.erase(std::remove_if(slots_.begin(), slots_.end(), [](const Slot& s) { return s.component.expired(); }),
+                 slots_.end());
+    if (!crowd_) {
+        for (Slot& s : slots_) s.agent->desired_ = {};
+        return;
+    }
+    for (Slot& s : slots_) steer(s);
+    crowd_->update(seconds);
+    for (Slot& s : slots_) {
+        NavAgent& a = *s.agent;
+        bool moving = s.id != NavCrowd::kNoAgent && a.destination_ && !a.arrived_;
+        a.desired_ = moving ? crowd_->desiredVelocity(s.id) : Vec3{};
+        if (moving && crowd_->pathIncomplete(s.id)) a.unreachable_ = true;
+    }
+}
+
+void Navigation::steer(Slot& s) {
+    NavAgent& a = *s.agent;
+    Vec3 at = a.position();
+    Vec3 velocity;
+    if (auto* mover = a.gameObject().getComponent<CharacterMover>()) velocity = mover->velocity();
+    if (s.id == NavCrowd::kNoAgent) {
+        s.id = crowd_->add(at, a.params);
+        s.params = a.params;
+        a.requested_.reset();  // a new row: ask again
+        if (s.id == NavCrowd::kNoAgent) return;  // off the mesh (or the crowd is full): try next frame
+    } else {
+        crowd_->setActual(s.id, at, velocity);
+    }
+    if (!(s.params == a.params)) {
+        crowd_->setParams(s.id, a.params);
+        s.params = a.params;
+    }
+    if (!a.destination_) {
+        if (a.requested_) crowd_->resetMoveTarget(s.id);
+        a.requested_.reset();
+        return;
+    }
+    if (a.remainingDistance() <= a.stoppingDistance) {
+        if (!a.arrived_) crowd_->resetMoveTarget(s.id);
+        a.arrived_ = true;
+        a.requested_.reset();
+        return;
+    }
+    bool moved = !a.requested_ || distance(*a.requested_, *a.destination_) > a.repathDistance;
+    if (moved || a.arrived_) {
+        a.arrived_ = false;
+        a.unreachable_ = !crowd_->requestMoveTarget(s.id, *a.destination_);
+        a.requested_ = a.destination_;
+    }
+}
+
+}  // namespace engine
