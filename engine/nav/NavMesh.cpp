@@ -1,7 +1,10 @@
-// Building the mesh is Recast's pipeline on one tile: rasterise the triangles
-// into columns of solid cells, keep the walkable tops with room above them,
-// shrink them by the agent's radius, split them into regions, trace their
-// outlines and make polygons, then hand the polygons to Detour.
+// Building the mesh is Recast's pipeline, tile by tile: rasterise the
+// triangles into columns of solid cells, keep the walkable tops with room
+// above them, shrink them by the agent's radius, split them into regions,
+// trace their outlines and make polygons, then hand each tile to Detour.
+// Tiles keep the region split cheap on big open yards (its cost grows much
+// faster than the area) and are built on a few threads; each tile depends
+// only on the geometry, so the mesh is the same whatever the threads do.
 #include "engine/nav/NavMesh.h"
 
 #include <DetourNavMeshBuilder.h>
@@ -9,7 +12,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <atomic>
+#include <future>
 #include <memory>
+#include <thread>
 
 #include "engine/nav/internal/NavMeshImpl.h"
 
@@ -21,6 +27,8 @@ constexpr int kMaxVertsPerPolygon = 6;
 constexpr int kMaxPathPolygons = 512;
 constexpr int kMaxQueryNodes = 4096;
 constexpr unsigned short kWalkableFlag = 1;
+constexpr float kTileMetres = 32;  // across; about a hundred cells a side
+constexpr unsigned kMaxBuildThreads = 4;
 
 template <class T, void (*Free)(T*)>
 struct Freer {
@@ -31,6 +39,150 @@ using Compact = std::unique_ptr<rcCompactHeightfield, Freer<rcCompactHeightfield
 using Contours = std::unique_ptr<rcContourSet, Freer<rcContourSet, rcFreeContourSet>>;
 using PolyMesh = std::unique_ptr<rcPolyMesh, Freer<rcPolyMesh, rcFreePolyMesh>>;
 using Detail = std::unique_ptr<rcPolyMeshDetail, Freer<rcPolyMeshDetail, rcFreePolyMeshDetail>>;
+
+struct Geometry {
+    const float* verts;
+    int nverts;
+    std::vector<int> tris;
+    std::vector<unsigned char> areas;  // walkable or not, by slope
+    std::vector<float> triMin, triMax;  // each triangle's extent across (x, z)
+};
+
+struct TileResult {
+    unsigned char* data = nullptr;  // Detour tile data; null for a tile with nothing walkable
+    int size = 0;
+    int polygons = 0;
+    std::string error;
+};
+
+// One tile: the cells of the tile plus a border wide enough that the
+// shrinking and the regions see the neighbours' geometry.
+TileResult BuildTile(const Geometry& g, const rcConfig& base, const NavBuildSettings& s, int tx, int tz) {
+    TileResult out;
+    rcConfig cfg = base;
+    float tileWorld = cfg.tileSize * cfg.cs;
+    float tileMin[3] = {base.bmin[0] + tx * tileWorld, base.bmin[1], base.bmin[2] + tz * tileWorld};
+    float tileMax[3] = {tileMin[0] + tileWorld, base.bmax[1], tileMin[2] + tileWorld};
+    cfg.width = cfg.height = cfg.tileSize + cfg.borderSize * 2;
+    rcVcopy(cfg.bmin, tileMin);
+    rcVcopy(cfg.bmax, tileMax);
+    cfg.bmin[0] -= cfg.borderSize * cfg.cs;
+    cfg.bmin[2] -= cfg.borderSize * cfg.cs;
+    cfg.bmax[0] += cfg.borderSize * cfg.cs;
+    cfg.bmax[2] += cfg.borderSize * cfg.cs;
+
+    rcContext ctx(false);
+    Heightfield solid(rcAllocHeightfield());
+    if (!rcCreateHeightfield(&ctx, *solid, cfg.width, cfg.height, cfg.bmin, cfg.bmax, cfg.cs, cfg.ch)) {
+        out.error = "out of memory for the height field";
+        return out;
+    }
+    std::vector<int> tris;
+    std::vector<unsigned char> areas;
+    int ntris = static_cast<int>(g.areas.size());
+    for (int i = 0; i < ntris; ++i) {
+        if (g.triMax[i * 2] < cfg.bmin[0] || g.triMin[i * 2] > cfg.bmax[0] || g.triMax[i * 2 + 1] < cfg.bmin[2] ||
+            g.triMin[i * 2 + 1] > cfg.bmax[2])
+            continue;
+        tris.insert(tris.end(), g.tris.begin() + i * 3, g.tris.begin() + i * 3 + 3);
+        areas.push_back(g.areas[i]);
+    }
+    if (tris.empty()) return out;
+    if (!rcRasterizeTriangles(&ctx, g.verts, g.nverts, tris.data(), areas.data(), static_cast<int>(areas.size()),
+                              *solid, cfg.walkableClimb)) {
+        out.error = "the triangles could not be rasterised";
+        return out;
+    }
+    // Walkable after all: low lips one can step over. Not walkable: places
+    // too low to stand in. Recast's ledge filter is left out on purpose: it
+    // takes a flight of stairs (two rises side by side) for a slope too steep,
+    // while our characters climb any step up to the climb height; drops stay
+    // out of reach anyway, as the shrinking below starts at every edge that
+    // cannot be stepped over.
+    rcFilterLowHangingWalkableObstacles(&ctx, cfg.walkableClimb, *solid);
+    rcFilterWalkableLowHeightSpans(&ctx, cfg.walkableHeight, *solid);
+
+    Compact open(rcAllocCompactHeightfield());
+    if (!rcBuildCompactHeightfield(&ctx, cfg.walkableHeight, cfg.walkableClimb, *solid, *open) ||
+        !rcErodeWalkableArea(&ctx, cfg.walkableRadius, *open)) {
+        out.error = "the walkable area could not be built";
+        return out;
+    }
+    solid.reset();
+    bool split = s.partition == NavBuildSettings::Partition::Monotone
+                     ? rcBuildRegionsMonotone(&ctx, *open, cfg.borderSize, cfg.minRegionArea, cfg.mergeRegionArea)
+                     : rcBuildDistanceField(&ctx, *open) &&
+                           rcBuildRegions(&ctx, *open, cfg.borderSize, cfg.minRegionArea, cfg.mergeRegionArea);
+    if (!split) {
+        out.error = "the walkable area could not be split into regions";
+        return out;
+    }
+    Contours outlines(rcAllocContourSet());
+    if (!rcBuildContours(&ctx, *open, cfg.maxSimplificationError, cfg.maxEdgeLen, *outlines)) {
+        out.error = "the regions' outlines could not be traced";
+        return out;
+    }
+    if (outlines->nconts == 0) return out;
+    PolyMesh polys(rcAllocPolyMesh());
+    if (!rcBuildPolyMesh(&ctx, *outlines, cfg.maxVertsPerPoly, *polys)) {
+        out.error = "the polygons could not be made";
+        return out;
+    }
+    Detail detail(rcAllocPolyMeshDetail());
+    if (!rcBuildPolyMeshDetail(&ctx, *polys, *open, cfg.detailSampleDist, cfg.detailSampleMaxError, *detail)) {
+        out.error = "the polygons' heights could not be sampled";
+        return out;
+    }
+    if (polys->npolys == 0) return out;
+    if (polys->nverts >= 0xffff) {
+        out.error = "a tile has too many vertices; make the cells larger";
+        return out;
+    }
+    for (int i = 0; i < polys->npolys; ++i) polys->flags[i] = polys->areas[i] == RC_WALKABLE_AREA ? kWalkableFlag : 0;
+
+    dtNavMeshCreateParams params{};
+    params.verts = polys->verts;
+    params.vertCount = polys->nverts;
+    params.polys = polys->polys;
+    params.polyAreas = polys->areas;
+    params.polyFlags = polys->flags;
+    params.polyCount = polys->npolys;
+    params.nvp = polys->nvp;
+    params.detailMeshes = detail->meshes;
+    params.detailVerts = detail->verts;
+    params.detailVertsCount = detail->nverts;
+    params.detailTris = detail->tris;
+    params.detailTriCount = detail->ntris;
+    params.walkableHeight = s.agentHeight;
+    params.walkableRadius = s.agentRadius;
+    params.walkableClimb = s.agentMaxClimb;
+    params.tileX = tx;
+    params.tileY = tz;
+    params.tileLayer = 0;
+    rcVcopy(params.bmin, polys->bmin);
+    rcVcopy(params.bmax, polys->bmax);
+    params.cs = cfg.cs;
+    params.ch = cfg.ch;
+    params.buildBvTree = true;
+    if (!dtCreateNavMeshData(&params, &out.data, &out.size)) {
+        out.error = "Detour refused a tile's polygons";
+        return out;
+    }
+    out.polygons = polys->npolys;
+    return out;
+}
+
+unsigned NextPowerOfTwo(unsigned v) {
+    unsigned p = 1;
+    while (p < v) p <<= 1;
+    return p;
+}
+
+unsigned Log2(unsigned v) {
+    unsigned r = 0;
+    while (v >>= 1) ++r;
+    return r;
+}
 
 }  // namespace
 
@@ -52,10 +204,11 @@ std::unique_ptr<NavMesh> NavMesh::build(const TriangleSoup& geometry, const NavB
         error = "the cell sizes and the agent's height must be positive";
         return nullptr;
     }
-    const float* verts = &geometry.vertices[0].x;
-    int nverts = static_cast<int>(geometry.vertices.size());
+    Geometry g;
+    g.verts = &geometry.vertices[0].x;
+    g.nverts = static_cast<int>(geometry.vertices.size());
+    g.tris.assign(geometry.indices.begin(), geometry.indices.end());
     int ntris = static_cast<int>(geometry.triangleCount());
-    std::vector<int> tris(geometry.indices.begin(), geometry.indices.end());
 
     rcConfig cfg{};
     cfg.cs = s.cellSize;
@@ -72,105 +225,89 @@ std::unique_ptr<NavMesh> NavMesh::build(const TriangleSoup& geometry, const NavB
     cfg.maxVertsPerPoly = kMaxVertsPerPolygon;
     cfg.detailSampleDist = cfg.cs * 6;
     cfg.detailSampleMaxError = cfg.ch;
-    rcCalcBounds(verts, nverts, cfg.bmin, cfg.bmax);
-    rcCalcGridSize(cfg.bmin, cfg.bmax, cfg.cs, &cfg.width, &cfg.height);
-    if (static_cast<long long>(cfg.width) * cfg.height > 16'000'000) {
-        error = "the geometry spans too many cells; make the cells larger";
+    cfg.borderSize = cfg.walkableRadius + 3;
+    rcCalcBounds(g.verts, g.nverts, cfg.bmin, cfg.bmax);
+    int cellsX = 0, cellsZ = 0;
+    rcCalcGridSize(cfg.bmin, cfg.bmax, cfg.cs, &cellsX, &cellsZ);
+    // Tiles of about kTileMetres, evened out so no thin sliver is left over:
+    // an arena is one tile, a castle four by four.
+    int longest = std::max(cellsX, cellsZ);
+    int perSide = std::max(1, static_cast<int>(std::lround(longest / (kTileMetres / cfg.cs))));
+    cfg.tileSize = std::max(16, (longest + perSide - 1) / perSide);
+    int tilesX = (cellsX + cfg.tileSize - 1) / cfg.tileSize;
+    int tilesZ = (cellsZ + cfg.tileSize - 1) / cfg.tileSize;
+    unsigned tileBits = Log2(NextPowerOfTwo(static_cast<unsigned>(tilesX * tilesZ)));
+    if (tileBits > 14) {
+        error = "the geometry spans too many tiles; make the cells larger";
         return nullptr;
     }
 
+    g.areas.assign(ntris, RC_NULL_AREA);
     rcContext ctx(false);
-    Heightfield solid(rcAllocHeightfield());
-    if (!rcCreateHeightfield(&ctx, *solid, cfg.width, cfg.height, cfg.bmin, cfg.bmax, cfg.cs, cfg.ch)) {
-        error = "out of memory for the height field";
-        return nullptr;
-    }
-    std::vector<unsigned char> areas(ntris, RC_NULL_AREA);
-    rcMarkWalkableTriangles(&ctx, cfg.walkableSlopeAngle, verts, nverts, tris.data(), ntris, areas.data());
-    if (!rcRasterizeTriangles(&ctx, verts, nverts, tris.data(), areas.data(), ntris, *solid, cfg.walkableClimb)) {
-        error = "the triangles could not be rasterised";
-        return nullptr;
-    }
-    // Walkable after all: low lips one can step over. Not walkable: places
-    // too low to stand in. Recast's ledge filter is left out on purpose: it
-    // takes a flight of stairs (two rises side by side) for a slope too steep,
-    // while our characters climb any step up to the climb height; drops stay
-    // out of reach anyway, as the erosion below starts at every edge that
-    // cannot be stepped over.
-    rcFilterLowHangingWalkableObstacles(&ctx, cfg.walkableClimb, *solid);
-    rcFilterWalkableLowHeightSpans(&ctx, cfg.walkableHeight, *solid);
+    rcMarkWalkableTriangles(&ctx, cfg.walkableSlopeAngle, g.verts, g.nverts, g.tris.data(), ntris, g.areas.data());
+    g.triMin.resize(ntris * 2);
+    g.triMax.resize(ntris * 2);
+    for (int i = 0; i < ntris; ++i)
+        for (int axis = 0; axis < 2; ++axis) {
+            int a = axis * 2;  // x, then z
+            float lo = 1e30f, hi = -1e30f;
+            for (int k = 0; k < 3; ++k) {
+                float v = g.verts[g.tris[i * 3 + k] * 3 + a];
+                lo = std::min(lo, v);
+                hi = std::max(hi, v);
+            }
+            g.triMin[i * 2 + axis] = lo;
+            g.triMax[i * 2 + axis] = hi;
+        }
 
-    Compact open(rcAllocCompactHeightfield());
-    if (!rcBuildCompactHeightfield(&ctx, cfg.walkableHeight, cfg.walkableClimb, *solid, *open) ||
-        !rcErodeWalkableArea(&ctx, cfg.walkableRadius, *open)) {
-        error = "the walkable area could not be built";
-        return nullptr;
-    }
-    solid.reset();
-    // Watershed regions give the fewest, roundest polygons for open yards.
-    if (!rcBuildDistanceField(&ctx, *open) ||
-        !rcBuildRegions(&ctx, *open, 0, cfg.minRegionArea, cfg.mergeRegionArea)) {
-        error = "the walkable area could not be split into regions";
-        return nullptr;
-    }
-    Contours outlines(rcAllocContourSet());
-    if (!rcBuildContours(&ctx, *open, cfg.maxSimplificationError, cfg.maxEdgeLen, *outlines)) {
-        error = "the regions' outlines could not be traced";
-        return nullptr;
-    }
-    PolyMesh polys(rcAllocPolyMesh());
-    if (!rcBuildPolyMesh(&ctx, *outlines, cfg.maxVertsPerPoly, *polys)) {
-        error = "the polygons could not be made";
-        return nullptr;
-    }
-    Detail detail(rcAllocPolyMeshDetail());
-    if (!rcBuildPolyMeshDetail(&ctx, *polys, *open, cfg.detailSampleDist, cfg.detailSampleMaxError, *detail)) {
-        error = "the polygons' heights could not be sampled";
-        return nullptr;
-    }
-    if (polys->npolys == 0) {
-        error = "nothing is walkable for an agent of this size";
-        return nullptr;
-    }
-    if (polys->nverts >= 0xffff) {
-        error = "the mesh has too many vertices for one tile; make the cells larger";
-        return nullptr;
-    }
-    for (int i = 0; i < polys->npolys; ++i) polys->flags[i] = polys->areas[i] == RC_WALKABLE_AREA ? kWalkableFlag : 0;
+    // Tiles on a few threads, each taking the next tile not yet taken.
+    std::vector<TileResult> tiles(tilesX * tilesZ);
+    std::atomic<int> next{0};
+    auto work = [&] {
+        for (int i = next++; i < static_cast<int>(tiles.size()); i = next++)
+            tiles[i] = BuildTile(g, cfg, s, i % tilesX, i / tilesX);
+    };
+    unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, kMaxBuildThreads);
+    threads = std::min<unsigned>(threads, static_cast<unsigned>(tiles.size()));
+    std::vector<std::future<void>> running;
+    for (unsigned t = 1; t < threads; ++t) running.push_back(std::async(std::launch::async, work));
+    work();
+    for (auto& r : running) r.get();
 
-    dtNavMeshCreateParams params{};
-    params.verts = polys->verts;
-    params.vertCount = polys->nverts;
-    params.polys = polys->polys;
-    params.polyAreas = polys->areas;
-    params.polyFlags = polys->flags;
-    params.polyCount = polys->npolys;
-    params.nvp = polys->nvp;
-    params.detailMeshes = detail->meshes;
-    params.detailVerts = detail->verts;
-    params.detailVertsCount = detail->nverts;
-    params.detailTris = detail->tris;
-    params.detailTriCount = detail->ntris;
-    params.walkableHeight = s.agentHeight;
-    params.walkableRadius = s.agentRadius;
-    params.walkableClimb = s.agentMaxClimb;
-    std::copy(polys->bmin, polys->bmin + 3, params.bmin);
-    std::copy(polys->bmax, polys->bmax + 3, params.bmax);
-    params.cs = cfg.cs;
-    params.ch = cfg.ch;
-    params.buildBvTree = true;
-    unsigned char* data = nullptr;
-    int dataSize = 0;
-    if (!dtCreateNavMeshData(&params, &data, &dataSize)) {
-        error = "Detour refused the polygons";
-        return nullptr;
-    }
+    auto freeAll = [&] {
+        for (auto& t : tiles) dtFree(t.data);
+    };
+    for (auto& t : tiles)
+        if (!t.error.empty()) {
+            error = t.error;
+            freeAll();
+            return nullptr;
+        }
     std::unique_ptr<NavMesh> nav(new NavMesh());
     Impl& impl = *nav->impl_;
+    dtNavMeshParams params{};
+    rcVcopy(params.orig, cfg.bmin);
+    params.tileWidth = params.tileHeight = cfg.tileSize * cfg.cs;
+    params.maxTiles = 1 << tileBits;
+    params.maxPolys = 1 << (22 - tileBits);
     impl.mesh = dtAllocNavMesh();
-    if (!impl.mesh || dtStatusFailed(impl.mesh->init(data, dataSize, DT_TILE_FREE_DATA))) {
-        dtFree(data);
+    if (!impl.mesh || dtStatusFailed(impl.mesh->init(&params))) {
+        freeAll();
         error = "Detour could not make the mesh";
+        return nullptr;
+    }
+    int polygons = 0;
+    for (auto& t : tiles) {
+        if (!t.data) continue;
+        if (dtStatusFailed(impl.mesh->addTile(t.data, t.size, DT_TILE_FREE_DATA, 0, nullptr))) {
+            dtFree(t.data);
+        } else {
+            polygons += t.polygons;
+        }
+        t.data = nullptr;
+    }
+    if (polygons == 0) {
+        error = "nothing is walkable for an agent of this size";
         return nullptr;
     }
     impl.query = dtAllocNavMeshQuery();
@@ -181,7 +318,7 @@ std::unique_ptr<NavMesh> NavMesh::build(const TriangleSoup& geometry, const NavB
     impl.filter.setIncludeFlags(kWalkableFlag);
     impl.filter.setExcludeFlags(0);
     nav->settings_ = s;
-    nav->polygons_ = polys->npolys;
+    nav->polygons_ = polygons;
     return nav;
 }
 

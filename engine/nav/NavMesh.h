@@ -9,7 +9,9 @@
 // - Paths are the corners to walk through, start and end included. A goal
 //   that cannot be reached gives the path to the reachable point nearest to
 //   it, marked incomplete.
-// - Not thread-safe; queries are cheap (a few microseconds) but not free.
+// - Built in tiles of about 32 m on up to four threads; the mesh depends on
+//   the geometry only, never on the threads.
+// - Queries are not thread-safe; they are cheap (microseconds) but not free.
 #include <memory>
 #include <optional>
 #include <string>
@@ -25,10 +27,14 @@ struct NavBuildSettings {
     float agentHeight = 1.8f;     // metres
     float agentMaxClimb = 0.35f;  // metres
     float agentMaxSlope = 45.0f;  // degrees
-    float cellSize = 0.25f;       // metres across; smaller is finer and slower
+    float cellSize = 0.3f;        // metres across; smaller is finer and slower
     float cellHeight = 0.1f;      // metres up
     float minRegionSize = 2.0f;   // metres across: smaller walkable islands are dropped
     LayerMask layers = kAllLayers;  // colliders on these layers count as geometry
+    // How the walkable ground is cut into polygons: watershed gives the
+    // roundest polygons; monotone builds about a quarter faster and makes long
+    // thin ones, whose paths run a little longer (a few percent in the castle).
+    enum class Partition { Watershed, Monotone } partition = Partition::Watershed;
 };
 
 class NavMesh {

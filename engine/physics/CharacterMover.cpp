@@ -72,7 +72,9 @@ Vec3 CharacterMover::moveAndSlide(const Vec3& velocity, float seconds) {
         if (across.lengthSquared() > 1e-12f) slideAlong(across, true, !rising && (wasOnFloor || onFloor_));
         if (piece.y != 0) slideAlong({0, piece.y, 0}, false, false);
     }
-    probeGround(wasOnFloor && !rising);
+    // Landing on the floor already told where the ground is; otherwise look
+    // below (and follow the ground down when it was underfoot before).
+    if (!onFloor_) probeGround(wasOnFloor && !rising);
 
     Vec3 out = velocity;
     if (onFloor_ && out.y < 0) out.y = 0;
@@ -149,9 +151,11 @@ Vec3 CharacterMover::slideAlong(const Vec3& motion, bool horizontal, bool allowS
             position_ += remaining;
             break;
         }
-        float travel = std::clamp(hit->distance - skinWidth, 0.0f, length);
+        // Stop a skin short of the surface, backing off a little when closer:
+        // sweeps that start in touch are slow and may miss their way out.
+        float travel = std::clamp(hit->distance - skinWidth, -skinWidth, length);
         position_ += dir * travel;
-        Vec3 rest = dir * (length - travel);
+        Vec3 rest = dir * (length - std::max(travel, 0.0f));
         Vec3 n = hit->normal;
         if (horizontal) {
             if (walkable(n)) {

@@ -144,10 +144,18 @@ bool PhysicsWorld::Impl::passes(const Rec& r, const QueryFilter& f, const GameOb
 
 namespace {
 
+bool under(const GameObject* o, const GameObject* root) {
+    for (; o; o = o->parent())
+        if (o == root) return true;
+    return false;
+}
+
+// Before any shape test: what the filter rules out is never tested at all
+// (the caster's own capsule would cost a full penetration search each time).
 bool quickPass(const btBroadphaseProxy* proxy, const QueryFilter& f) {
     const Rec* r = PhysicsWorld::Impl::recOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
     return r && r->live && r->hasShape && (layerBit(r->layer) & f.mask) &&
-           (f.hitTriggers || r->kind != RecKind::Trigger);
+           (f.hitTriggers || r->kind != RecKind::Trigger) && !(f.ignore && under(r->ownerObject, f.ignore));
 }
 
 int partOf(const btCollisionWorld::LocalShapeInfo* info) { return info ? info->m_triangleIndex : -1; }

@@ -32,8 +32,9 @@ struct SyntheticCastle {
             o.addComponent<engine::Collider>(BoxShape{size});
         };
         const float wall = 3, high = 6;
-        // The ground, a little beyond the walls so the gate can be reached from outside.
-        box({0, -0.5f, 0}, {2 * kHalf + 20, 1, 2 * kHalf + 20});
+        // The ground within the walls, and a road up to the gate from outside.
+        box({0, -0.5f, 0}, {2 * kHalf, 1, 2 * kHalf});
+        box({0, -0.5f, -kHalf - 6}, {10, 1, 12});
         // Outer walls; the south one in two parts around an 8 m gate.
         box({0, high / 2, kHalf - wall / 2}, {2 * kHalf, high, wall});
         box({-kHalf + wall / 2, high / 2, 0}, {wall, high, 2 * kHalf});

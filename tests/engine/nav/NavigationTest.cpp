@@ -80,11 +80,11 @@ TEST_F(NavigationTest, OnlyStillSolidCollidersShapeTheMesh) {
 
 TEST_F(NavigationTest, AGoalOutOfReachGivesAnIncompletePathAndOneOffTheMeshNone) {
     Floor(0, 24);
-    // A closed room 4 x 4 m in the far corner of the yard.
-    StaticBox("North", {6, 1, 8}, {4.4f, 2, 0.4f});
-    StaticBox("South", {6, 1, 4}, {4.4f, 2, 0.4f});
-    StaticBox("East", {8, 1, 6}, {0.4f, 2, 4.4f});
-    StaticBox("West", {4, 1, 6}, {0.4f, 2, 4.4f});
+    // A closed room 6 x 6 m in a corner of the yard.
+    StaticBox("North", {6, 1, 9}, {6.4f, 2, 0.4f});
+    StaticBox("South", {6, 1, 3}, {6.4f, 2, 0.4f});
+    StaticBox("East", {9, 1, 6}, {0.4f, 2, 6.4f});
+    StaticBox("West", {3, 1, 6}, {0.4f, 2, 6.4f});
     ASSERT_TRUE(Build());
     auto inside = Nav().findPath({0, 0, 0}, {6, 0, 6});
     ASSERT_TRUE(inside);
