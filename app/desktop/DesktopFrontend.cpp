@@ -8,6 +8,7 @@
 #include "app/desktop/Screenshot.h"
 #include "app/desktop/SdlAudioOutput.h"
 #include "engine/audio/AudioMixer.h"
+#include "engine/physics/PhysicsWorld.h"
 
 namespace app::desktop {
 
@@ -81,11 +82,13 @@ void DesktopFrontend::frame(float gameSeconds) {
 
 void DesktopFrontend::draw() {
     WalkScenes(game_.engine().scenes(), list_);
+    std::string physics;
+    debug_.collectPhysics(game_.engine().physics(), list_, physics);
     int scene = game_.engine().scenes().activeIndex();
     size_t quads = renderer_->lastQuadCount();
     renderer_->render(list_, box_, [&](UiPainter& painter, UiBatch& batch) {
         ads_.paint(painter, batch);
-        debug_.paint(painter, batch, list_, input_.pointer(), scene, quads);
+        debug_.paint(painter, batch, list_, input_.pointer(), scene, quads, physics);
     });
 }
 

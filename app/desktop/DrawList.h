@@ -69,6 +69,7 @@ struct PointerTarget {
 struct DrawList {
     const engine::Camera* camera = nullptr;  // the first live enabled camera
     std::vector<MeshItem> world;
+    std::vector<MeshItem> debugShapes;  // the F1 view's physics shapes, drawn over the world
     std::vector<Layer> layers;
     std::vector<PointerTarget> targets;  // in draw order: the last is on top
     size_t objects = 0;                  // live objects walked (for the debug overlay)

@@ -28,6 +28,7 @@ void Renderer::render(const DrawList& list, const Letterbox& box, const Overlay&
 
     world_.begin(list.camera);
     world_.draw(list.world);
+    world_.draw(list.debugShapes);
 
     // All UI quads of the frame go up in one buffer; each layer draws its range.
     batch_.clear();

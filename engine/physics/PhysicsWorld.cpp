@@ -58,6 +58,7 @@ void join(PhysicsWorld::Impl& I, std::map<uint64_t, Entry>& entries, T& c, T* En
         Entry fresh;
         fresh.comp = c.shared_from_this();
         fresh.*field = &c;
+        fresh.key = &c;
         fresh.serial = I.nextId++;
         I.serialOf[&c] = fresh.serial;
         entries.emplace(fresh.serial, std::move(fresh));

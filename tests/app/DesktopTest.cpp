@@ -6,6 +6,10 @@
 #include <map>
 
 #include "DesktopFixture.h"
+#include "engine/core/Scene.h"
+#include "engine/physics/CharacterMover.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Slider.h"
 
 namespace {
@@ -225,6 +229,36 @@ Ran RunBinary(const std::string& environment, const std::string& args) {
     r.err.assign(std::istreambuf_iterator<char>(err), {});
     std::filesystem::remove_all(dir);
     return r;
+}
+
+TEST_F(DesktopTest, F1DrawsThePhysicsShapesSeeThroughOverTheWorld) {
+    // A scene of colliders alone: nothing of it shows until the debug view is on.
+    app_->engine().scenes().registerBuilder(7, "PhysicsView", [](engine::Scene& s) {
+        engine::GameObject& camera = s.createRoot("Camera");
+        camera.transform().setLocalPosition({0, 1, -8});
+        camera.addComponent<engine::Camera>();
+        engine::GameObject& gate = s.createRoot("Gate");
+        gate.transform().setLocalPosition({0, 1, 0});
+        gate.addComponent<engine::Collider>(engine::BoxShape{{4, 3, 0.5f}}, true);
+        engine::GameObject& guard = s.createRoot("Guard");
+        guard.transform().setLocalPosition({-3.5f, 0, 2});
+        guard.addComponent<engine::CharacterMover>();
+    });
+    app_->engine().scenes().loadScene(7);
+    Run("frames 2");
+    PixelBox middle{440, 280, 840, 440};
+    auto yellowish = [](std::array<int, 3> c) { return c[0] > c[2] + 20 && c[1] > c[2] + 20; };
+    EXPECT_LT(Share(Shot("physics_view_off"), middle, yellowish), 0.05);
+
+    SDL_Event f1{};
+    f1.type = SDL_KEYDOWN;
+    f1.key.keysym.scancode = SDL_SCANCODE_F1;
+    SDL_PushEvent(&f1);
+    Run("frames 2");
+    Picture on = Shot("physics_view_on");
+    EXPECT_GT(Share(on, middle, yellowish), 0.8) << "the trigger is drawn yellow";
+    auto magenta = [](std::array<int, 3> c) { return c[0] > c[1] + 30 && c[2] > c[1] + 20; };
+    EXPECT_GT(Share(on, {0, 0, on.w, on.h}, magenta), 0.005) << "the character is drawn magenta";
 }
 
 TEST(FrontEnd, WithoutADisplayTheGameSaysSoInOneLineAndPlaysTheHeadlessDemo) {

@@ -423,7 +423,7 @@ void PhysicsWorld::Impl::file() {
             continue;
         }
         unbuildCollider(e);
-        forget(e.collider, e.serial);
+        forget(e.key, e.serial);
         it = colliders.erase(it);
     }
     for (auto it = bodies.begin(); it != bodies.end();) {
@@ -441,9 +441,9 @@ void PhysicsWorld::Impl::file() {
             refileRig(e.rec);
             removeRec(e.rec);
         }
-        if (auto r = rigOnObject.find(&e.body->gameObject()); r != rigOnObject.end() && r->second == e.serial)
+        if (auto r = rigOnObject.find(e.object); r != rigOnObject.end() && r->second == e.serial)
             rigOnObject.erase(r);
-        forget(e.body, e.serial);
+        forget(e.key, e.serial);
         it = bodies.erase(it);
     }
     for (auto it = characters.begin(); it != characters.end();) {
@@ -456,9 +456,9 @@ void PhysicsWorld::Impl::file() {
             refileRig(e.rec);
             removeRec(e.rec);
         }
-        if (auto r = rigOnObject.find(&e.mover->gameObject()); r != rigOnObject.end() && r->second == e.serial)
+        if (auto r = rigOnObject.find(e.object); r != rigOnObject.end() && r->second == e.serial)
             rigOnObject.erase(r);
-        forget(e.mover, e.serial);
+        forget(e.key, e.serial);
         it = characters.erase(it);
     }
 
@@ -474,7 +474,8 @@ void PhysicsWorld::Impl::file() {
     for (auto& [serial, e] : bodies)
         if (!e.rec) {
             buildBody(e);
-            rigOnObject[&e.body->gameObject()] = serial;
+            e.object = &e.body->gameObject();
+            rigOnObject[e.object] = serial;
             refileUnder(e.body->gameObject());
         }
     for (auto& [serial, e] : characters) {
@@ -483,7 +484,8 @@ void PhysicsWorld::Impl::file() {
         if (!e.rec || changed) {
             if (e.rec) refileRig(e.rec);
             buildCharacter(e);
-            rigOnObject[&e.mover->gameObject()] = serial;
+            e.object = &e.mover->gameObject();
+            rigOnObject[e.object] = serial;
             refileUnder(e.mover->gameObject());
         }
     }

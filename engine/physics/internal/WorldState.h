@@ -97,9 +97,12 @@ struct ColliderSignature {
     bool operator==(const ColliderSignature&) const = default;
 };
 
+// Entries keep raw component pointers, dereferenced only while `comp` has
+// not expired; `key` and `object` are kept to forget them by, never followed.
 struct ColliderEntry {
     std::weak_ptr<Component> comp;
     Collider* collider = nullptr;
+    const Component* key = nullptr;  // what serialOf knows it by
     uint64_t serial = 0;
     bool wanted = true;   // attached (shown); false: to be taken out
     bool built = false;
@@ -121,6 +124,8 @@ struct BodySignature {
 struct BodyEntry {
     std::weak_ptr<Component> comp;
     RigidBody* body = nullptr;
+    const Component* key = nullptr;
+    const GameObject* object = nullptr;
     uint64_t serial = 0;
     bool wanted = true;
     uint64_t rec = 0;
@@ -134,6 +139,8 @@ struct BodyEntry {
 struct CharacterEntry {
     std::weak_ptr<Component> comp;
     CharacterMover* mover = nullptr;
+    const Component* key = nullptr;
+    const GameObject* object = nullptr;
     uint64_t serial = 0;
     bool wanted = true;
     uint64_t rec = 0;
