@@ -25,7 +25,7 @@
 //   trigger) or onCollisionEnter, once, on both sides; a pair that stops gets
 //   onTriggerExit / onCollisionExit. A touch is one pair of bodies,
 //   characters or loose colliders, however many points they share. A trigger
-//   under a body tells the body's object too.
+//   under a body tells the body's object too (one under a character does not).
 // - Events reach every component of a live object (disabled ones too, as
 //   with the other lifecycle callbacks), about the other side's object.
 // - Never to or about a destroyed object, and never to a hidden one; that

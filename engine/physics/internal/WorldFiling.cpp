@@ -99,12 +99,6 @@ void PhysicsWorld::Impl::removeRec(uint64_t id) {
     recs.erase(it);
 }
 
-BodyEntry* PhysicsWorld::Impl::bodyOfRig(uint64_t recId) {
-    for (auto& [serial, e] : bodies)
-        if (e.rec == recId) return &e;
-    return nullptr;
-}
-
 // --- Colliders ----------------------------------------------------------------
 
 void PhysicsWorld::Impl::unbuildCollider(ColliderEntry& e) {
@@ -169,7 +163,9 @@ void PhysicsWorld::Impl::buildCollider(ColliderEntry& e) {
     if (rigRec) {
         r.rig = rigRec->id;
         r.moving = true;
-        r.alsoTell = rigRec->owner;
+        // A body's object hears of its triggers' touches; a character's does
+        // not (its sword's hit box is the hit box's business).
+        if (body) r.alsoTell = rigRec->owner;
     }
     r.smallestExtent = smallestExtent(*r.shape);
     auto object = std::make_unique<btCollisionObject>();

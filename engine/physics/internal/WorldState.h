@@ -193,7 +193,6 @@ struct PhysicsWorld::Impl {
     bool passes(const physics_detail::Rec& r, const QueryFilter& f, const GameObject* hitObject) const;
 
     // Filing (WorldFiling.cpp).
-    uint64_t enroll(Component& c);
     void file();
     void refreshSignatures();
     void syncPoses();
@@ -209,12 +208,11 @@ struct PhysicsWorld::Impl {
     void applyBodySettings(physics_detail::BodyEntry& e);
     void teleportBody(physics_detail::BodyEntry& e, const Vec3& p, const Quat& q);
     void placeCharacterRec(physics_detail::CharacterEntry& e);
-    physics_detail::BodyEntry* bodyOfRig(uint64_t recId);
     std::unique_ptr<btCollisionShape> makeShape(const Collider& c, const Vec3& scale,
                                                 std::shared_ptr<physics_detail::MeshData>& meshOut);
 
     // Stepping (WorldStep.cpp).
-    void applyPending(float seconds);
+    void applyPending();
     void writeBack();
     void gatherContacts();
     void sweepFastTriggers();

@@ -75,7 +75,7 @@ void PhysicsWorld::step(float seconds) {
     I.refreshSignatures();
     I.file();
     I.syncPoses();
-    I.applyPending(seconds);
+    I.applyPending();
     // Where fast triggers start, relative to the body they ride on.
     for (auto& [id, r] : I.recs) {
         if (r->kind != RecKind::Trigger || !r->rig || !r->inWorld) continue;
@@ -90,8 +90,7 @@ void PhysicsWorld::step(float seconds) {
     I.contacts.finish();
 }
 
-void PhysicsWorld::Impl::applyPending(float seconds) {
-    (void)seconds;
+void PhysicsWorld::Impl::applyPending() {
     for (auto& [serial, e] : bodies) {
         Rec* r = e.rec ? rec(e.rec) : nullptr;
         if (!r || !r->inWorld) continue;
@@ -139,13 +138,9 @@ void PhysicsWorld::Impl::writeBack() {
         const btTransform& xf = rb->getWorldTransform();
         Vec3 p = vec(xf.getOrigin());
         Quat q = quat(xf.getRotation());
-        if (b.type == RigidBody::Type::Dynamic) {
-            b.velocity_ = vec(rb->getLinearVelocity());
-            b.angularVelocity_ = vec(rb->getAngularVelocity()) * kDegreesPerRadian;
-        } else {
-            b.velocity_ = vec(rb->getLinearVelocity());
-            b.angularVelocity_ = vec(rb->getAngularVelocity()) * kDegreesPerRadian;
-        }
+        // A kinematic body's velocity is the one its moves gave it.
+        b.velocity_ = vec(rb->getLinearVelocity());
+        b.angularVelocity_ = vec(rb->getAngularVelocity()) * kDegreesPerRadian;
         e->history.push(p, q);
         if (p == b.position_ && q == b.rotation_) continue;  // asleep or still: the transform is right
         b.position_ = p;

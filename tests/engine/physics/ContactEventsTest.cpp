@@ -120,3 +120,18 @@ TEST_F(PhysicsTest, LayersThatDoNotMeetGiveNoEvents) {
     EXPECT_EQ(log.count("trigger-enter:Solid"), 1);
     EXPECT_EQ(log.count("trigger-enter:Ghost"), 0);
 }
+
+TEST_F(PhysicsTest, ChangingTheLayerTableMidGameRefilesEverythingAtTheNextStep) {
+    int crates = Physics().layers().define("Crate");
+    Floor();
+    GameObject& zone = Trigger("Zone", {0, 0.5f, 0}, {4, 1, 4});
+    auto& log = zone.addComponent<ContactLog>();
+    RigidBody& crate = DynamicBox("Crate", {0, 0.5f, 0});
+    crate.gameObject().getComponent<Collider>()->layer = crates;
+    Seconds(0.5f);
+    ASSERT_EQ(log.events, std::vector<std::string>{"trigger-enter:Crate"});
+    Physics().layers().setCollides(crates, 0, false);  // crates no longer meet the default layer: nor the floor
+    Seconds(0.5f);
+    EXPECT_EQ(log.events, (std::vector<std::string>{"trigger-enter:Crate", "trigger-exit:Crate"}));
+    EXPECT_LT(crate.position().y, -0.5f);  // it fell through the floor it no longer meets
+}
