@@ -18,7 +18,10 @@
 //   it without sliding down and walks up it. Steeper ground is wall. Ledges
 //   up to `stepHeight` are stepped onto while walking on the floor; while on
 //   the floor it follows the ground down steps and slopes by `snapDistance`.
-// - Grounding is a sphere cast below the capsule after each move.
+// - Grounding: a move that comes down on walkable ground is on the floor;
+//   any other move ends with a sphere cast below the capsule to find it.
+//   Standing on an edge (a step's lip) counts when the ground just inside
+//   it is walkable.
 // - The capsule is in the world for everybody else: rays, sweeps and other
 //   characters hit it, triggers report it, dynamic bodies bounce off it.
 //   Colliders under its object (a sword, a hit box) move with it and are
