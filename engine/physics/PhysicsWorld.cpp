@@ -110,6 +110,8 @@ void PhysicsWorld::characterMoved(CharacterMover& m, const std::vector<RaycastHi
     if (!e) return;
     // Outside the steps there is no step to blend from: it is simply there.
     if (!stepping_ || teleported) e->history.reset(m.position_, {});
+    if (teleported)
+        if (Rec* r = I.rec(e->rec)) r->teleportedInStep = I.steps + 1;
     e->touches.clear();
     for (const RaycastHit& h : touched)
         if (h.worldId && std::find(e->touches.begin(), e->touches.end(), h.worldId) == e->touches.end())

@@ -35,8 +35,11 @@
 // - Order: exits, then enters, each sorted by when in the step the touch
 //   began (a fast trigger's sweep finds its first touch first) and then by
 //   the order the objects joined the world, so runs repeat exactly.
-// - Fast triggers on bodies are swept along their step's path, so a thrown
-//   blade does not fly through a guard between two steps.
+// - Triggers that move with a body or a character are swept along the way
+//   they went since the last step (turning included) when that is more than
+//   half their thickness, so neither a thrown blade nor a sword's hit box in
+//   a fast swing passes through a guard between two steps. A body or
+//   character that was put somewhere (a teleport) is not swept across the jump.
 //
 // Interpolation. Bodies and characters with `interpolate` set show, between
 // physics steps, a pose blended between the last two steps:

@@ -42,6 +42,12 @@ float smallestExtent(const btCollisionShape& s) {
     return std::min({e.x(), e.y(), e.z()});
 }
 
+float reachOf(const btCollisionShape& s) {
+    btVector3 lo, hi;
+    s.getAabb(btTransform::getIdentity(), lo, hi);
+    return std::max(lo.length(), hi.length());
+}
+
 }  // namespace
 
 bool physics_detail::MayTouch(const Rec& a, const Rec& b, const CollisionLayers& layers) {
@@ -168,6 +174,7 @@ void PhysicsWorld::Impl::buildCollider(ColliderEntry& e) {
         if (body) r.alsoTell = rigRec->owner;
     }
     r.smallestExtent = smallestExtent(*r.shape);
+    r.reach = reachOf(*r.shape);
     auto object = std::make_unique<btCollisionObject>();
     object->setCollisionShape(r.shape.get());
     object->setWorldTransform(colliderPose(c));
@@ -322,6 +329,7 @@ void PhysicsWorld::Impl::teleportBody(BodyEntry& e, const Vec3& p, const Quat& q
     if (b.type != RigidBody::Type::Kinematic) rb->setInterpolationWorldTransform(rb->getWorldTransform());
     if (r.inWorld) world.updateSingleAabb(rb);
     rb->activate(true);
+    r.teleportedInStep = steps + 1;
     b.position_ = p;
     b.rotation_ = q;
     e.history.reset(p, q);
@@ -515,11 +523,17 @@ void PhysicsWorld::Impl::syncPoses() {
         CharacterMover& m = *e.mover;
         Vec3 at = m.gameObject().transform().worldPosition();
         if (at == m.writtenPosition_) continue;
-        m.position_ = at;
-        m.writtenPosition_ = at;
-        e.history.reset(at, {});
-        placeCharacterRec(e);
+        teleportCharacter(e, at);
     }
+}
+
+void PhysicsWorld::Impl::teleportCharacter(CharacterEntry& e, const Vec3& at) {
+    CharacterMover& m = *e.mover;
+    m.position_ = at;
+    m.writtenPosition_ = at;
+    e.history.reset(at, {});
+    if (Rec* r = rec(e.rec)) r->teleportedInStep = steps + 1;
+    placeCharacterRec(e);
 }
 
 }  // namespace engine

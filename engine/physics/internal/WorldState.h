@@ -62,11 +62,17 @@ struct Rec {
     int layer = 0;
     bool live = true;                    // false once its component left; skipped by queries
     bool inWorld = false;
-    // Triggers moving with a body: pose relative to the body, and where the
-    // step began (for the sweep of fast ones).
+    // Triggers moving with a body or a character are swept along the way
+    // they went: where the step began, where the last one left them, and
+    // (on a body) their pose relative to it.
     btTransform offsetFromRig = btTransform::getIdentity();
     btTransform stepStart = btTransform::getIdentity();
-    float smallestExtent = 0;
+    btTransform previousPose = btTransform::getIdentity();
+    bool hasPrevious = false;
+    float smallestExtent = 0, reach = 0;  // metres: its thinnest extent, and centre to farthest point
+    // Bodies and characters: the step in which they were last put somewhere,
+    // so what they carry is not swept across the jump.
+    uint64_t teleportedInStep = 0;
 };
 
 // Where an interpolated pose goes: the last two physics poses.
@@ -183,6 +189,7 @@ struct PhysicsWorld::Impl {
     std::unordered_map<const TriangleMesh*, std::weak_ptr<physics_detail::MeshData>> meshCache;
     bool dirty = false;
     unsigned layersVersion = 0;
+    uint64_t steps = 0;  // physics steps taken
     ContactTracker contacts;
 
     physics_detail::Rec* rec(uint64_t id) const;
@@ -208,6 +215,7 @@ struct PhysicsWorld::Impl {
     void applyBodySettings(physics_detail::BodyEntry& e);
     void teleportBody(physics_detail::BodyEntry& e, const Vec3& p, const Quat& q);
     void placeCharacterRec(physics_detail::CharacterEntry& e);
+    void teleportCharacter(physics_detail::CharacterEntry& e, const Vec3& at);
     std::unique_ptr<btCollisionShape> makeShape(const Collider& c, const Vec3& scale,
                                                 std::shared_ptr<physics_detail::MeshData>& meshOut);
 

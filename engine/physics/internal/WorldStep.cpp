@@ -76,13 +76,20 @@ void PhysicsWorld::step(float seconds) {
     I.file();
     I.syncPoses();
     I.applyPending();
-    // Where fast triggers start, relative to the body they ride on.
+    // Where moving triggers start this step: on a body, where it is now (the
+    // simulation moves it); on a character, where the last step left it (the
+    // character's moves have already carried it on).
+    ++I.steps;
     for (auto& [id, r] : I.recs) {
         if (r->kind != RecKind::Trigger || !r->rig || !r->inWorld) continue;
         Rec* rig = I.rec(r->rig);
-        if (!rig || rig->kind != RecKind::Body) continue;
-        r->stepStart = r->object->getWorldTransform();
-        r->offsetFromRig = rig->object->getWorldTransform().inverse() * r->stepStart;
+        if (!rig) continue;
+        if (rig->kind == RecKind::Body) {
+            r->stepStart = r->object->getWorldTransform();
+            r->offsetFromRig = rig->object->getWorldTransform().inverse() * r->stepStart;
+        } else {
+            r->stepStart = r->hasPrevious ? r->previousPose : r->object->getWorldTransform();
+        }
     }
     I.world.stepSimulation(seconds, 0);
     I.writeBack();
@@ -183,11 +190,20 @@ void PhysicsWorld::Impl::sweepFastTriggers() {
     for (auto& [id, r] : recs) {
         if (r->kind != RecKind::Trigger || !r->rig || !r->inWorld || !r->live) continue;
         Rec* rig = rec(r->rig);
-        if (!rig || rig->kind != RecKind::Body) continue;
-        btTransform end = rig->object->getWorldTransform() * r->offsetFromRig;
-        float travelled = (end.getOrigin() - r->stepStart.getOrigin()).length();
-        r->object->setWorldTransform(end);
-        world.updateSingleAabb(r->object.get());
+        if (!rig) continue;
+        btTransform end = r->object->getWorldTransform();
+        if (rig->kind == RecKind::Body) {
+            end = rig->object->getWorldTransform() * r->offsetFromRig;
+            r->object->setWorldTransform(end);
+            world.updateSingleAabb(r->object.get());
+        }
+        r->previousPose = end;
+        bool jumped = !r->hasPrevious && rig->kind != RecKind::Body;
+        r->hasPrevious = true;
+        if (jumped || rig->teleportedInStep == steps) continue;  // put there, not moved there
+        // How far its farthest point went: along the way, and round as it turned.
+        btQuaternion turn = r->stepStart.getRotation().inverse() * end.getRotation();
+        float travelled = (end.getOrigin() - r->stepStart.getOrigin()).length() + turn.getAngleShortestPath() * r->reach;
         if (travelled <= 0.5f * r->smallestExtent) continue;  // the step's own contacts see it
         SweptTouches sweep(*r, owner.layers_);
         world.convexSweepTest(static_cast<const btConvexShape*>(r->shape.get()), r->stepStart, end, sweep);
@@ -225,10 +241,7 @@ void PhysicsWorld::showInterpolated(float fraction) {
         CharacterMover& m = *e.mover;
         Transform& t = m.gameObject().transform();
         if (t.worldPosition() != m.writtenPosition_) {
-            m.position_ = t.worldPosition();
-            m.writtenPosition_ = m.position_;
-            e.history.reset(m.position_, {});
-            I.placeCharacterRec(e);
+            I.teleportCharacter(e, t.worldPosition());
             continue;
         }
         t.setWorldPosition(lerp(e.history.prevPosition, e.history.lastPosition, fraction));

@@ -63,3 +63,48 @@ TEST_F(FastTriggerTest, ABladeThatGoesAtItsFirstTouchIsNeverReportedToTheGuardsB
     EXPECT_TRUE(bladeRef.expired());
     EXPECT_EQ(guardLogs[0]->count("trigger-enter:Shuriken"), 0);
 }
+
+namespace {
+// Swings the fighter's sword arm round by 60 degrees every physics step.
+class Swing : public engine::Component {
+    BK_COMPONENT(Swing)
+public:
+    float degrees = 0;
+    void onPhysicsStep() override {
+        degrees += 60;
+        gameObject().transform().setLocalRotation(Quat::fromAxisAngle({0, 1, 0}, degrees));
+    }
+};
+}  // namespace
+
+class CarriedHitBoxTest : public FastTriggerTest {
+protected:
+    // A fighter with a 1.2 m hit box held out on an arm at shoulder height.
+    ContactLog& Fighter(const Vec3& at, bool swinging) {
+        engine::CharacterMover& fighter = Character("Fighter", at);
+        GameObject& arm = fighter.gameObject().createChild("Arm");
+        arm.transform().setLocalPosition({0, 1, 0});
+        if (swinging) arm.addComponent<Swing>();
+        GameObject& blade = arm.createChild("HitBox");
+        blade.transform().setLocalPosition({0, 0, 0.9f});
+        blade.addComponent<Collider>(BoxShape{{0.05f, 0.05f, 1.2f}}, true);
+        return blade.addComponent<ContactLog>();
+    }
+};
+
+TEST_F(CarriedHitBoxTest, ASwingFasterThanTheStepsFindsTheGuardItPassesBetweenTwoOfThem) {
+    // The guard stands at 90 degrees; the blade is seen at 60 and at 120 and never overlaps it there.
+    Character("Guard", {1.0f, 0, 0});
+    ContactLog& hitBox = Fighter({0, 0, 0}, true);
+    Seconds(0.2f);
+    EXPECT_GE(hitBox.count("trigger-enter:Guard"), 1);
+}
+
+TEST_F(CarriedHitBoxTest, AFighterPutSomewhereElseDoesNotSweepItsHitBoxAcrossTheJump) {
+    Character("Guard", {5, 0, 0.9f});
+    ContactLog& hitBox = Fighter({0, 0, 0}, false);
+    Seconds(0.1f);
+    World().findChild("Fighter")->transform().setWorldPosition({10, 0, 0});  // to a start point
+    Seconds(0.2f);
+    EXPECT_EQ(hitBox.count("trigger-enter:Guard"), 0);
+}
