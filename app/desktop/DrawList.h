@@ -67,7 +67,7 @@ struct PointerTarget {
 };
 
 struct DrawList {
-    const engine::Camera* camera = nullptr;  // the first live enabled camera
+    const engine::Camera* camera = nullptr;  // the drawn camera: highest priority, then first (see Camera.h)
     std::vector<MeshItem> world;
     std::vector<MeshItem> debugShapes;  // the F1 view's physics shapes, drawn over the world
     std::vector<Layer> layers;

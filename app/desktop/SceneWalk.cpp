@@ -45,8 +45,8 @@ public:
     void walk(GameObject& o, Affine2 xf, float opacity, bool inCanvas) {
         if (o.isDestroyed() || !o.activeSelf()) return;
         ++out_.objects;
-        if (!out_.camera)
-            if (auto* cam = o.getComponent<engine::Camera>(); cam && cam->enabled()) out_.camera = cam;
+        if (auto* cam = o.getComponent<engine::Camera>(); cam && cam->enabled() && engine::Camera::drawnBefore(out_.camera, *cam))
+            out_.camera = cam;
 
         auto* animator = o.getComponent<engine::Animator>();
         bool animates = animator && animator->enabled() && animator->clip != engine::Animator::Clip::None;

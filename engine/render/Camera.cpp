@@ -1,6 +1,7 @@
 #include "engine/render/Camera.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/ui/UiRect.h"
 
 namespace engine {
@@ -24,6 +25,23 @@ ScreenPoint Camera::worldToScreen(const Vec3& world) const {
     s.position = {(x * 0.5f + 0.5f) * UiRect::kReferenceWidth, (y * 0.5f + 0.5f) * UiRect::kReferenceHeight};
     s.onScreen = x >= -1 && x <= 1 && y >= -1 && y <= 1;
     return s;
+}
+
+namespace {
+
+// Hidden subtrees are skipped whole, as the window's walk skips them.
+void FindDrawn(const GameObject& o, const Camera*& drawn) {
+    if (o.isDestroyed() || !o.activeSelf()) return;
+    if (auto* cam = o.getComponent<Camera>(); cam && cam->enabled() && Camera::drawnBefore(drawn, *cam)) drawn = cam;
+    for (auto& child : o.children()) FindDrawn(*child, drawn);
+}
+
+}  // namespace
+
+const Camera* DrawnCamera(const SceneManager& scenes) {
+    const Camera* drawn = nullptr;
+    for (GameObject* root : scenes.liveRoots()) FindDrawn(*root, drawn);
+    return drawn;
 }
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 
 #include "app/desktop/SceneWalk.h"
 #include "engine/EngineFixture.h"
+#include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/Button.h"
@@ -99,6 +100,22 @@ TEST_F(SceneWalkTest, ATurnedElementTurnsCounterClockwiseWithItsChildrenAndAnima
     app::desktop::WalkScenes(eng->scenes(), list);
     EXPECT_FLOAT_EQ(list.layers[0].ui[2].opacity, 1.0f);
     EXPECT_NEAR(list.layers[0].ui[2].xf.apply({950, 350}).x, 950, 0.01);
+}
+
+TEST_F(SceneWalkTest, TheFrameIsDrawnThroughTheHighestPriorityLiveCamera) {
+    engine::Camera *fighter = nullptr, *intro = nullptr;
+    StartScene([&](engine::Scene& s) {
+        fighter = &s.createRoot("MainCamera").addComponent<engine::Camera>();
+        intro = &s.createRoot("StartingCamera").addComponent<engine::Camera>();
+        intro->priority = engine::Camera::kCutScenePriority;
+    });
+    DrawList list;
+    app::desktop::WalkScenes(eng->scenes(), list);
+    EXPECT_EQ(list.camera, intro);
+    EXPECT_EQ(list.camera, engine::DrawnCamera(eng->scenes()));
+    intro->gameObject().setActive(false);
+    app::desktop::WalkScenes(eng->scenes(), list);
+    EXPECT_EQ(list.camera, fighter);
 }
 
 }  // namespace

@@ -73,4 +73,29 @@ TEST_F(CameraProjection, ATurnedCameraProjectsWhatItFaces) {
     EXPECT_NEAR((clip.y / w * 0.5f + 0.5f) * 720, p.position.y, 1e-3f);
 }
 
+// Which camera the window draws: the highest live enabled one; between equals
+// the first in hierarchy order. A cut-scene camera wins while it is live.
+TEST_F(CameraProjection, TheHighestLiveEnabledCameraIsDrawnAndTiesGoToTheFirst) {
+    engine::Camera *fighter = nullptr, *second = nullptr, *cutScene = nullptr;
+    engine::GameObject* cutSceneHolder = nullptr;
+    StartScene([&](engine::Scene& s) {
+        fighter = &s.createRoot("MainCamera").addComponent<engine::Camera>();
+        second = &s.createRoot("Spare").addComponent<engine::Camera>();
+        cutSceneHolder = &s.createRoot("CutSceneController");
+        cutScene = &cutSceneHolder->createChild("CutSceneCamera").addComponent<engine::Camera>();
+        cutScene->priority = engine::Camera::kCutScenePriority;
+        cutScene->setEnabled(false);
+    });
+    auto drawn = [&] { return engine::DrawnCamera(eng->scenes()); };
+    EXPECT_EQ(drawn(), fighter) << "equal priorities: the first";
+    cutScene->setEnabled(true);
+    EXPECT_EQ(drawn(), cutScene);
+    cutSceneHolder->setActive(false);
+    EXPECT_EQ(drawn(), fighter) << "a hidden parent takes its camera out";
+    fighter->setEnabled(false);
+    EXPECT_EQ(drawn(), second);
+    second->gameObject().setActive(false);
+    EXPECT_EQ(drawn(), nullptr);
+}
+
 }  // namespace
