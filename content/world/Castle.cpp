@@ -1,0 +1,38 @@
+#include <string>
+
+#include "content/world/CastleParts.h"
+#include "content/world/CastlePlan.h"
+#include "content/world/Environments.h"
+#include "content/world/WorldParts.h"
+#include "engine/core/Scene.h"
+#include "engine/nav/NavSurface.h"
+#include "engine/physics/CollisionLayers.h"
+
+namespace content::world {
+
+engine::GameObject& BuildCastle(engine::GameObject& parent) {
+    engine::GameObject& castle = parent.createChild("Castle", false);
+    // One ground under everything, reaching past the cliffs and walls so
+    // nothing at the edges stands over the void.
+    Block(castle, "Ground", {0, -0.5f, -25}, {180, 1, 200}, look::Grass);
+    BuildApproach(castle);
+    BuildOuterWalls(castle);
+    BuildCourtyard(castle);
+    BuildRoyalQuarter(castle);
+    BuildGoldenArea(castle);
+    auto& nav = castle.addComponent<engine::NavSurface>();
+    nav.settings.layers = engine::layerBit(EnvironmentLayer());
+    return castle;
+}
+
+engine::GroundArea CastleArea() { return {plan::kMinX, plan::kMinZ, plan::kMaxX, plan::kMaxZ}; }
+
+Environments BuildEnvironments(engine::Scene& scene) {
+    Environments env;
+    env.root = &scene.createRoot("Environments");
+    env.castle = &BuildCastle(*env.root);
+    env.dungeon = &BuildDungeonArena(*env.root, env);
+    return env;
+}
+
+}  // namespace content::world
