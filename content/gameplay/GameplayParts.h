@@ -17,18 +17,24 @@ class Scene;
 
 namespace content {
 
+// The levels' layouts from their files (LevelLayout.h), by level index.
+struct LevelLayout;
+using LevelLayouts = std::array<LevelLayout, GameContants::Total_Levels>;
+
 // The on-screen controls (HUD.userControls, in order: move stick, action
 // buttons, pause button, extra-buttons panel), the kill display and the timer.
 void BuildHudControls(engine::GameObject& hudObject, HUD& hud);
 // The backdrop and the five dialogs, with their texts and buttons.
 void BuildHudDialogs(engine::GameObject& hudObject, HUD& hud);
-// The cut-scene controller's own canvas: text box, skip button and the ten
-// levels' cut scenes. Drawn over the HUD.
-engine::GameObject& BuildCutSceneController(engine::Scene& scene, HUD& hud);
+// The cut-scene controller's own canvas: text box, skip button, and the ten
+// levels' cut scenes: the camera that flies each level's path. Drawn over the HUD.
+engine::GameObject& BuildCutSceneController(engine::Scene& scene, HUD& hud, const LevelLayouts& layouts);
 
-// The start point of each level: child i is level i's.
-engine::GameObject& BuildLevelStartPoints(engine::Scene& scene);
-// The ten levels' content, by level index.
+// The start point of each level, from its layout: child i is level i's.
+engine::GameObject& BuildLevelStartPoints(engine::Scene& scene, const LevelLayouts& layouts);
+// The ten levels' content, by level index, from their layouts.
+std::array<engine::TemplateRef, GameContants::Total_Levels> MakeLevelTemplates(const LevelLayouts& layouts);
+// The same from the layouts built into the game.
 std::array<engine::TemplateRef, GameContants::Total_Levels> MakeLevelTemplates();
 
 // The items some guards carry, and the marker of a check point.

@@ -1,17 +1,22 @@
-// The ten story levels' content, one template each, all in the one castle.
-// Each holds its GamePlayController (whether the level asks for items, and
-// which) and its check points. Three levels send the player after something a
-// guard carries: the key of the lock-up (level 3), the Magna Carta (level 4)
-// and the keys of the royal prisoners (level 7). The guards, their posts and
-// the castle itself are added with the fight.
+// The ten story levels' content, one template each, all in the one castle and
+// laid out by the level files (LevelLayout.h): each holds its GamePlayController
+// (whether the level asks for items, and which), its guards' spawn markers and
+// its check points. Three levels send the player after something a guard
+// carries: the key of the lock-up (level 3), the Magna Carta (level 4) and the
+// keys of the royal prisoners (level 7).
 #include <string>
 #include <vector>
 
 #include "content/anim/ItemAnimator.h"
 #include "content/gameplay/GameplayParts.h"
+#include "content/gameplay/GuardSpawn.h"
+#include "content/gameplay/LevelLayout.h"
 #include "content/models/ModelParts.h"
-#include "engine/core/Scene.h"
+#include "content/world/WorldParts.h"
 #include "engine/anim/PoseAnimator.h"
+#include "engine/core/Scene.h"
+#include "engine/physics/Collider.h"
+#include "engine/ui/MinimapMarker.h"
 #include "game/level/CheckPointCollection.h"
 #include "game/level/GamePlayController.h"
 #include "game/level/ItemController.h"
@@ -24,30 +29,27 @@ using models::Part;
 using models::Shape;
 namespace colour = models::colour;
 
-struct LevelPlan {
-    const char* name;
-    std::vector<LevelItem> items;            // index = item id = the carrying guard's name
-    std::vector<engine::Vec3> checkPoints;   // on the way through the level
-};
-
-// Level index 0 to 9; the player sees index + 1.
-const LevelPlan kLevels[GameContants::Total_Levels] = {
-    {"CastleGate", {}, {{0, 0, -28}}},
-    {"WoodenBoxes", {}, {{-8, 0, -6}, {-14, 3, 4}}},
-    {"CaptainsYard", {LevelItem::LockupKey}, {{10, 0, 2}}},
-    {"CastleWall", {LevelItem::MagnaCarta}, {{18, 6, 10}}},
-    {"CaptainsBuilding", {}, {{4, 0, 24}}},
-    {"RoyalGate", {}, {{-4, 0, 36}}},
-    {"RoyalGate2", {LevelItem::RoyalPrisonersKeys}, {{-10, 0, 44}}},
-    {"RoyalGateWall", {}, {{-18, 6, 50}}},
-    {"GoldenRoyalArea", {}, {{-6, 0, 62}}},
-    {"KingsHall", {}, {{0, 0, 74}}},
-};
-
 void KeyParts(engine::GameObject& at, engine::Color metal) {
     Part(at, "Bow", Shape::Cylinder, {0, 0.32f, 0}, {0.26f, 0.06f, 0.26f}, metal, {90, 0, 0});
     Part(at, "Shank", Shape::Box, {0, 0.05f, 0}, {0.07f, 0.46f, 0.07f}, metal);
     Part(at, "Bit", Shape::Box, {0.07f, -0.12f, 0}, {0.14f, 0.09f, 0.06f}, metal);
+}
+
+std::string SpawnName(const GuardPlacement& g, int index) {
+    if (g.itemId >= 0) return std::to_string(g.itemId);  // what the objectives read when it dies
+    std::string kind(GuardSpawn::KindName(g.kind));
+    kind[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(kind[0])));
+    return kind + std::to_string(index + 1);
+}
+
+void SpawnMarker(engine::GameObject& guards, const GuardPlacement& g, int index) {
+    engine::GameObject& marker = guards.createChild(SpawnName(g, index));
+    marker.transform().setLocalPosition(g.position);
+    marker.transform().setLocalEulerAngles({0, g.facing, 0});
+    auto& spawn = marker.addComponent<GuardSpawn>();
+    spawn.kind = g.kind;
+    spawn.patrol = g.patrol;
+    spawn.itemId = g.itemId;
 }
 
 }  // namespace
@@ -77,6 +79,7 @@ engine::TemplateRef MakeItemTemplate(LevelItem item) {
         }
         root.addComponent<engine::PoseAnimator>(anim::ItemAnimatorController());
         root.addComponent<ItemController>().itemID = 0;
+        root.addComponent<engine::MinimapMarker>(engine::MapKind::Item);
     });
 }
 
@@ -84,40 +87,46 @@ engine::GameObject& MakeCheckPoint(engine::GameObject& parent, engine::Vec3 posi
     engine::GameObject& point = models::Group(parent, "CheckPoint", position);
     Part(point, "Ring", Shape::Cylinder, {0, 0.05f, 0}, {2.2f, 0.1f, 2.2f}, {0.95f, 0.74f, 0.25f, 0.7f});
     Part(point, "Beam", Shape::Cylinder, {0, 1.5f, 0}, {0.3f, 3.0f, 0.3f}, {1.0f, 0.9f, 0.55f, 0.35f});
+    // Walking into the ring takes it: a volume the fighter passes through, not ground.
+    auto& volume = point.addComponent<engine::Collider>(engine::BoxShape{{2.2f, 2.4f, 2.2f}}, true);
+    volume.center = {0, 1.2f, 0};
+    volume.layer = world::EnvironmentLayer();
     point.addComponent<CheckPointCollection>();
+    point.addComponent<engine::MinimapMarker>(engine::MapKind::CheckPoint);
     return point;
 }
 
-std::array<engine::TemplateRef, GameContants::Total_Levels> MakeLevelTemplates() {
+std::array<engine::TemplateRef, GameContants::Total_Levels> MakeLevelTemplates(const LevelLayouts& layouts) {
     std::array<engine::TemplateRef, GameContants::Total_Levels> levels;
     for (size_t i = 0; i < levels.size(); ++i) {
-        const LevelPlan& plan = kLevels[i];
+        const LevelLayout& layout = layouts[i];
         std::vector<engine::TemplateRef> items;
-        for (LevelItem item : plan.items) items.push_back(MakeItemTemplate(item));
-        levels[i] = engine::MakeTemplate("Level" + std::to_string(i + 1) + plan.name,
-                                         [&plan, items](engine::GameObject& root) {
-                                             auto& objectives = root.addComponent<GamePlayController>();
-                                             objectives.isItemExistInLevel = !items.empty();
-                                             objectives.items = items;
-                                             engine::GameObject& points = root.createChild("CheckPoints");
-                                             for (const engine::Vec3& p : plan.checkPoints) MakeCheckPoint(points, p);
-                                         });
+        for (LevelItem item : layout.items) items.push_back(MakeItemTemplate(item));
+        levels[i] = engine::MakeTemplate(
+            "Level" + std::to_string(i + 1) + layout.name, [layout, items](engine::GameObject& root) {
+                auto& objectives = root.addComponent<GamePlayController>();
+                objectives.isItemExistInLevel = !items.empty();
+                objectives.items = items;
+                engine::GameObject& guards = root.createChild("Guards");
+                for (size_t g = 0; g < layout.guards.size(); ++g)
+                    SpawnMarker(guards, layout.guards[g], static_cast<int>(g));
+                engine::GameObject& points = root.createChild("CheckPoints");
+                for (const engine::Vec3& p : layout.checkPoints) MakeCheckPoint(points, p);
+            });
     }
     return levels;
 }
 
-engine::GameObject& BuildLevelStartPoints(engine::Scene& scene) {
-    // Where each level's fight begins, and which way the fighter faces (degrees about y).
-    struct Start { engine::Vec3 position; float facing; };
-    constexpr Start kStarts[GameContants::Total_Levels] = {
-        {{0, 0, -40}, 0},  {{-4, 0, -14}, 20},  {{8, 0, -8}, -10}, {{14, 0, 4}, 30},  {{2, 0, 14}, 0},
-        {{-2, 0, 28}, 0},  {{-8, 0, 38}, -20},  {{-14, 0, 44}, 0}, {{-4, 6, 54}, 10}, {{0, 0, 66}, 0},
-    };
+std::array<engine::TemplateRef, GameContants::Total_Levels> MakeLevelTemplates() {
+    return MakeLevelTemplates(LoadLevelLayouts());
+}
+
+engine::GameObject& BuildLevelStartPoints(engine::Scene& scene, const LevelLayouts& layouts) {
     engine::GameObject& points = scene.createRoot("PlayerPositions");
-    for (size_t i = 0; i < GameContants::Total_Levels; ++i) {
+    for (size_t i = 0; i < layouts.size(); ++i) {
         engine::GameObject& p = points.createChild("Level" + std::to_string(i + 1));
-        p.transform().setLocalPosition(kStarts[i].position);
-        p.transform().setLocalEulerAngles({0, kStarts[i].facing, 0});
+        p.transform().setLocalPosition(layouts[i].start);
+        p.transform().setLocalEulerAngles({0, layouts[i].startFacing, 0});
     }
     return points;
 }

@@ -1,0 +1,31 @@
+#pragma once
+// Where one of a level's guards starts, as the level's file says: a marker
+// object at the guard's post, turned the way the guard faces, carrying what
+// kind of guard it is, the points it walks between on patrol and, for a guard
+// that carries an item, that item's id. The level's guards are made from these
+// markers; an item carrier's guard object must be named with its item id in
+// decimal (the marker already is), which is what the level's objectives read
+// when it dies. Markers draw nothing and do nothing themselves.
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+
+namespace content {
+
+class GuardSpawn : public engine::Component {
+    BK_COMPONENT(GuardSpawn)
+public:
+    enum class Kind { Guard, Captain, RoyalGuard, King };
+
+    Kind kind = Kind::Guard;
+    std::vector<engine::Vec3> patrol;  // world points in walking order; empty: it keeps its post
+    int itemId = -1;                   // the item it drops; -1: none
+
+    bool carriesItem() const { return itemId >= 0; }
+    // "guard", "captain", "royalguard", "king": as the level files write them.
+    static std::string_view KindName(Kind kind);
+};
+
+}  // namespace content
