@@ -1,13 +1,18 @@
 // The cut-scene controller's canvas, over the HUD: the story's text box at the
 // top of the screen, out of the way of the scene below, and the skip button in
-// the bottom-right corner under the right thumb. Its animator carries the
-// "isLevel" + N bools that play each level's camera path.
+// the bottom-right corner under the right thumb. Its pose animator carries the
+// "isLevel" + N bools that play each level's camera path (CutScenePaths.h).
 #include <string>
 
+#include "content/gameplay/CutSceneCameraSwitch.h"
+#include "content/gameplay/CutScenePaths.h"
 #include "content/gameplay/GameplayParts.h"
+#include "content/gameplay/LevelLayout.h"
 #include "content/mainmenu/MenuFrame.h"
 #include "content/ui/Widgets.h"
 #include "engine/core/Scene.h"
+#include "engine/anim/PoseAnimator.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRect.h"
@@ -16,16 +21,30 @@
 
 namespace content {
 
-engine::GameObject& BuildCutSceneController(engine::Scene& scene, HUD& hud) {
+namespace {
+constexpr const char* kCutSceneCamera = "CutSceneCamera";
+}  // namespace
+
+engine::GameObject& BuildCutSceneController(engine::Scene& scene, HUD& hud, const LevelLayouts& layouts) {
     engine::GameObject& root = MakeCanvas(scene, "CutSceneController");
-    root.addComponent<engine::Animator>().setEnabled(false);
+    // The camera that flies each level's path: drawn over the fighter's while
+    // a path plays, gone with this object when the cut scene closes.
+    engine::GameObject& cameraObject = root.createChild(kCutSceneCamera);
+    auto& camera = cameraObject.addComponent<engine::Camera>();
+    camera.priority = engine::Camera::kCutScenePriority;
+    camera.setEnabled(false);
+    const int level = GameContants::currentLevel;
+    if (level >= 0 && level < GameContants::Total_Levels && layouts[static_cast<size_t>(level)].hasCutScene()) {
+        const world::CameraShot& first = layouts[static_cast<size_t>(level)].shots.front();
+        cameraObject.transform().setLocalPose(first.from, engine::Quat::lookRotation(first.look - first.from));
+    }
+    root.addComponent<engine::PoseAnimator>(CutScenePaths(layouts, kCutSceneCamera)).setEnabled(false);
+    root.addComponent<CutSceneCameraSwitch>().camera = camera;
     auto& controller = root.addComponent<CutSceneController>();
     controller.mHUD = hud;
-
-    // One holder per level: where its camera path lives. Every level has one.
-    engine::GameObject& paths = root.createChild("CutScenes");
-    for (int level = 0; level < GameContants::Total_Levels; ++level)
-        controller.cutScenes[static_cast<size_t>(level)] = paths.createChild("Level" + std::to_string(level + 1));
+    // A level has a cut scene when its file gives it a path; its entry is the camera that flies it.
+    for (size_t i = 0; i < layouts.size(); ++i)
+        if (layouts[i].hasCutScene()) controller.cutScenes[i] = cameraObject;
 
     constexpr engine::Vec2 kBoxSize{1040, 150};
     engine::GameObject& box = MakeImage(root, "TextBox", "parchment", {0.5f, 1}, {0, -104}, kBoxSize);

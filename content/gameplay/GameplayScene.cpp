@@ -1,7 +1,8 @@
 #include "content/gameplay/GameplayScene.h"
 
 #include "content/gameplay/GameplayParts.h"
-#include "content/models/ModelParts.h"
+#include "content/gameplay/LevelLayout.h"
+#include "content/world/Environments.h"
 #include "content/ui/Widgets.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
@@ -18,11 +19,14 @@ void BuildGameplayScene(engine::Scene& scene) {
     camera.transform().setLocalEulerAngles({14, 0, 0});
     camera.addComponent<engine::Camera>().clearColor = {0.36f, 0.45f, 0.56f, 1};
 
-    // The ground the level's content stands on until the castle is built around it.
-    models::Part(scene.createRoot("Ground"), "Flagstones", models::Shape::Box, {0, -0.1f, 20}, {140, 0.2f, 160},
-                 models::colour::Stone);
+    // Child 0 the castle, child 1 the dungeon arena, both hidden. Until the
+    // scene set-up is in the scene, the builder shows the one the mode plays in.
+    world::Environments environments = world::BuildEnvironments(scene);
+    (GameContants::isDungeonModeActivated ? environments.dungeon : environments.castle)->setActive(true);
 
-    engine::GameObject& startPoints = BuildLevelStartPoints(scene);
+    // The levels' files are read once for the start points, the content and the cut scenes.
+    const LevelLayouts layouts = LoadLevelLayouts();
+    engine::GameObject& startPoints = BuildLevelStartPoints(scene, layouts);
 
     engine::GameObject& hudObject = MakeCanvas(scene, "HUD");
     hudObject.setTag("PlayerUI");
@@ -30,12 +34,12 @@ void BuildGameplayScene(engine::Scene& scene) {
     // No scene set-up hands the loader a fighter yet, so it starts enabled and
     // makes the level's content on its own.
     auto& loader = hudObject.addComponent<LevelLoader>();
-    loader.levelsArray = MakeLevelTemplates();
+    loader.levelsArray = MakeLevelTemplates(layouts);
     loader.playerPositionForEachLevel = startPoints;
     BuildHudControls(hudObject, hud);
     BuildHudDialogs(hudObject, hud);
 
-    engine::GameObject& cutScene = BuildCutSceneController(scene, hud);
+    engine::GameObject& cutScene = BuildCutSceneController(scene, hud, layouts);
 
     // On the desktop the back key (Escape) pauses, resumes and skips.
     auto& back = hudObject.addComponent<BackKeyButtons>();

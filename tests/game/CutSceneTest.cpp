@@ -1,11 +1,13 @@
 // A level's opening cut scene: what starts it, how its texts are typed and put
-// away, skipping it, and a level that has none. The camera paths that will call
-// the texts come with the fight; here the driver calls them as they will.
+// away, skipping it, and a level that has none. Most tests here hold the
+// level's own camera path still and call the texts from the driver, as the
+// path does; CutScenePathTest plays the paths themselves.
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "engine/ui/Animator.h"
+#include "engine/anim/PoseAnimator.h"
+#include "engine/core/AnimatorParameters.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRect.h"
 #include "game/level/CutSceneController.h"
@@ -16,11 +18,13 @@ namespace {
 class CutScene : public testsupport::LevelFixture {
 protected:
     static constexpr const char* kBox = "CutSceneController/TextBox";
-    // Into the level, up to the moment its cut scene plays.
+    // Into the level, up to the moment its cut scene plays, its path held
+    // still before its first text so the test says the texts itself.
     void StartCutSceneOf(int level) {
         StartWith(9);
         EnterLevel(level);
         Wait(2.05f);
+        Get<engine::PoseAnimator>("CutSceneController")->setEnabled(false);
     }
     std::string Typed() { return Get<engine::Text>(std::string(kBox) + "/Text")->text; }
     CutSceneController& Controller() { return *Get<CutSceneController>("CutSceneController"); }
@@ -40,7 +44,8 @@ expect active HUD/MoveStick false
 expect active HUD/ActionButtons false
 expect active HUD/PauseBtn false
 expect active HUD/KillCounter false)");
-    auto* animator = Get<engine::Animator>("CutSceneController");
+    auto* animator = Get<engine::AnimatorParameters>("CutSceneController");
+    ASSERT_NE(animator, nullptr);
     EXPECT_TRUE(animator->enabled());
     EXPECT_TRUE(animator->getBool("isLevel3"));
     EXPECT_FALSE(animator->getBool("isLevel0"));
