@@ -4,6 +4,7 @@
 #include "app/driver/AnimQueries.h"
 #include "app/driver/AudioQueries.h"
 #include "app/driver/LevelQueries.h"
+#include "app/driver/WorldQueries.h"
 #include "content/Scenes.h"
 #include "engine/store/MemoryStore.h"
 #include "engine/store/SqliteStore.h"
@@ -30,6 +31,7 @@ GameApp::GameApp(const AppOptions& options, std::unique_ptr<engine::LinkOpener> 
     RegisterAnimQueries();
     RegisterAdsQueries();
     RegisterLevelQueries();
+    RegisterWorldQueries();
 }
 
 GameApp::~GameApp() = default;

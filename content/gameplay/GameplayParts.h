@@ -12,6 +12,7 @@
 class HUD;
 
 namespace engine {
+class Minimap;
 class Scene;
 }
 
@@ -26,6 +27,8 @@ using LevelLayouts = std::array<LevelLayout, GameContants::Total_Levels>;
 void BuildHudControls(engine::GameObject& hudObject, HUD& hud);
 // The backdrop and the five dialogs, with their texts and buttons.
 void BuildHudDialogs(engine::GameObject& hudObject, HUD& hud);
+// The minimap in its panel (the minimap's parent), with no target yet.
+engine::Minimap& BuildMinimapPanel(engine::GameObject& hudObject);
 // The cut-scene controller's own canvas: text box, skip button, and the ten
 // levels' cut scenes: the camera that flies each level's path. Drawn over the HUD.
 engine::GameObject& BuildCutSceneController(engine::Scene& scene, HUD& hud, const LevelLayouts& layouts);

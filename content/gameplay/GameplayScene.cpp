@@ -37,6 +37,7 @@ void BuildGameplayScene(engine::Scene& scene) {
     loader.levelsArray = MakeLevelTemplates(layouts);
     loader.playerPositionForEachLevel = startPoints;
     BuildHudControls(hudObject, hud);
+    BuildMinimapPanel(hudObject);
     BuildHudDialogs(hudObject, hud);
 
     engine::GameObject& cutScene = BuildCutSceneController(scene, hud, layouts);

@@ -142,7 +142,7 @@ public:
         else if (keyword == "shot") shot(r);
         else if (keyword == "text") cue(r);
         else if (keyword == "end") end(r);
-        else r.fail("unknown line \"" + keyword + "\" (name, start, guard, item, checkpoint, shot, text, end)");
+        else return error(number, "unknown line \"" + keyword + "\" (name, start, guard, item, checkpoint, shot, text, end)");
         if (r.failed()) error(number, keyword + ": " + r.problem());
     }
 

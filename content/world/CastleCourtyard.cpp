@@ -115,7 +115,7 @@ void BuildCourtyard(engine::GameObject& castle) {
 
     engine::GameObject& well = Group(courtyard, "Well", {-7, 0, -18});
     Column(well, "Rim", {}, 2.2f, 0.9f, look::DarkStone);
-    Decor(well, "Water", Shape::Cylinder, {0, 0.8f, 0}, {1.8f, 0.04f, 1.8f}, look::Water);
+    Decor(well, "Water", Shape::Cylinder, {0, 0.915f, 0}, {1.8f, 0.03f, 1.8f}, look::Water);
     Decor(well, "PostWest", Shape::Box, {-1.0f, 1.5f, 0}, {0.16f, 1.4f, 0.16f}, look::Timber);
     Decor(well, "PostEast", Shape::Box, {1.0f, 1.5f, 0}, {0.16f, 1.4f, 0.16f}, look::Timber);
     PitchedRoof(well, {0, 2.3f, 0}, 2.6f, 1.8f, look::RoofTiles);

@@ -28,7 +28,7 @@ constexpr float kDoorHalf = 2.5f;
 void Garden(engine::GameObject& area) {
     engine::GameObject& fountain = Group(area, "Fountain", {28, 0, 32});
     Column(fountain, "Basin", {}, 5, 0.7f, look::DarkStone);
-    Decor(fountain, "Water", Shape::Cylinder, {0, 0.62f, 0}, {4.4f, 0.05f, 4.4f}, look::Water);
+    Decor(fountain, "Water", Shape::Cylinder, {0, 0.715f, 0}, {4.4f, 0.03f, 4.4f}, look::Water);
     Column(fountain, "Spout", {}, 0.7f, 2.4f, look::Gold);
     Decor(fountain, "SpoutTop", Shape::Sphere, {0, 2.5f, 0}, {0.9f, 0.9f, 0.9f}, look::Gold);
 

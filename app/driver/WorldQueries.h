@@ -1,0 +1,5 @@
+#pragma once
+namespace app {
+// Adds `print minimap` and `print camera` to the driver (see WorldQueries.cpp).
+void RegisterWorldQueries();
+}  // namespace app

@@ -1,0 +1,24 @@
+// The minimap's panel, in the top-left corner under the kill display: a framed
+// square with the map inside it and the north mark above. The map shows 60 m
+// of the castle around the fighter, north up (engine/ui/Minimap.h); the scene
+// set-up gives it the fighter to follow.
+#include "content/gameplay/GameplayParts.h"
+#include "content/ui/Widgets.h"
+#include "content/world/Environments.h"
+#include "engine/ui/UiRect.h"
+
+namespace content {
+
+engine::Minimap& BuildMinimapPanel(engine::GameObject& hudObject) {
+    constexpr float kSize = 196;
+    engine::GameObject& panel = MakeImage(hudObject, "MiniMapPanel", "panel", {0, 1}, {126, -196}, {kSize, kSize});
+    engine::GameObject& map = panel.createChild("MiniMap");
+    map.addComponent<engine::UiRect>().fill(10);
+    auto& minimap = map.addComponent<engine::Minimap>();
+    minimap.worldArea = world::CastleArea();
+    minimap.viewMetres = 60;
+    MakeLabel(panel, "North", "N", {0.5f, 1}, {0, -2}, {30, 24}, 20);
+    return minimap;
+}
+
+}  // namespace content
