@@ -1,5 +1,6 @@
-// The minimap's panel, in the top-left corner under the kill display: a framed
-// square with the map inside it and the north mark above. The map shows 60 m
+// The minimap's panel at the left edge, between the kill display and the move
+// stick and below where the cut scene's text box opens: a framed square with
+// the map inside it and the north mark above. The map shows 60 m
 // of the castle around the fighter, north up (engine/ui/Minimap.h); the scene
 // set-up gives it the fighter to follow.
 #include "content/gameplay/GameplayParts.h"
@@ -10,8 +11,8 @@
 namespace content {
 
 engine::Minimap& BuildMinimapPanel(engine::GameObject& hudObject) {
-    constexpr float kSize = 196;
-    engine::GameObject& panel = MakeImage(hudObject, "MiniMapPanel", "panel", {0, 1}, {126, -196}, {kSize, kSize});
+    constexpr float kSize = 180;
+    engine::GameObject& panel = MakeImage(hudObject, "MiniMapPanel", "panel", {0, 1}, {118, -290}, {kSize, kSize});
     engine::GameObject& map = panel.createChild("MiniMap");
     map.addComponent<engine::UiRect>().fill(10);
     auto& minimap = map.addComponent<engine::Minimap>();

@@ -20,14 +20,6 @@ using namespace plan;
 
 constexpr float kDegrees = 180.0f / 3.14159265f;
 
-// A pitched roof over a building `width` deep (z) and `length` long (x) whose
-// walls end at `eaves`: a square beam turned 45 degrees, its lower half hidden
-// in the building, its ends the gables.
-void PitchedRoof(engine::GameObject& building, Vec3 centerAtEaves, float length, float width, Look look) {
-    const float side = width / std::sqrt(2.0f);
-    Decor(building, "Roof", Shape::Box, centerAtEaves, {length, side, side}, look, {45, 0, 0});
-}
-
 void Stable(engine::GameObject& yard) {
     // Against the south wall west of the gate; its roof is a ledge at 3.5 m.
     engine::GameObject& stable = Group(yard, "Stable", {-18, 0, -54.25f});

@@ -24,11 +24,6 @@ constexpr float kPi = 3.14159265f;
 constexpr float kWallMid = (kRoyalWallSouth + kRoyalWallNorth) / 2;
 constexpr float kWallDepth = kRoyalWallNorth - kRoyalWallSouth;
 
-void PitchedRoof(engine::GameObject& building, Vec3 centerAtEaves, float length, float width, Look look) {
-    const float side = width / std::sqrt(2.0f);
-    Decor(building, "Roof", Shape::Box, centerAtEaves, {length, side, side}, look, {45, 0, 0});
-}
-
 void RoyalGate(engine::GameObject& wall) {
     engine::GameObject& gate = Group(wall, "RoyalGate", {kRoyalGateX, 0, kWallMid});
     const float towerHalf = 3;

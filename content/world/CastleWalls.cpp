@@ -53,9 +53,9 @@ void CastleGate(engine::GameObject& walls) {
                       {1.4f, 1.2f, 1.4f}, look::Wall);
         Banner(gate, s + "Banner", {x, 10, -3.55f}, 180, look::RedCloth, 4.2f);
         Torch(gate, s + "TorchOutside", {side * (kGateHalfWidth + 0.6f), 3.4f, -3.8f});
-        Torch(gate, s + "TorchInside", {side * (kGateHalfWidth + 0.6f), 3.4f, 3.8f});
-        // The gate's leaves stand open against the passage's sides.
-        Block(gate, s + "GateLeaf", {side * (kGateHalfWidth - 0.2f), 2.25f, 1.4f}, {0.3f, 4.5f, 3.6f}, look::DarkWood);
+        Torch(gate, s + "TorchInside", {side * (kGateHalfWidth + 5.5f), 3.4f, 3.8f});
+        // The gate's leaves stand swung open against the wall inside, clear of the passage.
+        Block(gate, s + "GateLeaf", {side * (kGateHalfWidth + 1.9f), 2.25f, 3.65f}, {3.6f, 4.5f, 0.3f}, look::DarkWood);
     }
     Block(gate, "Arch", {0, 6.5f, 0}, {2 * kGateHalfWidth, 3, 7}, look::DarkStone);
     Decor(gate, "Portcullis", Shape::Box, {0, 4.35f, -3.0f}, {2 * kGateHalfWidth - 0.2f, 1.3f, 0.2f}, look::Iron);

@@ -141,6 +141,12 @@ engine::GameObject& Banner(engine::GameObject& parent, std::string name, engine:
     return banner;
 }
 
+engine::GameObject& PitchedRoof(engine::GameObject& building, engine::Vec3 centerAtEaves, float length, float width,
+                                Look look) {
+    const float side = width / std::sqrt(2.0f);
+    return Decor(building, "Roof", Shape::Box, centerAtEaves, {length - 0.04f, side, side}, look, {45, 0, 0});
+}
+
 engine::GameObject& Tree(engine::GameObject& parent, std::string name, engine::Vec3 base, float height) {
     engine::GameObject& tree = Group(parent, std::move(name), base);
     const float trunk = height * 0.4f;

@@ -81,6 +81,12 @@ engine::GameObject& Torch(engine::GameObject& parent, std::string name, engine::
 // A banner hanging from `top`, facing along the parent's +z turned by `yaw`.
 engine::GameObject& Banner(engine::GameObject& parent, std::string name, engine::Vec3 top, float yaw, Look cloth,
                            float length = 3.2f);
+// A roof pitched at 45 degrees over a building `width` deep (z) and `length`
+// long (x) whose walls end at `centerAtEaves`: a square beam turned about its
+// length, the lower half hidden in the building, its ends the gables (set a
+// hair inside the gable walls so the two never draw in the same plane).
+engine::GameObject& PitchedRoof(engine::GameObject& building, engine::Vec3 centerAtEaves, float length, float width,
+                                Look look);
 // A tree: a trunk (solid) and a crown (drawn only, above head height).
 engine::GameObject& Tree(engine::GameObject& parent, std::string name, engine::Vec3 base, float height);
 
