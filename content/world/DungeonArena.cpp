@@ -24,6 +24,8 @@ using engine::Vec3;
 constexpr float kPi = 3.14159265f;
 constexpr float kInner = 16, kWallHeight = 8, kWallThickness = 1.5f;
 constexpr float kSpotDistance = 6;  // of each fighter from the middle
+// The intro camera circles at 11 m, a little above head height, looking at the middle.
+constexpr Vec3 kOrbitStart{0, 4.2f, -11}, kOrbitLook{0, 1.5f, 0};
 
 engine::GameObject& Spot(engine::GameObject& spots, const std::string& name, Vec3 at, float facing) {
     engine::GameObject& spot = spots.createChild(name);
@@ -37,7 +39,7 @@ float Facing(Vec3 from, Vec3 to) { return std::atan2(to.x - from.x, to.z - from.
 // Once round the ring in 24 s, from behind the fighter's shoulder: the 6 s
 // count-down sees a quarter of it.
 engine::ControllerRef OrbitController() {
-    constexpr float kLoop = 24, kRadius = 11, kHeight = 5.5f;
+    constexpr float kLoop = 24, kRadius = -kOrbitStart.z, kHeight = kOrbitStart.y;
     constexpr int kKeys = 12;
     engine::ClipBuilder orbit("Orbit", kLoop, true);
     std::vector<CameraShot> shots;
@@ -45,7 +47,7 @@ engine::ControllerRef OrbitController() {
         float a = 2 * kPi * static_cast<float>(i) / kKeys;
         shots.push_back({kLoop * static_cast<float>(i) / kKeys,
                          {kRadius * std::sin(a), kHeight, -kRadius * std::cos(a)},
-                         {0, 1.2f, 0}});
+                         kOrbitLook});
     }
     KeyCameraPath(orbit, "", shots);
     engine::AnimatorController c;
@@ -94,7 +96,7 @@ engine::GameObject& BuildDungeonArena(engine::GameObject& parent, Environments& 
     out.duelSpots = &spots;
 
     engine::GameObject& camera = dungeon.createChild("StartingCamera", false);
-    camera.transform().setLocalPose({0, 5.5f, -11}, engine::Quat::lookRotation(Vec3{0, 1.2f, 0} - Vec3{0, 5.5f, -11}));
+    camera.transform().setLocalPose(kOrbitStart, engine::Quat::lookRotation(kOrbitLook - kOrbitStart));
     auto& lens = camera.addComponent<engine::Camera>();
     lens.priority = engine::Camera::kCutScenePriority;
     lens.clearColor = {0.05f, 0.05f, 0.07f, 1};
