@@ -2,10 +2,15 @@
 // Where one of a level's guards starts, as the level's file says: a marker
 // object at the guard's post, turned the way the guard faces, carrying what
 // kind of guard it is, the points it walks between on patrol and, for a guard
-// that carries an item, that item's id. The level's guards are made from these
-// markers; an item carrier's guard object must be named with its item id in
-// decimal (the marker already is), which is what the level's objectives read
-// when it dies. Markers draw nothing and do nothing themselves.
+// that carries an item, that item's id. Markers draw nothing and do nothing
+// themselves; the level's guards are made from them, and a guard so made
+//  - is named with its item id in decimal if it carries one (the marker
+//    already is), which is what the level's objectives read when it dies;
+//  - stands where the marker is, relative to the level's content (made at the
+//    world's origin), facing the marker's forward;
+//  - carries an engine::MinimapMarker (MapKind::Guard), disabled when it dies,
+//    so the minimap shows the live guards.
+// Markers sit under the level content's child "Guards", in file order.
 #include <string_view>
 #include <vector>
 

@@ -12,16 +12,6 @@
 
 namespace content {
 
-std::string_view GuardSpawn::KindName(Kind kind) {
-    switch (kind) {
-        case Kind::Guard: return "guard";
-        case Kind::Captain: return "captain";
-        case Kind::RoyalGuard: return "royalguard";
-        case Kind::King: return "king";
-    }
-    return "guard";
-}
-
 std::string LayoutError::text() const {
     return line > 0 ? file + ":" + std::to_string(line) + ": " + message : file + ": " + message;
 }
