@@ -32,6 +32,7 @@ engine::GameObject& BuildCutSceneController(engine::Scene& scene, HUD& hud, cons
     engine::GameObject& cameraObject = root.createChild(kCutSceneCamera);
     auto& camera = cameraObject.addComponent<engine::Camera>();
     camera.priority = engine::Camera::kCutScenePriority;
+    camera.clearColor = kCastleSky;
     camera.setEnabled(false);
     const int level = GameContants::currentLevel;
     if (level >= 0 && level < GameContants::Total_Levels && layouts[static_cast<size_t>(level)].hasCutScene()) {

@@ -18,6 +18,9 @@ class Scene;
 
 namespace content {
 
+// The castle's sky behind the fighter's and the cut scenes' cameras.
+inline constexpr engine::Color kCastleSky{0.36f, 0.45f, 0.56f, 1};
+
 // The levels' layouts from their files (LevelLayout.h), by level index.
 struct LevelLayout;
 using LevelLayouts = std::array<LevelLayout, GameContants::Total_Levels>;

@@ -17,7 +17,7 @@ void BuildGameplayScene(engine::Scene& scene) {
     engine::GameObject& camera = scene.createRoot("MainCamera");
     camera.transform().setLocalPosition({0, 7, -52});
     camera.transform().setLocalEulerAngles({14, 0, 0});
-    camera.addComponent<engine::Camera>().clearColor = {0.36f, 0.45f, 0.56f, 1};
+    camera.addComponent<engine::Camera>().clearColor = kCastleSky;
 
     // Child 0 the castle, child 1 the dungeon arena, both hidden. Until the
     // scene set-up is in the scene, the builder shows the one the mode plays in.
