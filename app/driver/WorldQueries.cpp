@@ -1,8 +1,8 @@
 // The driver's view of the world as the window would draw it:
-//   print minimap   what the minimap shows, in draw order:
-//                   "view (0, -80) 60 m; checkpoint CheckPoint (0, -84); fighter Fighter (0, -95) facing 0"
+//   print minimap   what the minimap follows and shows, in draw order: "target Fighter;
+//                   view (0, -80) 60 m; checkpoint CheckPoint (0, -84); fighter Fighter (0, -95) facing 0"
 //                   (each mark: its kind, its object's name, its world x and z;
-//                   "no minimap" errors outside the gameplay scene)
+//                   an error outside the gameplay scene)
 //   print camera    the path of the camera drawn now: "CutSceneController/CutSceneCamera"
 #include "app/driver/WorldQueries.h"
 
@@ -47,7 +47,9 @@ std::optional<std::string> DescribeMinimap(const std::string& argument, std::str
         return std::nullopt;
     }
     engine::MapView view = map->view();
-    std::string out = "view " + Place(view.center.x, view.center.y) + " " + FormatFloat(view.metres) + " m";
+    engine::GameObject* target = map->target.get();
+    std::string out = "target " + (target ? target->name() : std::string("none")) + "; view " +
+                      Place(view.center.x, view.center.y) + " " + FormatFloat(view.metres) + " m";
     for (const engine::MinimapMark& m : map->marks()) {
         out += std::string("; ") + KindName(m.kind) + " " + m.name + " " + Place(m.world.x, m.world.z);
         if (m.kind == engine::MapKind::Fighter) out += " facing " + FormatFloat(m.headingDegrees);

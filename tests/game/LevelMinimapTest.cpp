@@ -20,12 +20,14 @@ TEST_F(LevelMinimap, TheMapFollowsItsFighterOverTheCastleWithTheLevelsMarks) {
     Frames(1);
     auto* map = Get<engine::Minimap>("HUD/MiniMapPanel/MiniMap");
     ASSERT_NE(map, nullptr);
+    EXPECT_EQ(Query("minimap").substr(0, 13), "target none; ") << "until the scene set-up gives it the fighter";
     // The scene set-up gives it the fighter, standing on the level's start point.
     engine::GameObject& fighter = Engine().scenes().active()->createRoot("Fighter");
     fighter.transform().setLocalPose(Find("PlayerPositions/Level1")->transform().localPosition(), {});
     map->target = fighter;
     // The approach's south edge stops the view; the gate's check point is ahead.
-    EXPECT_EQ(Query("minimap"), "view (0, -80) 60 m; checkpoint CheckPoint (0, -84); fighter Fighter (0, -95) facing 0");
+    EXPECT_EQ(Query("minimap"),
+              "target Fighter; view (0, -80) 60 m; checkpoint CheckPoint (0, -84); fighter Fighter (0, -95) facing 0");
 
     // A dropped item shows; a taken check point goes.
     auto* objectives = Objectives();
