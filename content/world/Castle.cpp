@@ -12,9 +12,12 @@ namespace content::world {
 
 engine::GameObject& BuildCastle(engine::GameObject& parent) {
     engine::GameObject& castle = parent.createChild("Castle", false);
-    // One ground under everything, reaching past the cliffs and walls so
-    // nothing at the edges stands over the void.
-    Block(castle, "Ground", {0, -0.5f, -25}, {180, 1, 200}, look::Grass);
+    // One solid ground under everything a fighter can reach, out to the
+    // cliffs, the palisade and the walls' outer faces; the land beyond, seen
+    // from the walkways, is drawn only (nobody gets there), which keeps the
+    // navigation mesh to the castle's own ground.
+    Block(castle, "Ground", {0, -0.5f, -24.5f}, {128, 1, 177}, look::Grass);
+    Decor(castle, "FarLand", Shape::Box, {0, -0.56f, -25}, {240, 1, 260}, look::Grass);
     BuildApproach(castle);
     BuildOuterWalls(castle);
     BuildCourtyard(castle);
