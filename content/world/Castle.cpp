@@ -1,5 +1,5 @@
-#include <string>
-
+// The castle put together from its parts (CastleParts.h), on its plan
+// (CastlePlan.h), and the two environments of the gameplay scene.
 #include "content/world/CastleParts.h"
 #include "content/world/CastlePlan.h"
 #include "content/world/Environments.h"

@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <map>
 
 #include "CastleFixture.h"
 #include "content/world/CastlePlan.h"
