@@ -1,0 +1,45 @@
+#pragma once
+// The names the kit drives a figure's animator by (engine::AnimatorParameters)
+// and the events it listens for. The figures' animator controller is content;
+// this is the contract between the two, and every name here must be one it
+// declares.
+#include <string_view>
+
+namespace kit::anim {
+
+// Floats.
+inline constexpr const char* Speed = "Speed";              // ground speed, metres per second
+inline constexpr const char* AttackSpeed = "AttackSpeed";  // 1 plays the swings at their own pace
+inline constexpr const char* ClimbSpeed = "ClimbSpeed";    // 0 holds still on a ladder
+// Bools.
+inline constexpr const char* IsGrounded = "IsGrounded";
+inline constexpr const char* IsClimbing = "IsClimbing";
+inline constexpr const char* IsArmed = "IsArmed";
+inline constexpr const char* IsBlocking = "IsBlocking";
+inline constexpr const char* IsDead = "IsDead";
+// Triggers.
+inline constexpr const char* Jump = "Jump";
+inline constexpr const char* Attack = "Attack";              // the next weak swing of the combo
+inline constexpr const char* StrongAttack = "StrongAttack";
+inline constexpr const char* Hit = "Hit";                    // a hit reaction
+inline constexpr const char* BlockHit = "BlockHit";          // a blow on the block
+inline constexpr const char* Draw = "Draw";
+inline constexpr const char* Sheathe = "Sheathe";
+
+// Events keyed in the clips.
+inline constexpr const char* EventHitOpen = "HitOpen";    // a swing's blade can hurt from here...
+inline constexpr const char* EventHitClose = "HitClose";  // ...to here
+inline constexpr const char* EventDraw = "Draw";          // the hand closes on the holstered grip
+inline constexpr const char* EventSheathe = "Sheathe";    // the blade is home
+
+// States of the whole-body layer (0) the kit recognises.
+inline constexpr const char* StateAttack1 = "Attack1";
+inline constexpr const char* StateAttack2 = "Attack2";
+inline constexpr const char* StateAttack3 = "Attack3";
+inline constexpr const char* StateStrongAttack = "StrongAttack";
+inline constexpr const char* StateHitReaction = "HitReaction";
+
+// True for a state of layer 0 in which a swing plays.
+bool IsAttackState(std::string_view state);
+
+}  // namespace kit::anim
