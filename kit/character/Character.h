@@ -1,0 +1,128 @@
+#pragma once
+// The base of every fighting character, the fighter and each guard: health
+// and stamina with their recovery, the dead flag and the death event, taking
+// damage (with the block and the hit reaction), the hit-stop and the hit
+// flash the window shows, and the sprint trail's reference.
+//
+// Units: health and stamina are points; rates are points per second of game
+// time; delays are seconds of game time since the last hit or the last spend.
+//
+// Rules:
+// - Health and stamina start full at the character's first update, after
+//   every component's creation (the fighter's loadout scales the maxima in
+//   its creation), and never leave 0..maximum.
+// - TakeDamage is the one way to lose health. A blow that meets the
+//   character's block (its MeleeFighter blocks, the blow comes from within
+//   80 degrees of where it faces, and it has the stamina the block costs)
+//   is reduced by the block defence rate (melee/DamageRules.h). The blow
+//   that brings health to 0 kills: the dead flag is set, the animator plays
+//   death and the death event runs, once. A dead character takes no damage.
+// - The death event: operations bound in the scene (ShowLevelFailed with its
+//   delay, EnemyDied, showLevelCompleteWithDelay) run first, in order, then
+//   the code handlers, which get the character's object (DropItem).
+// - A blow that lands holds both the character's and its attacker's
+//   animation for a moment (hit-stop, `hitStopSeconds`), so blows read.
+// - Every live character is listed (Live()), for lock-on and the guards.
+#include <functional>
+#include <vector>
+
+#include "engine/core/AnimatorParameters.h"
+#include "engine/core/Component.h"
+#include "engine/core/Operations.h"
+#include "engine/core/SceneRef.h"
+#include "kit/melee/Damage.h"
+
+namespace kit {
+
+class MeleeFighter;
+class MeleeManager;
+class TrailEffect;
+
+class Character : public engine::Component {
+    BK_COMPONENT(Character)
+public:
+    // Settings (scene data; the fighter's loadout scales them).
+    float maxHealth = 100;
+    float healthRecovery = 0;         // points per second
+    float healthRecoveryDelay = 5;    // seconds after a hit before it recovers
+    float maxStamina = 100;
+    float staminaRecovery = 20;       // points per second
+    float staminaRecoveryDelay = 0.8f;  // seconds after a spend before it recovers
+    float hitStopSeconds = 0.06f;     // game seconds a landed blow holds both sides
+    float height = 1.8f;              // metres: where a marker or health bar goes
+    engine::SceneRef<TrailEffect> pTrailEffect;  // may be empty
+
+    // The death event.
+    std::vector<engine::OpBinding> onDead;
+    std::vector<std::function<void(engine::GameObject& dead)>> onDeadCode;
+
+    // State.
+    float currentHealth = 100;
+    float currentStamina = 100;
+    bool isDead = false;
+
+    // Taking damage: what it did. `hitReaction` lets a blow that gets through
+    // make the character flinch (a thrown blade does not).
+    virtual DamageResult TakeDamage(const Damage& damage, bool hitReaction = true);
+    // Spends stamina if there is that much; false (nothing spent) otherwise.
+    bool SpendStamina(float amount);
+    // Spends what there is, down to 0 (sprinting).
+    void DrainStamina(float amount);
+    void RestoreHealth(float amount);
+    // Holds the animation for `seconds` of game time (a landed blow).
+    void HitStop(float seconds);
+
+    float healthFraction() const { return maxHealth > 0 ? currentHealth / maxHealth : 0; }
+    float staminaFraction() const { return maxStamina > 0 ? currentStamina / maxStamina : 0; }
+    // The feet, as physics has them (the mover's position when there is one).
+    engine::Vec3 position() const;
+    engine::Vec3 headPosition() const { return position() + engine::Vec3{0, height + 0.25f, 0}; }
+    engine::Vec3 forward() const;  // facing, across
+    bool FacesPoint(const engine::Vec3& point, float withinDegrees) const;
+
+    // What the window shows: 1 right after a hit, falling to 0 over 0.15 s.
+    float hitFlash() const { return hitFlash_; }
+    bool inHitStop() const { return hitStopLeft_ > 0; }
+    // What the last blow that reached it was and did.
+    const Damage& lastDamage() const { return lastDamage_; }
+    const DamageResult& lastResult() const { return lastResult_; }
+    int hitsTaken() const { return hitsTaken_; }
+    int blockedHits() const { return blockedHits_; }
+
+    engine::AnimatorParameters* animator() const;
+    MeleeFighter* fighter() const;
+    MeleeManager* meleeManager() const;
+
+    // Every character shown now, in the order they were shown.
+    static const std::vector<Character*>& Live();
+
+    void onCreate() override;
+    void onShown() override;
+    void onHidden() override;
+    void onFirstUpdate() override;
+    void onUpdate() override;
+    ~Character() override;
+
+protected:
+    // Fills health and stamina (the first update does).
+    void ResetVitals();
+    // After a blow changed health: the reaction. The base plays the block's
+    // recoil, or the hit reaction when `hitReaction` is set.
+    virtual void OnDamaged(const Damage& damage, const DamageResult& result, bool hitReaction);
+    // Once, when health reaches 0, before the death event runs.
+    virtual void OnDeath() {}
+
+private:
+    void Die();
+    void UpdateVitals(float seconds);
+
+    Damage lastDamage_;
+    DamageResult lastResult_;
+    int hitsTaken_ = 0, blockedHits_ = 0;
+    float sinceHit_ = 1e9f, sinceSpend_ = 1e9f;
+    float hitFlash_ = 0, hitStopLeft_ = 0;
+    mutable engine::Ref<engine::Component> animator_;
+    bool listed_ = false;
+};
+
+}  // namespace kit

@@ -1,0 +1,20 @@
+#include "kit/character/TrailEffect.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+
+namespace kit {
+
+void TrailEffect::onUpdate() {
+    const double now = engine::time().time();
+    while (!points_.empty() && now - points_.front().time > lifetime) points_.pop_front();
+    if (!active) return;
+    const engine::Vec3 at = gameObject().transform().worldPosition();
+    if (!points_.empty() && (points_.back().position - at).lengthSquared() < 1e-6f) {
+        points_.back().time = now;
+        return;
+    }
+    points_.push_back({at, now});
+}
+
+}  // namespace kit

@@ -1,0 +1,53 @@
+#pragma once
+// An attack object: something that hurts through its hit boxes (the HitBox
+// components under it) with a damage record (its damage value). A sword in a
+// hand, a guard's blade, the fighter's shuriken.
+//
+// - Its window: SetActiveDamage(true) switches its hit boxes on and starts a
+//   fresh list of who it hit; SetActiveDamage(false) switches them off. The
+//   melee manager opens the window at a swing's "HitOpen" and closes it at
+//   "HitClose", so a blow lands only where the blade is while it cuts.
+// - A touch in the window hurts a character of the other side (tag "Player"
+//   against the rest) once per window, however often the blade passes it. The
+//   blow's damage comes from the character that holds the object, through its
+//   melee manager (melee/DamageRules.h); an object nobody holds deals its own
+//   damage value.
+// - A blow that lands holds both sides for the hit-stop.
+#include <functional>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "kit/melee/Damage.h"
+
+namespace kit {
+
+class Character;
+class HitBox;
+
+class MeleeAttackObject : public engine::Component {
+    BK_COMPONENT(MeleeAttackObject)
+public:
+    Damage damage;  // its damage value: the weapon's own share of a blow
+
+    void SetActiveDamage(bool active);
+    bool canApplyDamage() const { return active_; }
+    // Characters hit since the window opened.
+    int hitsThisWindow() const { return static_cast<int>(hitThisWindow_.size()); }
+
+    // A hit box of this object was entered.
+    void OnHit(HitBox& box, engine::GameObject& other);
+    // The character holding it (the nearest above it); null for a loose object.
+    Character* holder() const;
+
+    // Told of every blow that lands (after the target took it).
+    std::vector<std::function<void(Character& target, const DamageResult& result)>> onDamageHit;
+
+    void onHidden() override;
+
+private:
+    std::vector<HitBox*> hitBoxes() const;
+    bool active_ = false;
+    std::vector<engine::Ref<engine::Component>> hitThisWindow_;
+};
+
+}  // namespace kit
