@@ -1,0 +1,42 @@
+#pragma once
+// The equipment display: the on-screen slot that shows what the fighter has
+// drawn, with the slot's identifier (0 nothing drawn, 2 the simple sword, 3
+// the katana). The fighter's equipment tells it at the start of every draw
+// and sheathe, so the slot answers the button at once.
+//
+// - ItemIdentifier(id) shows an identifier: its decimal text goes into
+//   `identifierText` and the slot's image shows `slotSprites[id]` when there
+//   is one. ClearIdentifier empties the text.
+// - Both steps are virtual: the game swaps the weapon button and the swords
+//   on the fighter's back there.
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/SceneRef.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+namespace kit {
+
+class EquipmentDisplay : public engine::Component {
+    BK_COMPONENT(EquipmentDisplay)
+public:
+    engine::SceneRef<engine::Text> identifierText;
+    engine::SceneRef<engine::Image> slotImage;
+    std::vector<std::string> slotSprites;  // by identifier; an empty name leaves the image
+
+    void ItemIdentifier(int identifier) { ShowIdentifier(identifier); }
+    void ClearItemIdentifier() { HideIdentifier(); }
+    // What it shows: -1 after a clear (or before anything).
+    int identifier() const { return identifier_; }
+
+protected:
+    virtual void ShowIdentifier(int identifier);
+    virtual void HideIdentifier();
+
+private:
+    int identifier_ = -1;
+};
+
+}  // namespace kit

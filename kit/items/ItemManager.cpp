@@ -1,0 +1,120 @@
+#include "kit/items/ItemManager.h"
+
+#include "engine/core/Engine.h"
+#include "kit/character/Character.h"
+#include "kit/core/AnimatorNames.h"
+#include "kit/items/EquipmentDisplay.h"
+#include "kit/melee/MeleeManager.h"
+
+namespace kit {
+
+namespace {
+engine::AnimatorParameters* AnimatorOf(const engine::GameObject& o) {
+    auto* c = o.getComponent<Character>();
+    return c ? c->animator() : nullptr;
+}
+}  // namespace
+
+int ItemManager::equippedIdentifier() const {
+    return drawn_ >= 0 && static_cast<size_t>(drawn_) < weapons.size() ? weapons[static_cast<size_t>(drawn_)].identifier : 0;
+}
+
+void ItemManager::CycleWeapon() {
+    if (weapons.empty()) return;
+    const int from = busy_ == Busy::None ? drawn_ : wanted_;
+    const int next = from + 1 >= static_cast<int>(weapons.size()) ? -1 : from + 1;
+    Equip(next);
+}
+
+void ItemManager::Equip(int index) {
+    if (index >= static_cast<int>(weapons.size())) index = -1;
+    if (auto* c = gameObject().getComponent<Character>(); c && c->isDead) return;
+    wanted_ = index;
+    if (busy_ == Busy::None) Next();
+}
+
+void ItemManager::Next() {
+    if (drawn_ == wanted_) return;
+    if (drawn_ >= 0) StartSheathe();
+    else StartDraw(wanted_);
+}
+
+void ItemManager::TellDisplay(int identifier) {
+    if (EquipmentDisplay* display = equipmentDisplay.get()) display->ItemIdentifier(identifier);
+}
+
+void ItemManager::StartDraw(int index) {
+    busy_ = Busy::Drawing;
+    busyFor_ = 0;
+    TellDisplay(weapons[static_cast<size_t>(index)].identifier);
+    if (auto* a = AnimatorOf(gameObject())) a->setTrigger(anim::Draw);
+}
+
+void ItemManager::StartSheathe() {
+    busy_ = Busy::Sheathing;
+    busyFor_ = 0;
+    TellDisplay(0);
+    if (auto* a = AnimatorOf(gameObject())) a->setTrigger(anim::Sheathe);
+}
+
+void ItemManager::FinishDraw() {
+    busy_ = Busy::None;
+    const WeaponItem& item = weapons[static_cast<size_t>(wanted_)];
+    engine::GameObject* holder = rightHandHolder.get();
+    if (!holder || !item.handWeapon) {
+        engine::log("ItemManager: " + gameObject().path() + " cannot draw " + item.name +
+                    (holder ? ": it has no weapon template" : ": it has no right-hand holder"));
+        wanted_ = drawn_;
+        return;
+    }
+    engine::GameObject& made = item.handWeapon->instantiate(*holder, holder->transform().worldPosition(),
+                                                             holder->transform().worldRotation());
+    auto* weapon = made.getComponent<MeleeWeapon>();
+    if (!weapon) {
+        engine::log("ItemManager: " + item.name + " has no MeleeWeapon to hold");
+        engine::destroy(made);
+        wanted_ = drawn_;
+        return;
+    }
+    drawn_ = wanted_;
+    held_ = *weapon;
+    weapon->attributes = item.attributes;
+    weapon->Equip();
+    if (auto* melee = gameObject().getComponent<MeleeManager>()) melee->SetRightWeapon(weapon);
+    if (auto* a = AnimatorOf(gameObject())) {
+        a->setBool(anim::IsArmed, true);
+        a->setFloat(anim::AttackSpeed, weapon->attackSpeed);
+    }
+    Next();
+}
+
+void ItemManager::FinishSheathe() {
+    busy_ = Busy::None;
+    if (MeleeWeapon* weapon = held_.get()) {
+        weapon->Unequip();
+        if (auto* melee = gameObject().getComponent<MeleeManager>(); melee && melee->CurrentRightWeapon() == weapon)
+            melee->SetRightWeapon(nullptr);
+        engine::destroy(weapon->gameObject());
+    }
+    held_ = {};
+    drawn_ = -1;
+    if (auto* a = AnimatorOf(gameObject())) a->setBool(anim::IsArmed, false);
+    Next();
+}
+
+void ItemManager::onAnimationEvent(const engine::AnimationEventInfo& e) {
+    if (busy_ == Busy::Drawing && e.name == anim::EventDraw) FinishDraw();
+    else if (busy_ == Busy::Sheathing && e.name == anim::EventSheathe) FinishSheathe();
+}
+
+void ItemManager::onUpdate() {
+    if (busy_ == Busy::None) return;
+    busyFor_ += engine::time().deltaTime();
+    if (busyFor_ < eventTimeoutSeconds) return;
+    if (busy_ == Busy::Drawing) FinishDraw();
+    else FinishSheathe();
+}
+
+void ItemManager::onHidden() { busy_ = Busy::None; }
+
+}  // namespace kit
