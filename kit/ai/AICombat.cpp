@@ -1,0 +1,221 @@
+// A guard's decisions, every frame: patrol, chase, and the fight round its
+// target with the attack token.
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Engine.h"
+#include "kit/ai/AIController.h"
+#include "kit/ai/AttackTokens.h"
+#include "kit/core/AnimatorNames.h"
+#include "kit/melee/MeleeManager.h"
+
+namespace kit {
+
+namespace {
+constexpr float kSenseSeconds = 0.2f;
+constexpr float kSwingStartTimeout = 0.3f;
+constexpr float kGiveUpDistance = 18;
+constexpr float kEngageMargin = 2.0f;   // beyond the fight distance it is still a fight
+constexpr float kLeaveMargin = 5.0f;    // beyond that it chases again
+constexpr float kArrived = 0.6f;
+
+engine::Vec3 Flat(engine::Vec3 v) { return {v.x, 0, v.z}; }
+}  // namespace
+
+void AIController::GoTo(const engine::Vec3& point, float speed) {
+    moving_ = true;
+    destination_ = point;
+    speed_ = speed;
+    if (engine::NavAgent* nav = agent()) {
+        nav->params.maxSpeed = speed;
+        nav->setDestination(point);
+    }
+}
+
+void AIController::StandStill() {
+    moving_ = false;
+    if (engine::NavAgent* nav = agent()) nav->stop();
+}
+
+void AIController::ReleaseToken() {
+    if (Character* t = target())
+        if (auto* tokens = t->gameObject().getComponent<AttackTokens>()) tokens->GiveBack(*this);
+}
+
+void AIController::Think(float dt) {
+    if ((senseIn_ -= dt) <= 0) {
+        senseIn_ += kSenseSeconds;
+        Sense();
+    }
+    cooldownLeft_ = std::max(0.0f, cooldownLeft_ - dt);
+    if (blockLeft_ > 0 && (blockLeft_ -= dt) <= 0) blocking_ = false;
+    if (attacking_) {
+        swingFor_ += dt;
+        if (swingPending_ && swingFor_ > kSwingStartTimeout) AttackEnded();
+    }
+    if (staggerLeft_ > 0) {
+        staggerLeft_ -= dt;
+        StandStill();
+        return;
+    }
+    if (recoverLeft_ > 0 && (recoverLeft_ -= dt) <= 0 && releaseAfterRecover_) {
+        releaseAfterRecover_ = false;
+        ReleaseToken();
+        cooldownLeft_ = engine::random().rangeFloat(minAttackCooldown, maxAttackCooldown);
+    }
+    Character* t = target();
+    if (t && t->isDead) {
+        InterruptAttack();
+        ReleaseToken();
+        SetTarget(nullptr);
+        blocking_ = false;
+        state_ = patrolPoints.empty() ? State::Idle : State::Patrol;
+    }
+    faceTarget_ = false;
+    switch (state_) {
+        case State::Idle:
+        case State::Patrol: Patrol(dt); break;
+        case State::Chase: Chase(dt); break;
+        case State::Combat: Fight(dt); break;
+        case State::Dead: break;
+    }
+}
+
+void AIController::Patrol(float dt) {
+    if (patrolPoints.empty()) {
+        if (Flat(home_ - position()).length() > kArrived) GoTo(home_, walkSpeed);
+        else StandStill();
+        return;
+    }
+    state_ = State::Patrol;
+    patrolIndex_ %= patrolPoints.size();
+    const engine::Vec3& point = patrolPoints[patrolIndex_];
+    if (Flat(point - position()).length() > kArrived) {
+        GoTo(point, walkSpeed);
+        waitLeft_ = patrolWaitSeconds;
+        return;
+    }
+    StandStill();
+    if ((waitLeft_ -= dt) <= 0) patrolIndex_ = (patrolIndex_ + 1) % patrolPoints.size();
+}
+
+void AIController::Chase(float) {
+    Character* t = target();
+    if (!t) {
+        state_ = State::Patrol;
+        return;
+    }
+    const float d = DistanceToTarget();
+    if (unseenFor_ > loseTargetSeconds && d > kGiveUpDistance) {
+        // Lost: back to the post or the round.
+        SetTarget(nullptr);
+        state_ = State::Patrol;
+        return;
+    }
+    if (d <= fightDistance + kEngageMargin && unseenFor_ < 1) {
+        state_ = State::Combat;
+        return;
+    }
+    GoTo(unseenFor_ > 0 ? lastKnown_ : t->position(), runSpeed);
+}
+
+void AIController::MaybeBlock() {
+    Character* t = target();
+    const MeleeFighter* f = t ? t->fighter() : nullptr;
+    const bool swinging = f && f->IsAttacking();
+    if (swinging && !targetWasAttacking_ && !attacking_ && !blocking_ && DistanceToTarget() < 3.0f &&
+        FacesPoint(t->position(), 60) && engine::random().rangeFloat(0, 1) < blockChance) {
+        blocking_ = true;
+        blockLeft_ = blockSeconds;
+    }
+    targetWasAttacking_ = swinging;
+}
+
+void AIController::Fight(float dt) {
+    Character* t = target();
+    if (!t) {
+        state_ = State::Patrol;
+        return;
+    }
+    const float d = DistanceToTarget();
+    if (d > fightDistance + kLeaveMargin && !attacking_) {
+        ReleaseToken();
+        state_ = State::Chase;
+        return;
+    }
+    faceTarget_ = true;
+    MaybeBlock();
+    AttackTokens& tokens = AttackTokens::Of(t->gameObject());
+    if (attacking_ || recoverLeft_ > 0) {
+        StandStill();
+        return;
+    }
+    const bool holding = tokens.Holds(*this) || (cooldownLeft_ <= 0 && !blocking_ && tokens.TryTake(*this));
+    if (holding) {
+        if (d <= attackRange && FacesPoint(t->position(), attackAngle) && !blocking_) {
+            StandStill();
+            StartAttack();
+        } else if (d > attackRange - 0.2f) {
+            GoTo(t->position(), d > fightDistance ? runSpeed : walkSpeed * 1.4f);
+        } else {
+            StandStill();
+        }
+        return;
+    }
+    // Waiting its turn: round the fighter on a ring, now one way, now the other.
+    if ((circleTurnIn_ -= dt) <= 0) {
+        circleTurnIn_ = engine::random().rangeFloat(2.0f, 4.0f);
+        circleDirection_ = engine::random().range(0, 3) == 0 ? -circleDirection_ : circleDirection_;
+    }
+    const engine::Vec3 from = Flat(position() - t->position());
+    float angle = from.lengthSquared() > 1e-4f ? std::atan2(from.x, from.z) : circleAngle_ / 57.2957795f;
+    angle += circleDirection_ * (strafeSpeed / fightDistance) * 0.6f;
+    const engine::Vec3 spot = t->position() + engine::Vec3{std::sin(angle), 0, std::cos(angle)} * fightDistance;
+    if (Flat(spot - position()).length() > 0.3f) GoTo(spot, std::abs(d - fightDistance) > 1.0f ? runSpeed * 0.7f : strafeSpeed);
+    else StandStill();
+}
+
+void AIController::StartAttack() {
+    engine::AnimatorParameters* a = animator();
+    MeleeManager* melee = meleeManager();
+    if (!a || !melee || !melee->CurrentRightWeapon()) return;
+    const bool strong = strongAttackChance > 0 && engine::random().rangeFloat(0, 1) < strongAttackChance;
+    if (!SpendStamina(strong ? melee->strongAttackStaminaCost : melee->weakAttackStaminaCost)) return;
+    a->setFloat(anim::AttackSpeed, attackSpeed);
+    a->setTrigger(strong ? anim::StrongAttack : anim::Attack);
+    melee->strongSwing = strong;
+    attacking_ = true;
+    swingPending_ = true;
+    windowSeen_ = false;
+    swingFor_ = 0;
+    comboCount_ = 0;
+    ++swingsStarted_;
+}
+
+void AIController::AttackEnded() {
+    attacking_ = false;
+    swingPending_ = false;
+    swing_.clear();
+    if (MeleeManager* melee = meleeManager()) {
+        melee->CloseAttackWindow();
+        melee->strongSwing = false;
+    }
+    if (engine::AnimatorParameters* a = animator()) {
+        a->resetTrigger(anim::Attack);
+        a->resetTrigger(anim::StrongAttack);
+    }
+    recoverLeft_ = recoverSeconds;
+    releaseAfterRecover_ = true;
+}
+
+void AIController::InterruptAttack() {
+    if (!attacking_) return;
+    AttackEnded();
+    // A flinch is its recovery; the token goes back at once.
+    recoverLeft_ = 0;
+    releaseAfterRecover_ = false;
+    ReleaseToken();
+    cooldownLeft_ = engine::random().rangeFloat(minAttackCooldown, maxAttackCooldown);
+}
+
+}  // namespace kit

@@ -1,0 +1,169 @@
+#pragma once
+// A guard's mind and body (every guard, captain, royal guard, the king and
+// the duel opponents): it stands or patrols, notices the fighter, chases it
+// over the level's navigation mesh, and fights it fairly and readably.
+//
+// Units: metres, seconds of game time, degrees.
+//
+// - Idle or patrol: with `patrolPoints` it walks from one to the next and
+//   waits `patrolWaitSeconds` at each; without, it keeps its post.
+// - Noticing (checked five times a second): the fighter (`targetTag`) in
+//   sight (within `sightRange`, within `sightAngle` of its facing, no wall
+//   between), or heard (within `hearingRange`, `sprintHearingRange` while it
+//   sprints, `fightHearingRange` while it swings), or a blow from it. A guard
+//   that notices calls the others within `shoutRange` that can see it.
+// - Chase: runs to the fighter at `runSpeed`. Out of sight for
+//   `loseTargetSeconds` and far away, it gives up and goes back.
+// - Fight: at most the fighter's attack tokens (two) close in at a time; a
+//   guard with a token steps within `attackRange`, faces the fighter and
+//   swings. Its swing plays at `attackSpeed` (0.8: about half a second from
+//   raising the sword to the blow landing) and it stops turning `commitSeconds`
+//   into it, so a player who watches can step away or block; then it stands
+//   `recoverSeconds`, gives the token back and waits `minAttackCooldown` to
+//   `maxAttackCooldown` before asking again. With `comboChance` it follows a
+//   swing with the next (up to `maxCombo` swings), with `strongAttackChance`
+//   it opens with the long cleave. The guards without a token keep
+//   `fightDistance` away and circle, facing the fighter.
+// - Block: when the fighter starts a swing close in front of it, it raises
+//   its guard with `blockChance` for `blockSeconds`.
+// - Hit: every `poise`-th blow that gets through makes it flinch
+//   (`staggerSeconds`), which stops its swing; a blow from out of the blue
+//   turns it to the one who dealt it.
+// - Death: it drops, gives its token back, lies out of everybody's way.
+//
+// Start (its first update) is virtual: the game scales the guard there
+// before the kit fills its health and starts it.
+#include <string>
+#include <vector>
+
+#include "engine/anim/AnimationEvents.h"
+#include "engine/nav/NavAgent.h"
+#include "kit/character/Character.h"
+#include "kit/melee/MeleeFighter.h"
+
+namespace kit {
+
+class AIController : public Character, public MeleeFighter, public engine::AnimationEventListener {
+    BK_COMPONENT(AIController)
+public:
+    enum class State { Idle, Patrol, Chase, Combat, Dead };
+
+    // Movement.
+    float walkSpeed = 1.5f;
+    float runSpeed = 3.6f;
+    float strafeSpeed = 1.1f;
+    float turnSpeed = 540;
+    float gravity = 20;
+    // Senses.
+    float sightRange = 14;
+    float sightAngle = 65;
+    float hearingRange = 4;
+    float sprintHearingRange = 9;
+    float fightHearingRange = 7;
+    float shoutRange = 10;
+    float loseTargetSeconds = 8;
+    // Fighting.
+    float attackRange = 1.7f;
+    float attackAngle = 30;
+    float fightDistance = 3.6f;
+    float attackSpeed = 0.8f;
+    float commitSeconds = 0.3f;
+    float recoverSeconds = 0.5f;
+    float minAttackCooldown = 1.2f, maxAttackCooldown = 2.2f;
+    int maxCombo = 1;
+    float comboChance = 0;
+    float strongAttackChance = 0;
+    float blockChance = 0.25f;
+    float blockSeconds = 0.9f;
+    int poise = 1;
+    float staggerSeconds = 0.55f;
+    // Patrol.
+    std::vector<engine::Vec3> patrolPoints;
+    float patrolWaitSeconds = 2;
+    std::string targetTag = "Player";
+
+    State state() const { return state_; }
+    Character* target() const;
+    void SetTarget(Character* newTarget);
+    bool isAttacking() const { return attacking_; }
+    bool isBlocking() const { return blocking_; }
+    // From the moment it starts a swing until the blade can hurt: the telegraph.
+    bool windingUp() const { return attacking_ && !windowSeen_; }
+    bool holdsAttackToken() const;
+    int swingsStarted() const { return swingsStarted_; }
+
+    // MeleeFighter.
+    bool IsAttacking() const override { return attacking_; }
+    bool IsBlocking() const override { return blocking_; }
+    void OnHitReaction() override;
+    void ThrowShuriken() override {}  // guards throw nothing
+
+    void onFirstUpdate() override { Start(); }
+    void onUpdate() override;
+    void onPhysicsStep() override;
+    void onAnimationEvent(const engine::AnimationEventInfo& event) override;
+    void onAnimationStateChanged(int layer, std::string_view from, std::string_view to) override;
+    void onHidden() override;
+
+protected:
+    // The kit's start: full health and stamina, the sword in hand, patrol or
+    // post, and the senses running.
+    virtual void Start();
+    void OnDamaged(const Damage& damage, const DamageResult& result, bool hitReaction) override;
+    void OnDeath() override;
+
+private:
+    // Senses (AISenses.cpp).
+    void Sense();
+    bool CanSee(const Character& c) const;
+    bool CanHear(const Character& c) const;
+    void Notice(Character& c, bool shout);
+    // Decisions (AICombat.cpp).
+    void Think(float dt);
+    void Patrol(float dt);
+    void Chase(float dt);
+    void Fight(float dt);
+    void StartAttack();
+    void AttackEnded();
+    void InterruptAttack();
+    void ReleaseToken();
+    void MaybeBlock();
+    void GoTo(const engine::Vec3& point, float speed);
+    void StandStill();
+    // Movement (AIController.cpp).
+    void Face(float dt);
+    engine::Vec3 SteerVelocity() const;
+    engine::NavAgent* agent() const { return gameObject().getComponent<engine::NavAgent>(); }
+    float DistanceToTarget() const;
+
+    State state_ = State::Idle;
+    engine::Ref<engine::Component> target_;
+    engine::Vec3 home_{};
+    engine::Vec3 lastKnown_{};
+    float unseenFor_ = 0;
+    float senseIn_ = 0;
+    size_t patrolIndex_ = 0;
+    float waitLeft_ = 0;
+    // Where it is going and how fast (the physics step moves it).
+    bool moving_ = false;
+    engine::Vec3 destination_{};
+    float speed_ = 0;
+    engine::Vec3 velocity_{};
+    engine::Vec3 facing_{0, 0, 1};
+    bool faceTarget_ = false;
+    // The fight.
+    bool attacking_ = false, swingPending_ = false, windowSeen_ = false;
+    float swingFor_ = 0;
+    std::string swing_;
+    int comboCount_ = 0;
+    float recoverLeft_ = 0, cooldownLeft_ = 0, staggerLeft_ = 0;
+    bool releaseAfterRecover_ = false;
+    bool blocking_ = false;
+    float blockLeft_ = 0;
+    bool targetWasAttacking_ = false;
+    float circleAngle_ = 0, circleDirection_ = 1, circleTurnIn_ = 0;
+    int hitsSinceFlinch_ = 0;
+    int swingsStarted_ = 0;
+};
+
+}  // namespace kit
