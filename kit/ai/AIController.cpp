@@ -87,7 +87,7 @@ void AIController::onUpdate() {
         auto* mover = gameObject().getComponent<engine::CharacterMover>();
         a->setFloat(anim::Speed, mover ? Flat(mover->velocity()).length() : 0);
         a->setBool(anim::IsBlocking, blocking_);
-        a->setBool(anim::IsGrounded, !mover || mover->isOnFloor());
+        a->setBool(anim::IsGrounded, grounded_);
     }
 }
 
@@ -137,6 +137,7 @@ void AIController::onPhysicsStep() {
     across += change;
     const float up = velocity_.y - gravity * dt;
     velocity_ = mover->moveAndSlide({across.x, up, across.z});
+    grounded_ = mover->isOnFloor();
 }
 
 void AIController::onAnimationStateChanged(int layer, std::string_view from, std::string_view to) {

@@ -149,6 +149,7 @@ private:
     engine::Vec3 destination_{};
     float speed_ = 0;
     engine::Vec3 velocity_{};
+    bool grounded_ = true;  // as of the last move; a guard is put down standing
     engine::Vec3 facing_{0, 0, 1};
     bool faceTarget_ = false;
     // The fight.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -20,7 +21,28 @@ constexpr float kLockedFollow = 5;  // per second, the locked camera swinging be
 float YawOf(const engine::Vec3& v) { return std::atan2(v.x, v.z) * kDeg; }
 
 float EaseAngle(float from, float to, float k) { return from + std::remainder(to - from, 360.0f) * k; }
+
+std::vector<ThirdPersonCamera*>& Shown() {
+    static std::vector<ThirdPersonCamera*> cameras;
+    return cameras;
+}
 }  // namespace
+
+ThirdPersonCamera* ThirdPersonCamera::Main() { return Shown().empty() ? nullptr : Shown().front(); }
+
+void ThirdPersonCamera::onShown() {
+    if (!listed_) Shown().push_back(this);
+    listed_ = true;
+}
+
+void ThirdPersonCamera::onHidden() {
+    if (listed_) std::erase(Shown(), this);
+    listed_ = false;
+}
+
+ThirdPersonCamera::~ThirdPersonCamera() {
+    if (listed_) std::erase(Shown(), this);
+}
 
 void ThirdPersonCamera::SetTarget(engine::GameObject& newTarget) {
     target = newTarget;
