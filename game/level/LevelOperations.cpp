@@ -2,8 +2,10 @@
 
 #include "game/level/CutSceneController.h"
 #include "game/level/EnemyController.h"
+#include "game/level/FighterCamera.h"
 #include "game/level/GamePlayController.h"
 #include "game/level/HUD.h"
+#include "game/level/PlayerProfileController.h"
 #include "game/level/TimeController.h"
 
 void RegisterLevelOperations(engine::Operations& ops) {
@@ -12,4 +14,6 @@ void RegisterLevelOperations(engine::Operations& ops) {
     CutSceneController::RegisterOperations(ops);
     GamePlayController::RegisterOperations(ops);
     EnemyController::RegisterOperations(ops);
+    PlayerProfileController::RegisterOperations(ops);
+    FighterCamera::RegisterOperations(ops);
 }
