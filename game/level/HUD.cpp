@@ -12,6 +12,7 @@
 #include "game/level/TimeController.h"
 #include "game/state/GameContants.h"
 #include "game/state/PlayPrefs.h"
+#include "kit/camera/ThirdPersonCamera.h"
 
 namespace {
 
@@ -240,9 +241,8 @@ void HUD::RateUs(int pDialogID) {
 void HUD::ToggleCameraState() {
     PlayGameSound(0);
     G::isGPCameraFixed = !G::isGPCameraFixed;
-    // The fighter kit's third-person camera takes this as its camera-lock flag
-    // when it exists; until then the flag is all there is, and it carries over
-    // into later levels.
+    // The flag also carries over into later levels (FighterCamera::SmoothFollowActivated).
+    if (kit::ThirdPersonCamera* camera = kit::ThirdPersonCamera::Main()) camera->lockCamera = G::isGPCameraFixed;
 }
 
 void HUD::ShowHideExtraButtonsPanel(bool isComeOutside) {

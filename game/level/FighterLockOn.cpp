@@ -1,0 +1,8 @@
+#include "game/level/FighterLockOn.h"
+
+#include "engine/ui/Image.h"
+#include "game/state/GameContants.h"
+
+void FighterLockOn::OnMarkerCreated(engine::GameObject& marker) {
+    if (auto* image = marker.getComponent<engine::Image>()) image->setEnabled(!GameContants::isDungeonModeActivated);
+}

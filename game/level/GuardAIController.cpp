@@ -1,0 +1,18 @@
+#include "game/level/GuardAIController.h"
+
+#include "game/state/GameContants.h"
+
+float GuardAIController::HealthScale() {
+    if (GameContants::isDungeonModeActivated) return 1;
+    switch (GameContants::currentGPMOde) {
+        case GameContants::GamePlayMode::Medium: return 2;
+        case GameContants::GamePlayMode::Hard: return 4;
+        case GameContants::GamePlayMode::Easy: break;
+    }
+    return 1;
+}
+
+void GuardAIController::Start() {
+    maxHealth *= HealthScale();
+    kit::AIController::Start();
+}

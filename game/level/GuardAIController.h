@@ -1,0 +1,17 @@
+#pragma once
+// The kit's guard AI with the game's difficulty: in a story level a guard
+// starts with twice its template's maximum health on Medium and four times on
+// Hard; on Easy, and in every duel, it keeps the template's. The scaling
+// happens once, as the guard starts, before the kit fills its health, so a
+// change of difficulty counts from the next level.
+#include "kit/ai/AIController.h"
+
+class GuardAIController : public kit::AIController {
+    BK_COMPONENT(GuardAIController)
+public:
+    // What the difficulty multiplies a guard's maximum health by, now.
+    static float HealthScale();
+
+protected:
+    void Start() override;
+};
