@@ -1,0 +1,53 @@
+#pragma once
+// The fighter as the gameplay scene holds it, one builder for all eleven:
+// the figure of FighterLook(index) with the kit's parts (its controller with
+// the sprint trail, the combat input with the shuriken throw, melee, the
+// equipment with both swords, lock-on) and its loadout, tagged "Player".
+//
+//   Fighter<i>                                  CharacterMover, FighterController, FighterCombatInput,
+//   │                                           MeleeManager, ItemManager, FighterLockOn, PlayerProfileController
+//   ├ <figure>                                  PoseAnimator (the fighters' controller)
+//   │   … RightHandSocket / RightHandWeapon     mRightHandWeapon: the drawn sword is its first child
+//   │   … LeftLowerArm / Shield                 mShield: Mount / Models / one per shield
+//   │   … BackSwordHolster / SimpleSwordHolder  the equipment display's weapons[0]
+//   │         / SimpleSwords                    mSimpleSword: one model per simple sword
+//   │   … BackKatanaHolster / KatanaHolder      weapons[1]
+//   │         / Katanas                         mKatanaSword
+//   │   … HipSocket / Shuriken                  mShuriken: the shuriken's attack object
+//   ├ ShurikenStart                             where a thrown blade starts
+//   └ SprintTrail                               the trail while it sprints
+//
+// The kit's base values (before the loadout scales them by the saved stats):
+// health 500 recovering 4/s after 5 s without a hit, stamina 200 recovering
+// 30/s, default damage 20, default defence rate 30. With a fresh profile
+// (40, 50, 50, 50) that is 200 health, 100 stamina, damage 10, defence 15.
+//
+// The death event asks the HUD for the failed dialog (ShowLevelFailed 1).
+// What the scene gives it (the camera, the aim canvas, the equipment
+// display) is handed over by ConnectFighter.
+#include "engine/core/GameObject.h"
+#include "engine/core/Template.h"
+
+class FighterEquipmentDisplay;
+
+namespace content {
+
+struct FighterBase {
+    float maxHealth = 500, healthRecovery = 4;
+    float maxStamina = 200, staminaRecovery = 30;
+    int defaultDamage = 20, defaultDefenseRate = 30;
+};
+
+// Builds fighter `index` (0..10) under `parent`; it starts hidden, as the
+// scene set-up shows the one chosen.
+engine::GameObject& BuildFighter(engine::GameObject& parent, int index, bool startHidden = true);
+engine::TemplateRef MakeFighterTemplate(int index);
+
+struct FighterSceneLinks {
+    engine::GameObject* camera = nullptr;     // the main camera (movement follows its heading)
+    engine::GameObject* aimCanvas = nullptr;  // where the lock-on marker goes
+    FighterEquipmentDisplay* equipmentDisplay = nullptr;
+};
+void ConnectFighter(engine::GameObject& fighter, const FighterSceneLinks& links);
+
+}  // namespace content

@@ -1,0 +1,132 @@
+#include "content/fighters/GuardTemplates.h"
+
+#include <algorithm>
+
+#include "content/fighters/WeaponModels.h"
+#include "content/models/Figure.h"
+#include "engine/nav/NavAgent.h"
+#include "engine/physics/CharacterMover.h"
+#include "game/level/EnemyController.h"
+#include "game/level/GamePlayController.h"
+#include "game/level/GuardAIController.h"
+#include "kit/core/KitLayers.h"
+#include "kit/melee/MeleeManager.h"
+#include "kit/melee/MeleeWeapon.h"
+
+namespace content {
+
+using engine::GameObject;
+
+namespace {
+
+const GuardStats kGuards[] = {
+    {"Guard", 100, 8, 12, 10, 20, 1.4f, 3.5f, 0.80f, 1.4f, 2.4f, 1, 0.0f, 0.00f, 0.20f, 1, 0},
+    {"Captain", 160, 10, 16, 15, 25, 1.5f, 3.7f, 0.85f, 1.2f, 2.1f, 2, 0.4f, 0.10f, 0.30f, 1, 1},
+    {"RoyalGuard", 220, 12, 20, 20, 30, 1.5f, 3.9f, 0.85f, 1.1f, 1.9f, 2, 0.5f, 0.15f, 0.35f, 2, 3},
+    {"King", 400, 15, 30, 25, 35, 1.5f, 4.0f, 0.90f, 0.9f, 1.6f, 3, 0.6f, 0.30f, 0.45f, 3, 2},
+};
+
+FigureLook LookOf(GuardKind kind) {
+    switch (kind) {
+        case GuardKind::Guard: return GuardLook();
+        case GuardKind::Captain: return CaptainLook();
+        case GuardKind::RoyalGuard: return RoyalGuardLook();
+        case GuardKind::King: return KingLook();
+    }
+    return GuardLook();
+}
+
+GuardAIController& BuildGuard(GameObject& root, const FigureLook& look, const GuardStats& s) {
+    root.setTag("Enemy");
+    auto& mover = root.addComponent<engine::CharacterMover>();
+    mover.layer = kit::LayerIndex(kit::layer::Enemy);
+    auto& nav = root.addComponent<engine::NavAgent>();
+    nav.params.maxSpeed = s.runSpeed;
+    GameObject& figure = BuildFigure(root, look);
+
+    auto& melee = root.addComponent<kit::MeleeManager>();
+    melee.defaultDamage.damageValue = s.defaultDamage;
+    melee.defaultDefenseRate = s.defaultDefenseRate;
+    GameObject& sword = fighters::BuildGuardSword(*figure.findDescendant(engine::rig::RightHandSocket), s.sword,
+                                                  s.swordDamage, s.swordDefenseRate);
+    melee.SetRightWeapon(sword.getComponent<kit::MeleeWeapon>());
+
+    auto& ai = root.addComponent<GuardAIController>();
+    ai.maxHealth = s.maxHealth;
+    ai.height = 1.8f * look.body.height;
+    ai.walkSpeed = s.walkSpeed;
+    ai.runSpeed = s.runSpeed;
+    ai.attackSpeed = s.attackSpeed;
+    ai.minAttackCooldown = s.minCooldown;
+    ai.maxAttackCooldown = s.maxCooldown;
+    ai.maxCombo = s.maxCombo;
+    ai.comboChance = s.comboChance;
+    ai.strongAttackChance = s.strongAttackChance;
+    ai.blockChance = s.blockChance;
+    ai.poise = s.poise;
+    // Guards fight on; their stamina is there so a swing costs what a fighter's does.
+    ai.maxStamina = 200;
+    ai.staminaRecovery = 40;
+    return ai;
+}
+
+}  // namespace
+
+const GuardStats& StatsOf(GuardKind kind) { return kGuards[static_cast<int>(kind)]; }
+
+GuardStats DuelOpponentStats(int i) {
+    i = std::clamp(i, 0, 10);
+    const float f = static_cast<float>(i);
+    GuardStats s;
+    s.name = "Opponent" + std::to_string(i);
+    s.maxHealth = 150 + 35 * f;
+    s.defaultDamage = 8 + i;
+    s.swordDamage = 14 + 2 * i;
+    s.defaultDefenseRate = 10 + 2 * i;
+    s.swordDefenseRate = 20 + 2 * i;
+    s.walkSpeed = 1.5f;
+    s.runSpeed = 3.6f + 0.05f * f;
+    s.attackSpeed = 0.8f + 0.015f * f;
+    s.minCooldown = 1.4f - 0.05f * f;
+    s.maxCooldown = 2.4f - 0.08f * f;
+    s.maxCombo = 1 + i / 4;
+    s.comboChance = 0.1f + 0.05f * f;
+    s.strongAttackChance = 0.03f * f;
+    s.blockChance = 0.2f + 0.03f * f;
+    s.poise = 1 + i / 4;
+    s.sword = i % 5;
+    return s;
+}
+
+engine::TemplateRef MakeGuardTemplate(GuardKind kind) {
+    const GuardStats& s = StatsOf(kind);
+    return engine::MakeTemplate(s.name, [kind, &s](GameObject& root) { BuildGuard(root, LookOf(kind), s); });
+}
+
+engine::TemplateRef MakeDuelOpponentTemplate(int opponentIndex) {
+    const GuardStats s = DuelOpponentStats(opponentIndex);
+    const int look = std::clamp(opponentIndex, 0, 10);
+    return engine::MakeTemplate(s.name, [s, look](GameObject& root) {
+        GuardAIController& ai = BuildGuard(root, FighterLook(look), s);
+        // A duel opponent has sought the fight: it knows where the fighter is.
+        ai.sightRange = 40;
+        ai.sightAngle = 180;
+        ai.setEnabled(false);
+        root.addComponent<EnemyController>();
+        ai.onDead.push_back({root.ref(), EnemyController::kClassName, "showLevelCompleteWithDelay", 1.0f});
+    });
+}
+
+void BindGuardToObjectives(GameObject& guard, GameObject& objectives, bool carriesItem) {
+    auto* ai = guard.getComponent<kit::AIController>();
+    if (!ai) return;
+    ai->onDead.push_back({objectives.ref(), GamePlayController::kClassName, "EnemyDied", {}});
+    if (!carriesItem) return;
+    engine::Ref<GameObject> level = objectives.ref();
+    ai->onDeadCode.push_back([level](GameObject& dead) {
+        if (auto o = level.lock())
+            if (auto* goals = o->getComponent<GamePlayController>()) goals->DropItem(dead);
+    });
+}
+
+}  // namespace content
