@@ -8,11 +8,13 @@
 #include <sstream>
 
 #include "app/GameApp.h"
+#include "app/driver/KitQueries.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/state/GameStateFields.h"
+#include "kit/camera/ThirdPersonCamera.h"
 
 namespace app {
 
@@ -104,6 +106,42 @@ bool Driver::runLine(const std::string& rawLine, std::string& error) {
             return false;
         }
         eng.input().queueTap(rest);
+        return true;
+    }
+    // The fighter's inputs, as a player gives them: the move stick (held
+    // until changed), keys and on-screen buttons by name, the camera's orbit.
+    if (cmd == "move" || cmd == "look") {
+        auto [first, second] = head(rest);
+        double x = 0, y = 0;
+        if (!parseNumber(first, x) || !parseNumber(second, y)) {
+            error = cmd + " takes two numbers";
+            return false;
+        }
+        if (cmd == "move") {
+            if (std::abs(x) > 1 || std::abs(y) > 1) {
+                error = "move takes a stick position from -1 to 1 on each axis";
+                return false;
+            }
+            eng.input().setAxis("Horizontal", static_cast<float>(x));
+            eng.input().setAxis("Vertical", static_cast<float>(y));
+            return true;
+        }
+        kit::ThirdPersonCamera* camera = kit::ThirdPersonCamera::Main();
+        if (!camera) {
+            error = "no third-person camera to turn";
+            return false;
+        }
+        camera->Orbit(static_cast<float>(x), static_cast<float>(y));
+        return true;
+    }
+    if (cmd == "hold" || cmd == "release" || cmd == "tap") {
+        if (rest.empty() || rest.find_first_of(" \t") != std::string::npos) {
+            error = cmd + " takes one input name";
+            return false;
+        }
+        if (cmd == "hold") eng.input().queueDown(rest);
+        else if (cmd == "release") eng.input().queueUp(rest);
+        else eng.input().queueTap(rest);
         return true;
     }
     if (cmd == "press") {
@@ -224,6 +262,7 @@ std::optional<std::string> Driver::query(const std::string& whatLine, std::strin
         return v;
     }
     if (auto it = extraQueries().find(what); it != extraQueries().end()) return it->second(arg, error);
+    if (what.rfind("kit.", 0) == 0) return KitQuery(what.substr(4), error);
 
     engine::GameObject* o = eng.scenes().findPath(arg);
     if (what == "text" || what == "active" || what == "interactable" || what == "fill" || what == "sprite") {

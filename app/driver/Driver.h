@@ -6,6 +6,9 @@
 //   frames N              run N frames
 //   wait S                run frames for S seconds of real frame time
 //   key NAME              the key goes down in the next frame (and up after)
+//   move X Y              the move stick at (X, Y), -1..1 each, held until changed
+//   hold NAME / release NAME / tap NAME   a key or on-screen button ("RB", "Mouse0")
+//   look DX DY            the camera orbits DX degrees right, DY down
 //   press PATH            press a button as a player would
 //   slide PATH VALUE      move a slider as a player would
 //   call CLASS.OP [ARG]   call an operation on the one live component of CLASS
@@ -17,8 +20,8 @@
 //   screenshot FILE       (desktop) a PNG of the current frame
 //
 // WHAT: scene, timescale, state.FIELD, pref.KEY, text PATH, active PATH,
-// interactable PATH, fill PATH, sprite PATH, and what the game adds
-// (see DriverQueries).
+// interactable PATH, fill PATH, sprite PATH, kit.PATH.FIELD (KitQueries.h),
+// and what the game adds (AddDriverQuery).
 #include <functional>
 #include <iosfwd>
 #include <optional>
