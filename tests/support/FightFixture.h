@@ -1,0 +1,243 @@
+#pragma once
+// A fight in a small arena built in code: the real game app (its operations,
+// its fight layers, the real SQLite profile in a temporary folder), a scene
+// with a flat stone floor on the "Environment" layer and its navigation
+// mesh, the main camera with the fighter's camera, an aim canvas and the
+// equipment display, the fighter (fighter 0 unless told) wired as the
+// gameplay scene wires it, and whatever guards and walls a test adds. The
+// driver plays it: `move`, `tap RB`, `print kit.Fighter0.health`.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "app/GameApp.h"
+#include "app/driver/Driver.h"
+#include "content/fighters/FighterTemplates.h"
+#include "content/fighters/GuardTemplates.h"
+#include "content/models/ModelParts.h"
+#include "content/ui/Widgets.h"
+#include "engine/nav/NavSurface.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
+#include "engine/store/SqliteStore.h"
+#include "engine/ui/Image.h"
+#include "game/level/FighterCamera.h"
+#include "game/level/FighterEquipmentDisplay.h"
+#include "game/level/GamePlayController.h"
+#include "kit/ai/AIController.h"
+#include "kit/character/ThirdPersonController.h"
+#include "kit/core/KitLayers.h"
+
+namespace testsupport {
+
+class FightFixture : public ::testing::Test {
+protected:
+    using PresetValue = std::variant<int, float, std::string>;
+    static constexpr int kArenaScene = 7;
+
+    struct Wall {
+        engine::Vec3 center, size;
+        std::string tag = "Untagged";
+    };
+    struct GuardPlan {
+        content::GuardKind kind = content::GuardKind::Guard;
+        engine::Vec3 position;
+        float facing = 180;  // degrees about up: 180 faces the fighter's start
+        std::string name;    // empty: the template's "<kind>(Clone)"
+        std::function<void(kit::AIController&)> tune;
+    };
+    struct Plan {
+        int fighter = 0;
+        engine::Vec3 fighterAt{0, 0, 0};
+        float fighterFacing = 0;
+        std::vector<Wall> walls;
+        std::vector<GuardPlan> guards;
+        float floorSize = 60;
+        bool objectives = false;  // a level's GamePlayController that every guard's death counts for
+        std::function<void()> beforeStart;  // runs once the app exists, before the arena is built (game state)
+    };
+
+    void SetUp() override {
+        dir_ = std::filesystem::temp_directory_path() /
+               ("bladekeep-fight-" + std::to_string(::getpid()) + "-" + std::to_string(counter()++));
+        std::filesystem::remove_all(dir_);
+        std::filesystem::create_directories(dir_);
+        options.profile = (dir_ / "profile.db").string();
+        options.headless = true;
+    }
+    void TearDown() override {
+        driver_.reset();
+        app_.reset();
+        std::filesystem::remove_all(dir_);
+    }
+
+    void Preset(const std::vector<std::pair<std::string, PresetValue>>& values) {
+        engine::SqliteStore store(options.profile);
+        for (auto& [k, v] : values) {
+            if (auto* i = std::get_if<int>(&v)) store.setInt(k, *i);
+            else if (auto* f = std::get_if<float>(&v)) store.setFloat(k, *f);
+            else store.setString(k, std::get<std::string>(v));
+        }
+        ASSERT_TRUE(store.save());
+    }
+
+    // Starts the app on the arena; the first frame has run when it returns.
+    void StartArena(const Plan& plan) {
+        driver_.reset();
+        app_.reset();
+        plan_ = plan;
+        out_.str("");
+        app_ = std::make_unique<app::GameApp>(options, std::make_unique<engine::LoggingLinkOpener>());
+        app_->engine().log().setEchoToStderr(false);
+        if (plan_.beforeStart) plan_.beforeStart();
+        app_->engine().scenes().registerBuilder(kArenaScene, "Arena", [this](engine::Scene& s) { Build(s); });
+        app_->engine().scenes().loadScene(kArenaScene);
+        app_->frame(0);
+        driver_ = std::make_unique<app::Driver>(
+            *app_, out_, [this] { app_->frame(app::GameApp::kHeadlessFrameSeconds); },
+            app::GameApp::kHeadlessFrameSeconds);
+        Frames(1);
+    }
+
+    engine::Engine& Engine() { return app_->engine(); }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) app_->frame(app::GameApp::kHeadlessFrameSeconds);
+    }
+    void Seconds(float s) { Frames(static_cast<int>(std::ceil(s * 60 - 1e-4f))); }
+    void Run(const std::string& lines) {
+        std::istringstream in(lines);
+        std::string line;
+        while (std::getline(in, line)) {
+            std::string error;
+            ASSERT_TRUE(driver_->runLine(line, error)) << line << ": " << error;
+        }
+    }
+    std::string Query(const std::string& what) {
+        std::string error;
+        auto v = driver_->query(what, error);
+        EXPECT_TRUE(v.has_value()) << what << ": " << error;
+        return v.value_or("");
+    }
+    engine::GameObject* Find(const std::string& path) { return Engine().scenes().findPath(path); }
+    template <class T>
+    T* Get(const std::string& path) {
+        engine::GameObject* o = Find(path);
+        return o ? o->getComponent<T>() : nullptr;
+    }
+    bool Logged(const std::string& line) { return Engine().log().contains(line); }
+    std::string DriverOutput() const { return out_.str(); }
+
+    std::string FighterPath() const { return "Fighters/Fighter" + std::to_string(plan_.fighter); }
+    kit::ThirdPersonController& Fighter() { return *Get<kit::ThirdPersonController>(FighterPath()); }
+    // The guards in the order the plan made them.
+    std::vector<kit::AIController*> Guards() {
+        std::vector<kit::AIController*> out;
+        if (engine::GameObject* g = Find("Guards"))
+            for (auto& c : g->children())
+                if (!c->isDestroyed())
+                    if (auto* ai = c->getComponent<kit::AIController>()) out.push_back(ai);
+        return out;
+    }
+
+    // The move stick that walks the fighter towards a point, through the camera's heading.
+    std::string StickTowards(const engine::Vec3& point) {
+        engine::Vec3 to = point - Fighter().position();
+        to.y = 0;
+        if (to.lengthSquared() < 1e-6f) return "move 0 0";
+        to = to.normalized();
+        engine::Vec3 forward = Fighter().CameraForward();
+        engine::Vec3 right = engine::cross({0, 1, 0}, forward);
+        return "move " + app::FormatFloat(engine::dot(to, right)) + " " + app::FormatFloat(engine::dot(to, forward));
+    }
+
+    // Plays the fighter as a player would until the guard falls or time runs
+    // out: walks up to it and swings whenever it is in reach. Returns whether it fell.
+    bool FightUntilDown(kit::AIController& guard, float maxSeconds) {
+        auto ref = engine::refOf<engine::Component>(guard);
+        for (float t = 0; t < maxSeconds; t += 0.1f) {
+            if (ref.expired() || guard.isDead) break;
+            engine::Vec3 to = guard.position() - Fighter().position();
+            to.y = 0;
+            if (to.length() > 1.5f) Run(StickTowards(guard.position()));
+            else Run("move 0 0\ntap RB");
+            Seconds(0.1f);
+        }
+        Run("move 0 0");
+        return ref.expired() || guard.isDead;
+    }
+
+    app::AppOptions options;
+
+private:
+    void Build(engine::Scene& scene) {
+        const int environment = kit::LayerIndex(kit::layer::Environment);
+        engine::GameObject& level = scene.createRoot("Level");
+        auto& surface = level.addComponent<engine::NavSurface>();
+        surface.settings.layers = engine::layerBit(environment);
+        auto solid = [&](const std::string& name, engine::Vec3 center, engine::Vec3 size, const std::string& tag) {
+            engine::GameObject& o = content::models::Part(level, name, content::models::Shape::Box, center, size,
+                                                          content::models::colour::Stone);
+            o.setTag(tag);
+            auto& c = o.addComponent<engine::Collider>(engine::BoxShape{size});
+            c.layer = environment;
+            return &o;
+        };
+        solid("Floor", {0, -0.25f, 0}, {plan_.floorSize, 0.5f, plan_.floorSize}, "Untagged");
+        for (size_t i = 0; i < plan_.walls.size(); ++i)
+            solid("Wall" + std::to_string(i), plan_.walls[i].center, plan_.walls[i].size, plan_.walls[i].tag);
+
+        engine::GameObject& cameraObject = scene.createRoot("MainCamera");
+        cameraObject.addComponent<engine::Camera>();
+        auto& camera = cameraObject.addComponent<FighterCamera>();
+
+        engine::GameObject& canvas = content::MakeCanvas(scene, "AimCanvas");
+        engine::GameObject& panel = content::MakeCanvas(scene, "EquipmentPanel");
+        auto& display = panel.addComponent<FighterEquipmentDisplay>();
+        auto& button = panel.createChild("WeaponBtn").addComponent<engine::Image>();
+        display.weaponBtn = button;
+        display.weaponBtnSprites = {"weapon_sheathed", "weapon_drawn"};
+
+        engine::GameObject& fighters = scene.createRoot("Fighters");
+        engine::GameObject& fighter = content::BuildFighter(fighters, plan_.fighter);
+        fighter.transform().setLocalPosition(plan_.fighterAt);
+        fighter.transform().setLocalEulerAngles({0, plan_.fighterFacing, 0});
+        content::ConnectFighter(fighter, {&cameraObject, &canvas, &display});
+        display.weapons = {*fighter.findDescendant("SimpleSwordHolder"), *fighter.findDescendant("KatanaHolder")};
+        camera.SetTarget(fighter);
+        fighter.setActive(true);
+
+        engine::GameObject* objectives = nullptr;
+        if (plan_.objectives) {
+            objectives = &scene.createRoot("LevelObjectives");
+            objectives->addComponent<GamePlayController>();
+        }
+        engine::GameObject& guards = scene.createRoot("Guards");
+        for (const GuardPlan& g : plan_.guards) {
+            engine::GameObject& made = content::MakeGuardTemplate(g.kind)->instantiate(
+                guards, g.position, engine::Quat::fromEulerDegrees({0, g.facing, 0}));
+            if (!g.name.empty()) made.setName(g.name);
+            if (objectives) content::BindGuardToObjectives(made, *objectives, false);
+            if (g.tune)
+                if (auto* ai = made.getComponent<kit::AIController>()) g.tune(*ai);
+        }
+    }
+
+    static int& counter() {
+        static int n = 0;
+        return n;
+    }
+    Plan plan_;
+    std::filesystem::path dir_;
+    std::unique_ptr<app::GameApp> app_;
+    std::unique_ptr<app::Driver> driver_;
+    std::ostringstream out_;
+};
+
+}  // namespace testsupport
