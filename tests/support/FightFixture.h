@@ -110,6 +110,8 @@ protected:
     void Frames(int n) {
         for (int i = 0; i < n; ++i) app_->frame(app::GameApp::kHeadlessFrameSeconds);
     }
+    // One frame of any length (a slow machine's), physics stepping through it.
+    void FrameOf(float seconds) { app_->frame(seconds); }
     void Seconds(float s) { Frames(static_cast<int>(std::ceil(s * 60 - 1e-4f))); }
     void Run(const std::string& lines) {
         std::istringstream in(lines);
