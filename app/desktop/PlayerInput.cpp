@@ -59,23 +59,36 @@ void PlayerInput::handle(const SDL_Event& e, engine::Input& input, const Letterb
             else if (!blocked) input.queueDown(*name);
             return;
         }
-        case SDL_MOUSEMOTION:
+        case SDL_MOUSEMOTION: {
             if (e.motion.which == SDL_TOUCH_MOUSEID) return;
-            pointerMove(box.toReference(static_cast<float>(e.motion.x) * pxX, static_cast<float>(e.motion.y) * pxY), input);
+            engine::Vec2 p = box.toReference(static_cast<float>(e.motion.x) * pxX, static_cast<float>(e.motion.y) * pxY);
+            if (middleHeld_ && !blocked) look_ = look_ + engine::Vec2{p.x - pointer_.x, p.y - pointer_.y};
+            pointerMove(kMouse, p, input);
             return;
+        }
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {
             if (e.button.which == SDL_TOUCH_MOUSEID) return;
             engine::Vec2 p = box.toReference(static_cast<float>(e.button.x) * pxX, static_cast<float>(e.button.y) * pxY);
             bool down = e.type == SDL_MOUSEBUTTONDOWN;
-            const char* key = e.button.button == SDL_BUTTON_LEFT ? "Mouse0" : e.button.button == SDL_BUTTON_RIGHT ? "Mouse1" : nullptr;
-            if (key && !down) input.queueUp(key);
-            if (key && down && !blocked) input.queueDown(key);
-            if (e.button.button != SDL_BUTTON_LEFT) return;
-            pointerMove(p, input);
-            if (down) pointerDown(p, input, frame, blocked);
-            else pointerUp(p, input, frame, blocked);
-            return;
+            pointerMove(kMouse, p, input);
+            switch (e.button.button) {
+                case SDL_BUTTON_LEFT:
+                    if (down) {
+                        // A click on a control is the control's, not a swing.
+                        if (!pointerDown(kMouse, p, frame, blocked) && !blocked) input.queueDown("Mouse0");
+                    } else {
+                        input.queueUp("Mouse0");
+                        pointerUp(kMouse, p, frame, blocked);
+                    }
+                    return;
+                case SDL_BUTTON_RIGHT:
+                    if (!down) input.queueUp("Mouse1");
+                    else if (!blocked) input.queueDown("Mouse1");
+                    return;
+                case SDL_BUTTON_MIDDLE: middleHeld_ = down && !blocked; return;
+                default: return;
+            }
         }
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
@@ -83,35 +96,49 @@ void PlayerInput::handle(const SDL_Event& e, engine::Input& input, const Letterb
             // Finger positions are fractions of the window.
             engine::Vec2 p = box.toReference(e.tfinger.x * static_cast<float>(box.windowW),
                                              e.tfinger.y * static_cast<float>(box.windowH));
+            const PointerId id = static_cast<PointerId>(e.tfinger.fingerId);
+            if (id == kMouse) return;
             if (e.type == SDL_FINGERDOWN) {
-                if (finger_) return;
-                finger_ = e.tfinger.fingerId;
-                pointerMove(p, input);
-                if (!blocked) input.queueDown("Mouse0");
-                pointerDown(p, input, frame, blocked);
-            } else if (finger_ && *finger_ == e.tfinger.fingerId) {
-                pointerMove(p, input);
-                if (e.type == SDL_FINGERUP) {
-                    finger_.reset();
-                    input.queueUp("Mouse0");
-                    pointerUp(p, input, frame, blocked);
-                }
+                pointerMove(id, p, input);
+                if (!pointerDown(id, p, frame, blocked) && !blocked) pointers_[id].looking = true;
+                return;
             }
+            auto it = pointers_.find(id);
+            if (it == pointers_.end()) return;
+            if (it->second.looking && !blocked) look_ = look_ + engine::Vec2{p.x - it->second.at.x, p.y - it->second.at.y};
+            pointerMove(id, p, input);
+            if (e.type == SDL_FINGERUP) pointerUp(id, p, frame, blocked);
             return;
         }
         default: return;
     }
 }
 
+bool PlayerInput::anyStickHeld() const {
+    for (auto& [id, p] : pointers_)
+        if (auto stick = p.steering.lock())
+            if (auto* s = stick->getComponent<engine::TouchStick>(); s && s->held()) return true;
+    return false;
+}
+
 void PlayerInput::updateAxes(engine::Input& input) {
-    // The stick writes the axes itself while it is held.
-    if (auto stick = steering_.lock())
-        if (auto* s = stick->getComponent<engine::TouchStick>(); s && s->held()) return;
+    // The camera turns by what the drags moved since the last frame.
+    input.setAxis("Mouse X", look_.x);
+    input.setAxis("Mouse Y", look_.y);
+    look_ = {};
+    // The stick writes the movement axes itself while it is held.
+    if (anyStickHeld()) return;
     auto axis = [&](int neg1, int neg2, int pos1, int pos2) {
         return static_cast<float>((held_[pos1] || held_[pos2]) - (held_[neg1] || held_[neg2]));
     };
-    input.setAxis("Horizontal", axis(0, 1, 2, 3));
-    input.setAxis("Vertical", axis(4, 5, 6, 7));
+    const float h = axis(0, 1, 2, 3), v = axis(4, 5, 6, 7);
+    // Keys that are not touched leave the axes to whoever else sets them.
+    const bool moved = h != 0 || v != 0;
+    if (moved || keysMoved_) {
+        input.setAxis("Horizontal", h);
+        input.setAxis("Vertical", v);
+    }
+    keysMoved_ = moved;
 }
 
 std::optional<engine::Vec2> PlayerInput::takeClick() {
@@ -126,65 +153,75 @@ const PointerTarget* PlayerInput::topmost(engine::Vec2 p, const DrawList& frame)
     return nullptr;
 }
 
-void PlayerInput::letGoOfControls() {
-    if (auto held = holding_.lock())
+void PlayerInput::letGo(Pointer& pointer) {
+    if (auto held = pointer.holding.lock())
         if (auto* control = held->getComponent<engine::InputButton>()) control->release();
-    if (auto stick = steering_.lock())
+    if (auto stick = pointer.steering.lock())
         if (auto* s = stick->getComponent<engine::TouchStick>()) s->release();
-    holding_.reset();
-    steering_.reset();
+    pointer.holding.reset();
+    pointer.steering.reset();
 }
 
-void PlayerInput::pointerDown(engine::Vec2 p, engine::Input&, const DrawList& frame, bool blocked) {
-    pressed_.reset();
-    dragging_.reset();
-    letGoOfControls();
-    if (blocked) return;
+bool PlayerInput::pointerDown(PointerId id, engine::Vec2 p, const DrawList& frame, bool blocked) {
+    Pointer& pointer = pointers_[id];
+    letGo(pointer);
+    pointer = {};
+    pointer.at = p;
+    if (blocked) return true;
     const PointerTarget* t = topmost(p, frame);
-    if (!t) return;
+    if (!t) return false;
     auto object = t->object.lock();
     if (auto* stick = object->getComponent<engine::TouchStick>()) {
-        dragXf_ = t->xf;
-        if (stick->dragTo(dragXf_.inverse().apply(p))) steering_ = t->object;
+        // One thumb on the stick at a time.
+        if (stick->held()) return true;
+        pointer.dragXf = t->xf;
+        if (stick->dragTo(pointer.dragXf.inverse().apply(p))) pointer.steering = t->object;
     } else if (auto* control = object->getComponent<engine::InputButton>()) {
-        if (control->hold()) holding_ = t->object;
+        if (control->hold()) pointer.holding = t->object;
     } else if (object->getComponent<engine::Slider>()) {
-        dragging_ = t->object;
-        dragRect_ = t->rect;
-        dragXf_ = t->xf;
-        dragTo(p);
+        pointer.dragging = t->object;
+        pointer.dragRect = t->rect;
+        pointer.dragXf = t->xf;
+        dragSlider(pointer, p);
     } else {
-        pressed_ = t->object;
+        pointer.pressed = t->object;
     }
+    return true;
 }
 
-void PlayerInput::pointerMove(engine::Vec2 p, engine::Input& input) {
+void PlayerInput::pointerMove(PointerId id, engine::Vec2 p, engine::Input& input) {
     pointer_ = p;
     input.setPointer(p);
-    dragTo(p);
-}
-
-void PlayerInput::dragTo(engine::Vec2 p) {
-    if (auto stick = steering_.lock()) {
-        if (auto* s = stick->getComponent<engine::TouchStick>()) s->dragTo(dragXf_.inverse().apply(p));
+    auto it = pointers_.find(id);
+    if (it == pointers_.end()) return;
+    Pointer& pointer = it->second;
+    pointer.at = p;
+    if (auto stick = pointer.steering.lock()) {
+        if (auto* s = stick->getComponent<engine::TouchStick>()) s->dragTo(pointer.dragXf.inverse().apply(p));
         return;
     }
-    auto object = dragging_.lock();
+    dragSlider(pointer, p);
+}
+
+void PlayerInput::dragSlider(Pointer& pointer, engine::Vec2 p) {
+    auto object = pointer.dragging.lock();
     if (!object) return;
     auto* slider = object->getComponent<engine::Slider>();
-    if (!slider || dragRect_.w <= 0) return;
-    engine::Vec2 local = dragXf_.inverse().apply(p);
-    float t = std::clamp((local.x - dragRect_.x) / dragRect_.w, 0.0f, 1.0f);
+    if (!slider || pointer.dragRect.w <= 0) return;
+    engine::Vec2 local = pointer.dragXf.inverse().apply(p);
+    float t = std::clamp((local.x - pointer.dragRect.x) / pointer.dragRect.w, 0.0f, 1.0f);
     slider->slide(slider->minValue + t * (slider->maxValue - slider->minValue));
 }
 
-void PlayerInput::pointerUp(engine::Vec2 p, engine::Input&, const DrawList& frame, bool blocked) {
+void PlayerInput::pointerUp(PointerId id, engine::Vec2 p, const DrawList& frame, bool blocked) {
     click_ = p;
-    dragging_.reset();
+    auto it = pointers_.find(id);
+    if (it == pointers_.end()) return;
+    Pointer pointer = it->second;
+    pointers_.erase(it);
     // A held control lets go wherever the pointer is released; it never clicks.
-    letGoOfControls();
-    auto object = pressed_.lock();
-    pressed_.reset();
+    letGo(pointer);
+    auto object = pointer.pressed.lock();
     if (!object || blocked) return;
     const PointerTarget* t = topmost(p, frame);
     if (!t || t->object.lock() != object) return;

@@ -3,16 +3,25 @@
 // - keys by the engine's names ("W", "Space", "LeftShift", "Alpha1", ...); the
 //   Escape key and the system back button are both the back key "Escape";
 // - "Horizontal" and "Vertical" axes from WASD and the arrow keys;
-// - the pointer in the reference frame (through the letterbox), "Mouse0"/"Mouse1";
-// - UI: a press on the topmost pressable button under the pointer clicks it when
+// - the pointer in the reference frame (through the letterbox);
+// - UI: a press on the topmost pressable button under a pointer clicks it when
 //   released over the same button; a press on a slider drags it; the on-screen
 //   fight controls (InputButton) hold their key while pressed, and the move
-//   stick (TouchStick) follows the pointer until released, feeding the movement
-//   axes in place of the keys meanwhile.
-// Touch uses the first finger down as the pointer; the mouse events that the
-// system makes up from touches are ignored, so a tap clicks once.
+//   stick (TouchStick) follows its pointer until released, feeding the
+//   movement axes in place of the keys meanwhile.
+// - Several fingers at once, each on its own control: the move stick under
+//   one thumb while the other holds block or taps attack. The mouse is one
+//   more pointer.
+// - The world: the left mouse button pressed over no control is "Mouse0" (the
+//   weak attack), the right one "Mouse1" (block); a finger on no control, or
+//   the mouse dragged with its middle button, turns the camera: the movement
+//   is written to the axes "Mouse X" and "Mouse Y" (reference pixels this
+//   frame, up positive).
+// The mouse events that the system makes up from touches are ignored, so a
+// tap clicks once.
 #include <SDL.h>
 
+#include <map>
 #include <optional>
 #include <string>
 
@@ -35,31 +44,46 @@ public:
     // releases get through (nothing stays stuck down).
     void handle(const SDL_Event& e, engine::Input& input, const Letterbox& box, float pxPerPointX,
                 float pxPerPointY, const DrawList& lastFrame, bool blocked);
-    // Once per frame, before the engine's frame: the movement axes.
+    // Once per frame, before the engine's frame: the movement and look axes.
     void updateAxes(engine::Input& input);
     engine::Vec2 pointer() const { return pointer_; }
-    // Where the pointer was last released (once): the desktop's own overlays
+    // Where a pointer was last released (once): the desktop's own overlays
     // (the ad's close button) take their clicks from here.
     std::optional<engine::Vec2> takeClick();
+    // How many pointers are down now (fingers and the mouse's left button).
+    size_t pointersDown() const { return pointers_.size(); }
 
 private:
-    void pointerDown(engine::Vec2 p, engine::Input& input, const DrawList& frame, bool blocked);
-    void pointerMove(engine::Vec2 p, engine::Input& input);
-    void pointerUp(engine::Vec2 p, engine::Input& input, const DrawList& frame, bool blocked);
-    void dragTo(engine::Vec2 p);
-    void letGoOfControls();
+    // What one pointer (a finger, or the mouse) is doing.
+    struct Pointer {
+        engine::Vec2 at;
+        engine::Ref<engine::GameObject> pressed;   // a button, clicked if released over it
+        engine::Ref<engine::GameObject> dragging;  // a slider
+        engine::Ref<engine::GameObject> holding;   // an InputButton held down
+        engine::Ref<engine::GameObject> steering;  // the TouchStick it drags
+        engine::Rect dragRect;
+        Affine2 dragXf;
+        bool looking = false;                      // turning the camera
+    };
+    using PointerId = int64_t;
+    static constexpr PointerId kMouse = -1;
+
+    // Returns whether the press landed on a control.
+    bool pointerDown(PointerId id, engine::Vec2 p, const DrawList& frame, bool blocked);
+    void pointerMove(PointerId id, engine::Vec2 p, engine::Input& input);
+    void pointerUp(PointerId id, engine::Vec2 p, const DrawList& frame, bool blocked);
+    void letGo(Pointer& pointer);
+    void dragSlider(Pointer& pointer, engine::Vec2 p);
+    bool anyStickHeld() const;
     const PointerTarget* topmost(engine::Vec2 p, const DrawList& frame) const;
 
     engine::Vec2 pointer_;
-    engine::Ref<engine::GameObject> pressed_;
-    engine::Ref<engine::GameObject> dragging_;
-    engine::Ref<engine::GameObject> holding_;   // an InputButton held down
-    engine::Ref<engine::GameObject> steering_;  // the TouchStick being dragged
-    engine::Rect dragRect_;
-    Affine2 dragXf_;
-    std::optional<SDL_FingerID> finger_;
+    std::map<PointerId, Pointer> pointers_;
     std::optional<engine::Vec2> click_;
-    bool held_[8] = {};  // the movement keys, in the order of kAxisKeys
+    engine::Vec2 look_{};          // camera turn gathered since the last frame
+    bool middleHeld_ = false;
+    bool keysMoved_ = false;       // the movement keys wrote the axes last frame
+    bool held_[8] = {};            // the movement keys, in the order of kAxisKeys
 };
 
 }  // namespace app::desktop
