@@ -1,11 +1,8 @@
 #pragma once
-// A fight in a small arena built in code: the real game app (its operations,
-// its fight layers, the real SQLite profile in a temporary folder), a scene
-// with a flat stone floor on the "Environment" layer and its navigation
-// mesh, the main camera with the fighter's camera, an aim canvas and the
-// equipment display, the fighter (fighter 0 unless told) wired as the
-// gameplay scene wires it, and whatever guards and walls a test adds. The
-// driver plays it: `move`, `tap RB`, `print kit.Fighter0.health`.
+// A fight in the small arena of FightArena.h, in the real game app (its
+// operations, its fight layers, the real SQLite profile in a temporary
+// folder). The driver plays it: `move`, `tap RB`,
+// `print kit.Fighters/Fighter0.health`.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -19,21 +16,12 @@
 
 #include "app/GameApp.h"
 #include "app/driver/Driver.h"
-#include "content/fighters/FighterTemplates.h"
 #include "content/fighters/GuardTemplates.h"
-#include "content/models/ModelParts.h"
-#include "content/ui/Widgets.h"
-#include "engine/nav/NavSurface.h"
-#include "engine/physics/Collider.h"
-#include "engine/render/Camera.h"
 #include "engine/store/SqliteStore.h"
-#include "engine/ui/Image.h"
-#include "game/level/FighterCamera.h"
-#include "game/level/FighterEquipmentDisplay.h"
-#include "game/level/GamePlayController.h"
 #include "kit/ai/AIController.h"
 #include "kit/character/ThirdPersonController.h"
 #include "kit/core/KitLayers.h"
+#include "tests/support/FightArena.h"
 
 namespace testsupport {
 
@@ -42,27 +30,9 @@ protected:
     using PresetValue = std::variant<int, float, std::string>;
     static constexpr int kArenaScene = 7;
 
-    struct Wall {
-        engine::Vec3 center, size;
-        std::string tag = "Untagged";
-    };
-    struct GuardPlan {
-        content::GuardKind kind = content::GuardKind::Guard;
-        engine::Vec3 position;
-        float facing = 180;  // degrees about up: 180 faces the fighter's start
-        std::string name;    // empty: the template's "<kind>(Clone)"
-        std::function<void(kit::AIController&)> tune;
-    };
-    struct Plan {
-        int fighter = 0;
-        engine::Vec3 fighterAt{0, 0, 0};
-        float fighterFacing = 0;
-        std::vector<Wall> walls;
-        std::vector<GuardPlan> guards;
-        float floorSize = 60;
-        bool objectives = false;  // a level's GamePlayController that every guard's death counts for
-        std::function<void()> beforeStart;  // runs once the app exists, before the arena is built (game state)
-    };
+    using Wall = ArenaWall;
+    using GuardPlan = ArenaGuard;
+    using Plan = ArenaPlan;
 
     void SetUp() override {
         dir_ = std::filesystem::temp_directory_path() /
@@ -178,58 +148,7 @@ protected:
     app::AppOptions options;
 
 private:
-    void Build(engine::Scene& scene) {
-        const int environment = kit::LayerIndex(kit::layer::Environment);
-        engine::GameObject& level = scene.createRoot("Level");
-        auto& surface = level.addComponent<engine::NavSurface>();
-        surface.settings.layers = engine::layerBit(environment);
-        auto solid = [&](const std::string& name, engine::Vec3 center, engine::Vec3 size, const std::string& tag) {
-            engine::GameObject& o = content::models::Part(level, name, content::models::Shape::Box, center, size,
-                                                          content::models::colour::Stone);
-            o.setTag(tag);
-            auto& c = o.addComponent<engine::Collider>(engine::BoxShape{size});
-            c.layer = environment;
-            return &o;
-        };
-        solid("Floor", {0, -0.25f, 0}, {plan_.floorSize, 0.5f, plan_.floorSize}, "Untagged");
-        for (size_t i = 0; i < plan_.walls.size(); ++i)
-            solid("Wall" + std::to_string(i), plan_.walls[i].center, plan_.walls[i].size, plan_.walls[i].tag);
-
-        engine::GameObject& cameraObject = scene.createRoot("MainCamera");
-        cameraObject.addComponent<engine::Camera>();
-        auto& camera = cameraObject.addComponent<FighterCamera>();
-
-        engine::GameObject& canvas = content::MakeCanvas(scene, "AimCanvas");
-        engine::GameObject& panel = content::MakeCanvas(scene, "EquipmentPanel");
-        auto& display = panel.addComponent<FighterEquipmentDisplay>();
-        auto& button = panel.createChild("WeaponBtn").addComponent<engine::Image>();
-        display.weaponBtn = button;
-        display.weaponBtnSprites = {"weapon_sheathed", "weapon_drawn"};
-
-        engine::GameObject& fighters = scene.createRoot("Fighters");
-        engine::GameObject& fighter = content::BuildFighter(fighters, plan_.fighter);
-        fighter.transform().setLocalPosition(plan_.fighterAt);
-        fighter.transform().setLocalEulerAngles({0, plan_.fighterFacing, 0});
-        content::ConnectFighter(fighter, {&cameraObject, &canvas, &display});
-        display.weapons = {*fighter.findDescendant("SimpleSwordHolder"), *fighter.findDescendant("KatanaHolder")};
-        camera.SetTarget(fighter);
-        fighter.setActive(true);
-
-        engine::GameObject* objectives = nullptr;
-        if (plan_.objectives) {
-            objectives = &scene.createRoot("LevelObjectives");
-            objectives->addComponent<GamePlayController>();
-        }
-        engine::GameObject& guards = scene.createRoot("Guards");
-        for (const GuardPlan& g : plan_.guards) {
-            engine::GameObject& made = content::MakeGuardTemplate(g.kind)->instantiate(
-                guards, g.position, engine::Quat::fromEulerDegrees({0, g.facing, 0}));
-            if (!g.name.empty()) made.setName(g.name);
-            if (objectives) content::BindGuardToObjectives(made, *objectives, false);
-            if (g.tune)
-                if (auto* ai = made.getComponent<kit::AIController>()) g.tune(*ai);
-        }
-    }
+    void Build(engine::Scene& scene) { BuildArena(scene, plan_); }
 
     static int& counter() {
         static int n = 0;
