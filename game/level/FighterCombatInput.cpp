@@ -5,6 +5,12 @@
 #include "kit/melee/MeleeManager.h"
 #include "kit/melee/MeleeWeapon.h"
 #include "game/level/FighterMeleeWeapon.h"
+#include "game/state/GameContants.h"
+
+bool FighterCombatInput::InputAllowed() const {
+    return kit::MeleeCombatInput::InputAllowed() &&
+           GameContants::currentGameState == static_cast<int>(GameContants::GameStates::GamePlay);
+}
 
 void FighterCombatInput::InputHandle() {
     if (!cc_) return;

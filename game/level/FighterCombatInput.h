@@ -16,6 +16,8 @@
 // and a throw is refused for 1.25 s then too.
 //
 // The throw input shares "Alpha1" with the strong attack on the keyboard.
+//
+// While the game is not in play (a dialog is up) the fighter takes no input.
 #include "engine/core/Routine.h"
 #include "engine/core/SceneRef.h"
 #include "engine/core/Template.h"
@@ -42,6 +44,7 @@ public:
     int blades() const { return blades_; }  // made so far
 
 protected:
+    bool InputAllowed() const override;
     void InputHandle() override;
 
 private:

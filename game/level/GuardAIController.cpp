@@ -12,6 +12,10 @@ float GuardAIController::HealthScale() {
     return 1;
 }
 
+bool GuardAIController::Awake() const {
+    return GameContants::currentGameState == static_cast<int>(GameContants::GameStates::GamePlay);
+}
+
 void GuardAIController::Start() {
     maxHealth *= HealthScale();
     kit::AIController::Start();

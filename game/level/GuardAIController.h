@@ -4,6 +4,9 @@
 // Hard; on Easy, and in every duel, it keeps the template's. The scaling
 // happens once, as the guard starts, before the kit fills its health, so a
 // change of difficulty counts from the next level.
+//
+// While the game is not in play (a dialog is up, a result is coming) guards
+// hold where they are.
 #include "kit/ai/AIController.h"
 
 class GuardAIController : public kit::AIController {
@@ -13,5 +16,6 @@ public:
     static float HealthScale();
 
 protected:
+    bool Awake() const override;
     void Start() override;
 };

@@ -81,7 +81,8 @@ void AIController::onHidden() {
 void AIController::onUpdate() {
     Character::onUpdate();
     const float dt = engine::time().deltaTime();
-    if (!isDead) Think(dt);
+    if (!isDead && Awake()) Think(dt);
+    else if (!isDead) StandStill();
     Face(dt);
     if (engine::AnimatorParameters* a = animator()) {
         auto* mover = gameObject().getComponent<engine::CharacterMover>();

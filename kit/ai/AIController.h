@@ -32,7 +32,9 @@
 // - Death: it drops, gives its token back, lies out of everybody's way.
 //
 // Start (its first update) is virtual: the game scales the guard there
-// before the kit fills its health and starts it.
+// before the kit fills its health and starts it. So is Awake: while it is
+// false the guard stands where it is and starts nothing (a swing under way
+// plays out).
 #include <string>
 #include <vector>
 
@@ -106,6 +108,7 @@ public:
     void onHidden() override;
 
 protected:
+    virtual bool Awake() const { return true; }
     // The kit's start: full health and stamina, the sword in hand, patrol or
     // post, and the senses running.
     virtual void Start();

@@ -19,7 +19,7 @@ LockOn* ThirdPersonInput::lockOn() const { return gameObject().getComponent<Lock
 void ThirdPersonInput::onUpdate() {
     if (!cc_) return;
     cc_->ClearInput();
-    if (lockInput || cc_->isDead) {
+    if (!InputAllowed() || cc_->isDead) {
         cc_->SetStrafeFacing(std::nullopt);
         return;
     }

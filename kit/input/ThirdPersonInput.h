@@ -6,7 +6,8 @@
 //
 // - The move input is set afresh each frame: what is not read this frame
 //   (a swing is playing) leaves the fighter standing.
-// - `lockInput` ignores everything (the fighter is being shown, not played).
+// - `lockInput` ignores everything (the fighter is being shown, not played);
+//   InputAllowed is virtual, for the game's own reasons to ignore input.
 // - InputHandle is the per-frame step and virtual: the combat input puts its
 //   attacks in front of the movement there, and the game its throw.
 #include <string>
@@ -38,6 +39,7 @@ public:
     void onUpdate() override;
 
 protected:
+    virtual bool InputAllowed() const { return !lockInput; }
     virtual void InputHandle() { BaseInputHandle(); }
     // Movement, sprint, jump, the weapon button and lock-on.
     void BaseInputHandle();

@@ -178,3 +178,20 @@ TEST_F(KitExtensions, TheTrailShowsExactlyWhileTheFighterSprints) {
     EXPECT_EQ(Query(f + "sprinting"), "false");
     EXPECT_EQ(Query(f + "trail"), "false");
 }
+
+TEST_F(KitExtensions, WhileADialogHoldsTheGameNeitherTheFighterNorTheGuardsAct) {
+    Plan plan;
+    plan.guards.push_back({});
+    plan.guards.back().position = {0, 0, 4};
+    StartArena(plan);
+    G::currentGameState = static_cast<int>(G::GameStates::Pause);
+    Run("move 0 1\ntap Weapon\nwait 2");
+    EXPECT_NEAR(Fighter().position().z, 0, 0.01f);
+    EXPECT_EQ(Query("kit." + FighterPath() + ".drawn"), "0");
+    EXPECT_NEAR(Guards()[0]->position().z, 4, 0.01f);
+    EXPECT_FLOAT_EQ(Fighter().currentHealth, Fighter().maxHealth);
+
+    G::currentGameState = static_cast<int>(G::GameStates::GamePlay);
+    Run("wait 1");
+    EXPECT_GT(Fighter().position().z, 1);
+}
