@@ -64,6 +64,28 @@ protected:
     // A new run of the app on the same profile file.
     void Restart() { StartGame(); }
 
+    // A run on a scene the test builds itself instead of the main menu; the
+    // scene's first frame has run when it returns. `beforeBuild` runs once the
+    // app exists (to set the game state the scene is built with).
+    void StartOnScene(int buildIndex, const std::string& name, engine::SceneManager::Builder build,
+                      const std::function<void()>& beforeBuild = {}) {
+        driver_.reset();
+        app_.reset();
+        out_.str("");
+        app_ = std::make_unique<app::GameApp>(options, std::make_unique<engine::LoggingLinkOpener>());
+        app_->engine().log().setEchoToStderr(false);
+        if (beforeBuild) beforeBuild();
+        app_->engine().scenes().registerBuilder(buildIndex, name, std::move(build));
+        app_->engine().scenes().loadScene(buildIndex);
+        app_->frame(0);
+        driver_ = std::make_unique<app::Driver>(
+            *app_, out_, [this] { app_->frame(app::GameApp::kHeadlessFrameSeconds); },
+            app::GameApp::kHeadlessFrameSeconds);
+        Frames(1);
+    }
+    // One frame of any length (a slow machine's).
+    void FrameOf(float seconds) { app_->frame(seconds); }
+
     engine::Engine& Engine() { return app_->engine(); }
     void Frames(int n) {
         for (int i = 0; i < n; ++i) app_->frame(app::GameApp::kHeadlessFrameSeconds);
