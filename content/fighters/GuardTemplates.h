@@ -10,7 +10,7 @@
 // plus the sword's):
 //
 //   kind        health  blow  block  run m/s  swing pace  cooldown s  combo  strong  block%  poise
-//   Guard         100    20    30%     3.5       0.80      1.4-2.4      1      0%     20%      1
+//   Guard         100    15    30%     3.5       0.80      1.6-2.6      1      0%     20%      1
 //   Captain       160    26    40%     3.7       0.85      1.2-2.1      2     10%     30%      1
 //   RoyalGuard    220    32    50%     3.9       0.85      1.1-1.9      2     15%     35%      2
 //   King          400    45    60%     4.0       0.90      0.9-1.6      3     30%     45%      3

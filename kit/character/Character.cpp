@@ -186,8 +186,9 @@ void Character::UpdateVitals(float dt) {
     sinceSpend_ += dt;
     if (sinceHit_ >= healthRecoveryDelay && healthRecovery > 0)
         currentHealth = std::min(maxHealth, currentHealth + healthRecovery * dt);
+    // A held block keeps its stamina from coming back; a combo does not.
     const MeleeFighter* f = fighter();
-    const bool holding = f && (f->IsBlocking() || f->IsAttacking());
+    const bool holding = f && f->IsBlocking();
     if (sinceSpend_ >= staminaRecoveryDelay && !holding && staminaRecovery > 0)
         currentStamina = std::min(maxStamina, currentStamina + staminaRecovery * dt);
 }

@@ -47,7 +47,7 @@ public:
     float healthRecoveryDelay = 5;    // seconds after a hit before it recovers
     float maxStamina = 100;
     float staminaRecovery = 20;       // points per second
-    float staminaRecoveryDelay = 0.8f;  // seconds after a spend before it recovers
+    float staminaRecoveryDelay = 0.6f;  // seconds after a spend before it recovers (not while blocking)
     float hitStopSeconds = 0.06f;     // game seconds a landed blow holds both sides
     float height = 1.8f;              // metres: where a marker or health bar goes
     engine::SceneRef<TrailEffect> pTrailEffect;  // may be empty

@@ -26,9 +26,9 @@ class MeleeManager : public engine::Component {
 public:
     Damage defaultDamage;            // damageValue: the base of every blow
     int defaultDefenseRate = 0;      // percent
-    float weakAttackStaminaCost = 12;
-    float strongAttackStaminaCost = 25;
-    float blockStaminaCost = 10;     // per blow taken on the block
+    float weakAttackStaminaCost = 8;
+    float strongAttackStaminaCost = 20;
+    float blockStaminaCost = 8;      // per blow taken on the block
     engine::SceneRef<MeleeWeapon> leftWeapon, rightWeapon;
 
     bool strongSwing = false;        // the swing that plays is a strong attack

@@ -18,8 +18,8 @@ namespace {
 // shield's 50.
 constexpr int kFighterBlow = 10 + 25;
 constexpr int kFighterBlockRate = 15 + 50;
-// A guard: 8 + 12, blocking with 10 + 20.
-constexpr int kGuardBlow = 8 + 12;
+// A guard: 6 + 9, blocking with 10 + 20.
+constexpr int kGuardBlow = 6 + 9;
 constexpr int kGuardBlockRate = 10 + 20;
 }  // namespace
 
@@ -73,7 +73,7 @@ TEST_F(FightScenario, ABlockedBlowCostsTheBlowLessTheDefenceRate) {
     ASSERT_GE(blocked, 1);
     EXPECT_EQ(Fighter().hitsTaken(), blocked);
     const int taken = kit::DamageTaken(kGuardBlow, true, kFighterBlockRate);
-    EXPECT_EQ(taken, 7);
+    EXPECT_EQ(taken, 5);
     EXPECT_FLOAT_EQ(Fighter().currentHealth, 200.0f - static_cast<float>(blocked * taken));
 
     // And the other way round: a guard that always blocks takes the fighter's blow less its rate.

@@ -39,7 +39,7 @@ TEST(DamageRules, ABlowIsTheDefaultPlusTheWeaponAndABlockTakesItsRateOffUpToNine
     for (const Case& c : {
              Case{10, 25, false, false, 15, 50, 35},   // a fresh fighter's blow, not blocked
              Case{10, 25, false, true, 10, 20, 24},    // ...on a guard's block (30%)
-             Case{8, 12, false, true, 15, 50, 7},      // a guard's blow on a fresh fighter's block (65%)
+             Case{6, 9, false, true, 15, 50, 5},       // a guard's blow on a fresh fighter's block (65%)
              Case{10, 25, true, false, 0, 0, 52},      // a strong attack: half as much again
              Case{20, 150, false, true, 40, 100, 17},  // the block is capped at 90%
              Case{-5, 10, false, true, -30, 0, 10},    // nothing below zero
