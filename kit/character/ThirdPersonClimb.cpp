@@ -50,6 +50,9 @@ struct LadderFrame {
     float topY = 0;
 };
 
+// A climber hangs this far off the wall: its hands on the rungs.
+constexpr float kHangOff = 0.08f;
+
 std::optional<LadderFrame> FrameOf(const engine::GameObject& ladder, const engine::Vec3& climber, float radius) {
     const engine::Collider* c = nullptr;
     const engine::BoxShape* box = BoxOf(ladder, &c);
@@ -57,12 +60,13 @@ std::optional<LadderFrame> FrameOf(const engine::GameObject& ladder, const engin
     const engine::Transform& t = ladder.transform();
     const engine::Vec3 h = box->size * 0.5f;
     engine::Vec3 local = t.inverseTransformPoint(climber);
-    // A climber keeps within the ladder's width, a little in from its sides.
+    // A climber keeps within the ladder's width, a little in from its sides,
+    // and hangs off the box's back: the wall it stands against.
     local.x = std::clamp(local.x, c->center.x - h.x * 0.8f, c->center.x + h.x * 0.8f);
-    local.z = c->center.z + h.z;
+    local.z = c->center.z - h.z;
     LadderFrame f;
     f.outward = Flat(t.forward()).normalized();
-    f.facePoint = t.transformPoint(local) + f.outward * (radius + 0.05f);
+    f.facePoint = t.transformPoint(local) + f.outward * (radius + kHangOff);
     f.topY = t.transformPoint(c->center + engine::Vec3{0, h.y, 0}).y;
     return f;
 }
@@ -131,8 +135,8 @@ bool ThirdPersonController::TryStartLadder() {
         climb_.wallNormal = f->outward;
         climb_.topY = f->topY;
         climb_.facePoint = f->facePoint;
-        if (feet.y < f->topY - 0.6f && engine::dot(way, -f->outward) > 0.6f && std::abs(fromFace) < 0.8f &&
-            across < 0.5f) {
+        if (feet.y < f->topY - 0.6f && engine::dot(way, -f->outward) > 0.6f && fromFace > -0.1f &&
+            fromFace < 1.0f && across < 0.5f) {
             climb_.phase = ClimbPhase::OnLadder;
         } else if (grounded_ && std::abs(feet.y - f->topY) < 0.35f && engine::dot(way, f->outward) > 0.6f &&
                    fromFace > -1.6f && fromFace < 0.2f && across < 0.5f) {

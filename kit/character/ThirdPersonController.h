@@ -29,8 +29,8 @@
 //   "IsClimbing") and stands on top.
 // - A ladder: an object tagged "Ladder" with a trigger box over the ladder's
 //   face from the ground to the top of the wall; its +z points away from the
-//   wall to where a climber stands, +y up, the box's top face is the top of
-//   the climb. Walking into its face (or off the walkway over its top edge)
+//   wall to where a climber stands, +y up, its back face is against the wall
+//   (the climber hangs just off it) and its top face is the top of the climb. Walking into its face (or off the walkway over its top edge)
 //   puts the fighter on it; forward and back on the stick climb up and down
 //   at `ladderSpeed`; at the top it steps off into the wall onto the
 //   walkway, at the bottom it lets go on the floor; jump lets go at once.

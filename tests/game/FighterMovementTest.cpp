@@ -67,6 +67,22 @@ TEST_F(FighterMovement, ALedgeBetweenHalfAMetreAndTwoMetresTwentyIsClimbedAndSto
     }
 }
 
+TEST_F(FighterMovement, StackedBoxesAreClimbedOneAfterTheOther) {
+    Plan plan;
+    plan.walls.push_back({{0, 0.5f, 2.5f}, {1.1f, 1, 1.1f}, "Climbable"});
+    plan.walls.push_back({{0, 1, 3.9f}, {1.2f, 2, 1.2f}, "Climbable"});
+    StartArena(plan);
+    float highest = 0;
+    Run("move 0 1");
+    for (int i = 0; i < 60 * 3 && highest < 1.95f; ++i) {
+        Frames(1);
+        highest = std::max(highest, At().y);
+    }
+    Run("move 0 0\nwait 0.5");
+    EXPECT_NEAR(At().y, 2, 0.05f);
+    EXPECT_EQ(Query(F + "grounded"), "true");
+}
+
 TEST_F(FighterMovement, ABoxTooLowToClimbIsJumpedOnto) {
     Plan plan;
     plan.walls.push_back({{0, 0.3f, 2.5f}, {3, 0.6f, 1.5f}, "Climbable"});
@@ -133,3 +149,60 @@ TEST_F(FighterMovement, TheCameraStopsShortOfAWallBehindTheFighter) {
     const engine::Vec3 far = Find("MainCamera")->transform().worldPosition();
     EXPECT_GT(far.z, 3.5f);
 }
+
+TEST_F(FighterMovement, TheCastlesLadderTakesTheFighterOntoTheEastWallAndItsLedgesAreClimbed) {
+    // At the foot of the east wall's ladder, facing the wall.
+    Plan plan;
+    plan.castle = true;
+    plan.fighterAt = {45.5f, 0, -28};
+    plan.fighterFacing = 90;
+    StartArena(plan);
+    engine::GameObject* ladder = Find("Castle")->findDescendant("EastWallLadder");
+    ASSERT_NE(ladder, nullptr);
+    const float top = ladder->transform().worldPosition().y + 6;
+    Run("move 0 1");
+    bool climbed = false;
+    for (int i = 0; i < 60 * 10 && !(climbed && Query(F + "climbing") == "false"); ++i) {
+        Frames(1);
+        climbed = climbed || Query(F + "climbing") == "true";
+    }
+    Run("move 0 0\nwait 0.3");
+    ASSERT_TRUE(climbed);
+    EXPECT_NEAR(At().y, top, 0.1f) << "on the walkway";
+    EXPECT_GT(At().x, 47.8f) << "stepped off into the wall's top";
+
+    // Every ledge of the castle within the climbing rule is climbed from its side.
+    int tried = 0;
+    const auto ledges = Engine().scenes().findWithTag("Climbable");
+    for (engine::GameObject* ledge : ledges) {
+        const auto* box = std::get_if<engine::BoxShape>(&ledge->getComponent<engine::Collider>()->shape);
+        if (!box || tried >= 3) continue;
+        const engine::Vec3 c = ledge->transform().worldPosition();
+        const float height = c.y + box->size.y / 2;
+        if (height < 0.55f || height > 2.1f || c.y - box->size.y / 2 > 0.05f) continue;
+        // One standing on its own, met from its -z side (turned boxes along their
+        // own axis); a stack's upper boxes are reached from the lower ones.
+        bool alone = true;
+        for (engine::GameObject* other : ledges)
+            if (other != ledge && (other->transform().worldPosition() - c).length() < 3.5f) alone = false;
+        if (!alone) continue;
+        const engine::Vec3 side = ledge->transform().forward();
+        const engine::Vec3 from = c - side * (box->size.z / 2 + 1.2f);
+        ++tried;
+        Fighter().gameObject().transform().setWorldPosition({from.x, 0.05f, from.z});
+        Fighter().gameObject().transform().setWorldRotation(engine::Quat::lookRotation(side));
+        Run("frames 2\nlook 0 0");
+        Run(StickTowards(c));
+        bool up = false;
+        for (int i = 0; i < 60 * 4 && !(up && Query(F + "climbing") == "false"); ++i) {
+            Frames(1);
+            up = up || Query(F + "climbing") == "true";
+            Run(StickTowards(c));
+        }
+        Run("move 0 0\nwait 0.3");
+        EXPECT_TRUE(up) << ledge->path();
+        EXPECT_NEAR(At().y, height, 0.1f) << ledge->path();
+    }
+    EXPECT_GT(tried, 0) << "the castle has ledges to climb";
+}
+

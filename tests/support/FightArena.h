@@ -16,6 +16,7 @@
 #include "content/fighters/GuardTemplates.h"
 #include "content/models/ModelParts.h"
 #include "content/ui/Widgets.h"
+#include "content/world/Environments.h"
 #include "engine/core/Scene.h"
 #include "engine/nav/NavSurface.h"
 #include "engine/physics/Collider.h"
@@ -47,6 +48,7 @@ struct ArenaPlan {
     std::vector<ArenaWall> walls;
     std::vector<ArenaGuard> guards;
     float floorSize = 60;
+    bool castle = false;      // the real castle instead of the flat floor
     bool objectives = false;  // a level's GamePlayController that every guard's death counts for
     std::function<void()> beforeStart;  // runs once the app exists, before the arena is built (game state)
 };
@@ -54,8 +56,8 @@ struct ArenaPlan {
 inline void BuildArena(engine::Scene& scene, const ArenaPlan& plan) {
     const int environment = kit::LayerIndex(kit::layer::Environment);
     engine::GameObject& level = scene.createRoot("Level");
-    auto& surface = level.addComponent<engine::NavSurface>();
-    surface.settings.layers = engine::layerBit(environment);
+    // The castle brings its own navigation surface.
+    if (!plan.castle) level.addComponent<engine::NavSurface>().settings.layers = engine::layerBit(environment);
     auto solid = [&](const std::string& name, engine::Vec3 center, engine::Vec3 size, const std::string& tag) {
         engine::GameObject& o = content::models::Part(level, name, content::models::Shape::Box, center, size,
                                                       content::models::colour::Stone);
@@ -64,7 +66,8 @@ inline void BuildArena(engine::Scene& scene, const ArenaPlan& plan) {
         c.layer = environment;
         return &o;
     };
-    solid("Floor", {0, -0.25f, 0}, {plan.floorSize, 0.5f, plan.floorSize}, "Untagged");
+    if (plan.castle) content::world::BuildCastle(scene.createRoot("Castle")).setActive(true);
+    else solid("Floor", {0, -0.25f, 0}, {plan.floorSize, 0.5f, plan.floorSize}, "Untagged");
     for (size_t i = 0; i < plan.walls.size(); ++i)
         solid("Wall" + std::to_string(i), plan.walls[i].center, plan.walls[i].size, plan.walls[i].tag);
 
