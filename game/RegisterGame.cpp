@@ -5,6 +5,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "game/ads/AdsOperations.h"
 #include "game/audio/AudioOperations.h"
+#include "game/dungeon/DungeonOperations.h"
 #include "game/level/LevelOperations.h"
 #include "game/menu/MenuOperations.h"
 #include "game/shop/ShopOperations.h"
@@ -24,4 +25,5 @@ void RegisterGame(engine::Engine& engine, const std::string& adsPlan) {
     RegisterAdsOperations(ops);
     RegisterWheelOperations(ops);
     RegisterLevelOperations(ops);
+    RegisterDungeonOperations(ops);
 }

@@ -6,14 +6,9 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "game/ads/AdsManager.h"
+#include "game/dungeon/DungeonMenuController.h"
 #include "game/menu/HeaderMenuController.h"
 #include "game/wheel/FortuneWheelManager.h"
-
-namespace {
-// The dungeon menu's screen. Reached by its class name and its registered
-// operation, so the ads need nothing of it but the name.
-constexpr std::string_view kDungeonMenuController = "DungeonMenuController";
-}  // namespace
 
 void AdsManager::ShowRewardedAdToUser(engine::Component& requester, const std::string& pActionName) {
     if (!gateOpen()) return;
@@ -37,10 +32,9 @@ void AdsManager::WatchedAdReward() {
     if (cls == HeaderMenuController::kClassName) {
         if (action == "freeCoins")
             if (auto* header = dynamic_cast<HeaderMenuController*>(requester.get())) header->AddedFreeCoins();
-    } else if (cls == kDungeonMenuController) {
-        std::string error;
-        if (!engine::operations().call(*requester, "WatchedVideoReward", {}, &error))
-            engine::log("WatchedAdReward: " + error);
+    } else if (cls == DungeonMenuController::kClassName) {
+        // The action name is not looked at: the dungeon asks for one thing only.
+        if (auto* dungeon = dynamic_cast<DungeonMenuController*>(requester.get())) dungeon->WatchedVideoReward();
     } else if (cls == FortuneWheelManager::kClassName) {
         if (auto* wheel = dynamic_cast<FortuneWheelManager*>(requester.get()))
             wheel->AddExtraSpin(action == "spinPlanety2" ? 2 : 1);

@@ -2,12 +2,12 @@
 // action name; a skipped ad, a replaced request or a screen that is gone gets nothing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 #include "AdsFixture.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Operations.h"
-#include "engine/core/Scene.h"
+#include "game/dungeon/DungeonMenuController.h"
 #include "game/menu/Loading.h"
 #include "game/wheel/FortuneWheelManager.h"
 
@@ -24,15 +24,6 @@ protected:
         EXPECT_TRUE(paid >= 100 && paid <= 500 && paid % 100 == 0) << paid;
         Run("expect text " + At("Header/CoinText") + " " + std::to_string(GameContants::coinsInHand));
     }
-};
-
-// The dungeon menu's screen as the ads see it: a component of that class name
-// with its registered reward operation.
-class DungeonMenuController : public engine::Component {
-    BK_COMPONENT(DungeonMenuController)
-public:
-    int rewards = 0;
-    void WatchedVideoReward() { ++rewards; }
 };
 
 }  // namespace
@@ -86,10 +77,11 @@ TEST_F(Rewarded, TwoRequestsBeforeARewardPayOnlyTheSecond) {
 TEST_F(Rewarded, TheRewardGoesByTheRequestersClassAndActionName) {
     StartWithAds();
     WaitUntilAdsAreLoaded();
-    auto& dungeonObject = Engine().scenes().active()->createRoot("DungeonStandIn");
-    auto& dungeon = dungeonObject.addComponent<DungeonMenuController>();
-    Engine().operations().add<&DungeonMenuController::WatchedVideoReward>("DungeonMenuController",
-                                                                          "WatchedVideoReward");
+    // The dungeon menu stays open through the cases (they take less than its countdown).
+    Open(4);
+    auto& dungeon = *Get<DungeonMenuController>(At("DungeonMenu"));
+    auto unlockedOpponents = [&] { return std::count(dungeon.opponentLockedStatus.begin(),
+                                                     dungeon.opponentLockedStatus.end(), "1"); };
     engine::Component& header = Nav();
     engine::Component& wheel = Wheel();
     struct Case {
@@ -107,13 +99,14 @@ TEST_F(Rewarded, TheRewardGoesByTheRequestersClassAndActionName) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.requester->className()) + " " + c.action);
-        int coins = GameContants::coinsInHand, spins = GameContants::spinInHand, rewards = dungeon.rewards;
+        int coins = GameContants::coinsInHand, spins = GameContants::spinInHand;
+        long unlocked = unlockedOpponents();
         Ads().ShowRewardedAdToUser(*c.requester, c.action);
         Wait(1.5);
         EXPECT_EQ(GameContants::spinInHand, spins + c.spins);
         if (c.coins) ExpectFreeCoinsPaid(coins);
         else EXPECT_EQ(GameContants::coinsInHand, coins);
-        EXPECT_EQ(dungeon.rewards, rewards + c.dungeonRewards);
+        EXPECT_EQ(unlockedOpponents(), unlocked + c.dungeonRewards);
         EXPECT_TRUE(Ads().rewardedActionName.empty());
     }
     EXPECT_EQ(Count("a.rewarded completed"), 7);

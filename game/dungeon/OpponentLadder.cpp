@@ -1,0 +1,66 @@
+#include "game/dungeon/OpponentLadder.h"
+
+#include <charconv>
+
+#include "engine/core/Engine.h"
+#include "game/state/GameContants.h"
+#include "game/state/PlayPrefs.h"
+
+const std::array<std::string_view, kLadderPositions> kPlayersOpponentOrder = {
+    "0,1,2,3,4,5,6,7,8,9,10", "", "", "", "4,3,5,2,0,1,7,8,6,9,10", "", "", "7,0,4,1,3,5,6,8,2,9,10",
+    "8,2,1,0,4,6,5,7,3,9,10", "", "",
+};
+
+const std::array<std::string_view, kLadderPositions> kOpponentUnlockedStatus = {
+    "1,1,0,0,0,0,0,0,0,0,0", "", "", "", "1,1,0,0,0,0,0,0,0,0,0", "", "", "1,1,0,0,0,0,0,0,0,0,0",
+    "1,1,0,0,0,0,0,0,0,0,0", "", "",
+};
+
+std::optional<std::vector<int>> ParseOpponentOrder(std::string_view orderText) {
+    std::optional<std::vector<std::string>> parts = SplitTexts(orderText, kLadderPositions);
+    if (!parts) return std::nullopt;
+    std::vector<int> order;
+    for (const std::string& part : *parts) {
+        int index = -1;
+        auto [end, ec] = std::from_chars(part.data(), part.data() + part.size(), index);
+        if (part.empty() || ec != std::errc() || end != part.data() + part.size()) return std::nullopt;
+        if (index < 0 || index >= kLadderPositions) return std::nullopt;
+        order.push_back(index);
+    }
+    return order;
+}
+
+std::optional<std::vector<std::string>> ParseUnlockStatus(std::string_view statusText) {
+    std::optional<std::vector<std::string>> entries = SplitTexts(statusText, kLadderPositions);
+    if (!entries) return std::nullopt;
+    for (const std::string& e : *entries)
+        if (e != "0" && e != "1") return std::nullopt;
+    // The fighter's own slot and the first opponent are open from the start.
+    if ((*entries)[0] != "1" || (*entries)[1] != "1") return std::nullopt;
+    return entries;
+}
+
+UnlockStatusRead ReadUnlockStatus(int fighter, std::string_view defaultText) {
+    auto& store = engine::store();
+    const std::string key = PrefKey(PlayPrefName::UNLOCK_OPPONENT_STATUS, fighter);
+    UnlockStatusRead read;
+    std::vector<std::string> fallback = SplitTexts(defaultText, kLadderPositions).value_or(
+        std::vector<std::string>(kLadderPositions, "0"));
+    if (!store.hasKey(key)) {
+        read.entries = std::move(fallback);
+        return read;
+    }
+    // A value of another type reads as empty text here, which is malformed too.
+    read.stored = store.textOf(key).value_or(store.getString(key, ""));
+    if (auto entries = ParseUnlockStatus(store.getString(key, ""))) {
+        read.entries = std::move(*entries);
+    } else {
+        read.entries = std::move(fallback);
+        read.repaired = true;
+    }
+    return read;
+}
+
+int SelectedDungeonFighter() {
+    return engine::store().getInt(PrefKey(PlayPrefName::PLAYER_SELECTED), GameContants::currentPlayer);
+}
