@@ -1,5 +1,7 @@
 // The fighters' portraits: head and shoulders on a framed medallion, one look
-// per fighter slot (helmet, colours, beard).
+// per fighter slot (helmet, colours, beard), as content/models/FigureLooks.cpp
+// dresses their figures. The same eleven are the dungeon's opponents, so they
+// also show on its ladder; "portrait_empty" stands for a foe not yet chosen.
 #include <cmath>
 
 #include "app/desktop/SpriteBook.h"
@@ -31,7 +33,7 @@ const Look kLooks[11] = {
     {Helm::Ninja, rgba(0.28f, 0.08f, 0.10f), rgba(0.12f, 0.12f, 0.14f), rgba(0.16f, 0.16f, 0.18f), rgba(0.86f, 0.68f, 0.52f), rgba(0.12f, 0.12f, 0.14f), false},
     {Helm::Horned, rgba(0.10f, 0.20f, 0.26f), rgba(0.55f, 0.56f, 0.60f), rgba(0.42f, 0.30f, 0.20f), rgba(0.88f, 0.68f, 0.55f), rgba(0.85f, 0.42f, 0.12f), true},
     {Helm::DarkHorned, rgba(0.20f, 0.05f, 0.05f), rgba(0.16f, 0.15f, 0.18f), rgba(0.12f, 0.11f, 0.13f), rgba(0.80f, 0.60f, 0.45f), rgba(0.95f, 0.20f, 0.10f), false},
-    {Helm::Bald, rgba(0.26f, 0.18f, 0.08f), rgba(0.90f, 0.88f, 0.85f), rgba(0.65f, 0.40f, 0.15f), rgba(0.84f, 0.64f, 0.50f), rgba(0.92f, 0.92f, 0.90f), true},
+    {Helm::Bald, rgba(0.26f, 0.18f, 0.08f), rgba(0.90f, 0.88f, 0.85f), rgba(0.85f, 0.50f, 0.12f), rgba(0.62f, 0.44f, 0.32f), rgba(0.92f, 0.92f, 0.90f), true},
 };
 
 float sdEllipse(float x, float y, float cx, float cy, float rx, float ry) {
@@ -39,18 +41,43 @@ float sdEllipse(float x, float y, float cx, float cy, float rx, float ry) {
     return (std::sqrt(dx * dx + dy * dy) - 1) * std::fmin(rx, ry);
 }
 
-void paintPortrait(PaintCanvas& c, const Look& k) {
+// The gold-rimmed medallion with its backdrop lit round the head.
+void paintMedallion(PaintCanvas& c, Rgba back) {
     const float s = static_cast<float>(c.width()), u = s / 160.0f, m = s / 2;
-    const float hx = m, hy = 74 * u;  // head centre
+    const float hy = 74 * u;
     auto frame = [=](float x, float y) { return sdRoundRect(x, y, m, m, m - 2, m - 2, 22 * u); };
-    auto inside = [=](float x, float y) { return sdRoundRect(x, y, m, m, m - 9 * u, m - 9 * u, 16 * u); };
     c.fill(frame, palette::Outline);
     c.fill([=](float x, float y) { return frame(x, y) + 2 * u; },
            [=](float, float y) { return mix(palette::GoldLight, palette::GoldDark, y / s); });
-    c.fill(inside, [=](float x, float y) {
-        float r = std::hypot(x - m, y - hy) / (s * 0.7f);
-        return shade(k.back, 1.5f - r);
-    });
+    c.fill([=](float x, float y) { return sdRoundRect(x, y, m, m, m - 9 * u, m - 9 * u, 16 * u); },
+           [=](float x, float y) {
+               float r = std::hypot(x - m, y - hy) / (s * 0.7f);
+               return shade(back, 1.5f - r);
+           });
+}
+
+// A foe not yet chosen: the medallion in shadow with a gold question mark.
+void paintUnknownFoe(PaintCanvas& c) {
+    const float s = static_cast<float>(c.width()), u = s / 160.0f, m = s / 2;
+    paintMedallion(c, rgba(0.16f, 0.15f, 0.19f));
+    const float cx = m, cy = 60 * u, r = 22 * u, t = 7 * u;
+    auto mark = [=](float x, float y) {
+        // The hook is a ring without its lower left quarter; a stem and a dot below.
+        float ring = std::fabs(std::hypot(x - cx, y - cy) - r) - t;
+        float hook = std::fmax(ring, std::fmin(cx - x, y - cy));
+        float stem = sdSegment(x, y, cx, cy + r, cx, cy + r + 12 * u, t);
+        float dot = sdCircle(x, y, cx, cy + r + 36 * u, t + 1.5f * u);
+        return std::fmin(std::fmin(hook, stem), dot);
+    };
+    c.fill([=](float x, float y) { return mark(x - 2 * u, y - 3 * u); }, rgba(0, 0, 0, 0.5f));
+    c.fill(mark, [=](float, float y) { return mix(palette::GoldLight, palette::GoldDark, y / s); });
+}
+
+void paintPortrait(PaintCanvas& c, const Look& k) {
+    const float s = static_cast<float>(c.width()), u = s / 160.0f, m = s / 2;
+    const float hx = m, hy = 74 * u;  // head centre
+    auto inside = [=](float x, float y) { return sdRoundRect(x, y, m, m, m - 9 * u, m - 9 * u, 16 * u); };
+    paintMedallion(c, k.back);
     // Everything else stays inside the medallion.
     auto clip = [=](float d, float x, float y) { return std::fmax(d, inside(x, y)); };
     auto paint = [&](auto dist, auto colour) { c.fill([&](float x, float y) { return clip(dist(x, y), x, y); }, colour); };
@@ -169,6 +196,7 @@ void AddPortraitSprites(SpriteBook& book) {
         d.paint = [look](PaintCanvas& c, FontAtlas&) { paintPortrait(c, look); };
         return d;
     });
+    book.add("portrait_empty", {160, 160, 0, 0, [](PaintCanvas& c, FontAtlas&) { paintUnknownFoe(c); }});
 }
 
 }  // namespace app::desktop

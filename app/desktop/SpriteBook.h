@@ -36,7 +36,7 @@ private:
 // The groups, one file each.
 void AddFrameSprites(SpriteBook& book);     // backdrop, buttons, bars, sliders, panels
 void AddIconSprites(SpriteBook& book);      // coin, lock, star, back buttons, ...
-void AddPortraitSprites(SpriteBook& book);  // portrait_0 .. portrait_10
+void AddPortraitSprites(SpriteBook& book);  // portrait_0 .. portrait_10, portrait_empty
 void AddWheelSprites(SpriteBook& book);     // wheel, wheel_pointer
 void AddWeaponSprites(SpriteBook& book);    // the armoury's cards
 void AddControlSprites(SpriteBook& book);   // the level HUD: fight buttons, stick, pause, camera
