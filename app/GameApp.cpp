@@ -3,6 +3,7 @@
 #include "app/driver/AdsQueries.h"
 #include "app/driver/AnimQueries.h"
 #include "app/driver/AudioQueries.h"
+#include "app/driver/DungeonQueries.h"
 #include "app/driver/LevelQueries.h"
 #include "app/driver/WorldQueries.h"
 #include "content/Scenes.h"
@@ -31,6 +32,7 @@ GameApp::GameApp(const AppOptions& options, std::unique_ptr<engine::LinkOpener> 
     RegisterAnimQueries();
     RegisterAdsQueries();
     RegisterLevelQueries();
+    RegisterDungeonQueries();
     RegisterWorldQueries();
 }
 
