@@ -24,6 +24,7 @@ GameApp::GameApp(const AppOptions& options, std::unique_ptr<engine::LinkOpener> 
     // A new run: the static game state starts from its start values.
     GameContants::ResetToStartValues();
     engine_ = std::make_unique<engine::Engine>(OpenProfile(options_), std::move(links));
+    front_ = std::make_unique<engine::FrontEnd>(*engine_);
     engine_->random().reseed(options_.seed);
     if (!options_.settingsFile.empty()) engine_->settings().loadFile(options_.settingsFile, engine_->log());
     RegisterGame(*engine_, options_.adsPlan);
@@ -41,9 +42,7 @@ GameApp::~GameApp() = default;
 void GameApp::start() {
     engine_->scenes().loadScene(static_cast<int>(GameContants::SceneNames::Loading));
     // The load happens at the end of a frame; this zero-length one does it.
-    engine_->runFrame(0);
+    front_->runFrame(0);
 }
-
-void GameApp::frame(float unscaledSeconds) { engine_->runFrame(unscaledSeconds); }
 
 }  // namespace app

@@ -1,12 +1,13 @@
 #pragma once
 // One run of the game: the engine with the real profile store, the settings,
 // the game's operations and its three scenes. Front-ends (headless, desktop)
-// make one and feed it frames.
+// make one and feed it frames through frontEnd().
 #include <cstdint>
 #include <memory>
 #include <string>
 
 #include "engine/core/Engine.h"
+#include "engine/core/FrontEnd.h"
 
 namespace app {
 
@@ -31,14 +32,17 @@ public:
     ~GameApp();
 
     engine::Engine& engine() { return *engine_; }
+    // Frames, input, the app's background state, the screen and the sound device.
+    engine::FrontEnd& frontEnd() { return *front_; }
     const AppOptions& options() const { return options_; }
     // Loads the first scene (the loading scene); the first frame builds it.
     void start();
-    void frame(float unscaledSeconds);
+    void frame(float unscaledSeconds) { front_->runFrame(unscaledSeconds); }
 
 private:
     AppOptions options_;
     std::unique_ptr<engine::Engine> engine_;
+    std::unique_ptr<engine::FrontEnd> front_;
 };
 
 // Makes the store named by the options: a missing file is created; a file that

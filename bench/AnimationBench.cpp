@@ -10,6 +10,7 @@
 #include "engine/anim/AnimationSystem.h"
 #include "engine/anim/PoseAnimator.h"
 #include "engine/core/Engine.h"
+#include "engine/core/FrontEnd.h"
 #include "engine/core/Scene.h"
 #include "engine/store/MemoryStore.h"
 
@@ -24,6 +25,7 @@ public:
 
 struct Fight {
     std::unique_ptr<engine::Engine> eng;
+    std::unique_ptr<engine::FrontEnd> front;
     std::vector<engine::PoseAnimator*> animators;
     int frame = 0;
 
@@ -40,8 +42,9 @@ struct Fight {
                 animators.push_back(f.getComponent<engine::PoseAnimator>());
             }
         });
+        front = std::make_unique<engine::FrontEnd>(*eng);
         eng->scenes().loadScene(1);
-        eng->runFrame(0);
+        front->runFrame(0);
         for (auto* a : animators) a->setBool("IsArmed", true);
     }
 
@@ -61,7 +64,7 @@ void AnimationPassOf20Figures(benchmark::State& state) {
     Fight fight(20);
     for (int i = 0; i < 120; ++i) {  // warm: every figure bound and moving
         fight.drive();
-        fight.eng->runFrame(1.0f / 60);
+        fight.front->runFrame(1.0f / 60);
     }
     for (auto _ : state) {
         fight.drive();
@@ -75,11 +78,11 @@ void EngineFrameWith20Figures(benchmark::State& state) {
     Fight fight(20);
     for (int i = 0; i < 120; ++i) {
         fight.drive();
-        fight.eng->runFrame(1.0f / 60);
+        fight.front->runFrame(1.0f / 60);
     }
     for (auto _ : state) {
         fight.drive();
-        fight.eng->runFrame(1.0f / 60);
+        fight.front->runFrame(1.0f / 60);
     }
 }
 BENCHMARK(EngineFrameWith20Figures)->Unit(benchmark::kMicrosecond);

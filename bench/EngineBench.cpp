@@ -6,6 +6,7 @@
 
 #include "app/GameApp.h"
 #include "engine/core/Engine.h"
+#include "engine/core/FrontEnd.h"
 #include "engine/store/MemoryStore.h"
 #include "game/menu/Loading.h"
 #include "game/state/GameContants.h"
@@ -32,9 +33,10 @@ void FrameOfAScene(benchmark::State& state) {
         auto& root = s.createRoot("World");
         for (int i = 0; i < objects; ++i) root.createChild("Guard" + std::to_string(i)).addComponent<Spinner>();
     });
+    engine::FrontEnd front(eng);
     eng.scenes().loadScene(1);
-    eng.runFrame(0);
-    for (auto _ : state) eng.runFrame(1.0f / 60.0f);
+    front.runFrame(0);
+    for (auto _ : state) front.runFrame(1.0f / 60.0f);
 }
 BENCHMARK(FrameOfAScene)->Arg(100)->Arg(500)->Unit(benchmark::kMicrosecond);
 

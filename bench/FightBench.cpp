@@ -11,6 +11,7 @@
 #include "content/fighters/FighterTemplates.h"
 #include "content/fighters/GuardTemplates.h"
 #include "engine/core/Engine.h"
+#include "engine/core/FrontEnd.h"
 #include "engine/nav/NavSurface.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -29,6 +30,7 @@ constexpr int kBlades = 3;
 
 struct Fight {
     std::unique_ptr<engine::Engine> eng;
+    std::unique_ptr<engine::FrontEnd> front;
     engine::Ref<engine::GameObject> fighter;
     engine::TemplateRef blade;
     int frame = 0;
@@ -43,17 +45,17 @@ struct Fight {
     // thrown round the ring keep three in the air.
     void Play() {
         ++frame;
-        engine::Input& in = eng->input();
-        if (frame % 24 == 0) in.queueTap("RB");
-        if (frame % 180 == 90) in.queueDown("LB");
-        if (frame % 180 == 150) in.queueUp("LB");
+        engine::FrontEnd& in = *front;
+        if (frame % 24 == 0) in.keyTap("RB");
+        if (frame % 180 == 90) in.keyDown("LB");
+        if (frame % 180 == 150) in.keyUp("LB");
         if (BladesInFlight() < kBlades)
             if (auto f = fighter.lock()) {
                 const float a = static_cast<float>(frame) * 0.7f;
                 blade->instantiate(*eng->scenes().active(), f->transform().worldPosition() + engine::Vec3{0, 1.35f, 0},
                                    engine::Quat::fromAxisAngle({0, 1, 0}, a * 57.2957795f));
             }
-        eng->runFrame(kFrame);
+        front->runFrame(kFrame);
     }
 };
 
@@ -62,6 +64,8 @@ std::unique_ptr<Fight> MakeFight(int guards) {
     fight->eng = std::make_unique<engine::Engine>(std::make_unique<engine::MemoryStore>(),
                                                   std::make_unique<engine::LoggingLinkOpener>());
     engine::Engine& eng = *fight->eng;
+    fight->front = std::make_unique<engine::FrontEnd>(eng);
+    engine::FrontEnd& front = *fight->front;
     eng.log().setEchoToStderr(false);
     kit::DefineFightLayers(eng.physics().layers());
     Fight* f = fight.get();
@@ -97,11 +101,11 @@ std::unique_ptr<Fight> MakeFight(int guards) {
         }
     });
     eng.scenes().loadScene(1);
-    eng.runFrame(0);
-    eng.runFrame(kFrame);
+    front.runFrame(0);
+    front.runFrame(kFrame);
     // Nobody falls while it is timed: the fight goes on.
     for (kit::Character* c : kit::Character::Live()) c->maxHealth = c->currentHealth = 1e9f;
-    eng.input().queueTap("Weapon");
+    front.keyTap("Weapon");
     for (int i = 0; i < 240; ++i) fight->Play();  // the guards are on it, the blades in the air
     return fight;
 }

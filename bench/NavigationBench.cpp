@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/core/Engine.h"
+#include "engine/core/FrontEnd.h"
 #include "engine/nav/NavCrowd.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/physics/Collider.h"
@@ -29,7 +30,7 @@ Level LevelOf(std::function<void(engine::GameObject&)> build) {
     l.eng->log().setEchoToStderr(false);
     l.eng->scenes().registerBuilder(1, "Bench", [build](engine::Scene& s) { build(s.createRoot("World")); });
     l.eng->scenes().loadScene(1);
-    l.eng->runFrame(0);
+    engine::FrontEnd(*l.eng).runFrame(0);
     l.root = l.eng->scenes().active()->findRoot("World");
     return l;
 }

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "engine/core/Engine.h"
+#include "engine/core/FrontEnd.h"
 #include "engine/physics/CharacterMover.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -23,7 +24,7 @@ std::unique_ptr<engine::Engine> EngineWith(std::function<void(engine::GameObject
     eng->log().setEchoToStderr(false);
     eng->scenes().registerBuilder(1, "Bench", [build](engine::Scene& s) { build(s.createRoot("World")); });
     eng->scenes().loadScene(1);
-    eng->runFrame(0);
+    engine::FrontEnd(*eng).runFrame(0);
     return eng;
 }
 
@@ -62,8 +63,9 @@ void PhysicsStep100Bodies20Triggers(benchmark::State& state) {
             b.setVelocity({6 * std::cos(a), 2 * std::sin(a * 0.5f), 6 * std::sin(a)});
         }
     });
-    for (int i = 0; i < 100; ++i) eng->runFrame(0.02f);  // settled into the steady state
-    for (auto _ : state) eng->runFrame(0.02f);          // exactly one physics step a frame
+    engine::FrontEnd front(*eng);
+    for (int i = 0; i < 100; ++i) front.runFrame(0.02f);  // settled into the steady state
+    for (auto _ : state) front.runFrame(0.02f);          // exactly one physics step a frame
     auto stats = eng->physics().stats();
     state.counters["bodies"] = stats.bodies;
     state.counters["triggers"] = stats.triggers;
@@ -96,8 +98,9 @@ void CharacterMoves(benchmark::State& state) {
             g.addComponent<Circler>().phase = i * 0.7f;
         }
     });
-    for (int i = 0; i < 50; ++i) eng->runFrame(0.02f);
-    for (auto _ : state) eng->runFrame(0.02f);
+    engine::FrontEnd front(*eng);
+    for (int i = 0; i < 50; ++i) front.runFrame(0.02f);
+    for (auto _ : state) front.runFrame(0.02f);
     state.counters["characters"] = count;
 }
 BENCHMARK(CharacterMoves)->Arg(16)->Arg(64)->Unit(benchmark::kMicrosecond);

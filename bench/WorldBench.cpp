@@ -11,6 +11,7 @@
 #include "content/world/Environments.h"
 #include "content/world/WorldParts.h"
 #include "engine/core/Engine.h"
+#include "engine/core/FrontEnd.h"
 #include "engine/core/Scene.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/nav/Navigation.h"
@@ -34,10 +35,11 @@ void EnvironmentReady(benchmark::State& state, bool castle) {
         content::world::Environments env = content::world::BuildEnvironments(s);
         (castle ? env.castle : env.dungeon)->setActive(true);
     });
+    engine::FrontEnd front(*eng);
     for (auto _ : state) {
         eng->scenes().loadScene(1);
-        eng->runFrame(0);                 // built and shown: colliders join the world
-        eng->runFrame(1.0f / 60.0f);      // first update: the navigation mesh
+        front.runFrame(0);                // built and shown: colliders join the world
+        front.runFrame(1.0f / 60.0f);     // first update: the navigation mesh
         if (!engine::navigation().ready()) state.SkipWithError("no navigation mesh");
     }
     state.counters["polygons"] = engine::navigation().mesh() ? engine::navigation().mesh()->polygonCount() : 0;
@@ -55,7 +57,7 @@ void CastleNavMesh(benchmark::State& state) {
         content::world::BuildEnvironments(s).castle->setActive(true);
     });
     eng->scenes().loadScene(1);
-    eng->runFrame(0);
+    engine::FrontEnd(*eng).runFrame(0);
     engine::GameObject& castle = *eng->scenes().findPath("Environments/Castle");
     engine::NavBuildSettings settings;
     settings.layers = engine::layerBit(content::world::EnvironmentLayer());

@@ -20,7 +20,7 @@ DesktopFrontend::DesktopFrontend(GameApp& game, Clock::time_point started) : gam
 
 DesktopFrontend::~DesktopFrontend() {
     // The sound device goes before SDL does; the mixer keeps time without it.
-    game_.engine().audio().setOutput(nullptr);
+    game_.frontEnd().setAudioOutput(nullptr);
     renderer_.reset();
 }
 
@@ -36,14 +36,15 @@ bool DesktopFrontend::open(std::string& why) {
                               reinterpret_cast<const char*>(glGetString(GL_RENDERER)) + ")");
     window_.setVsync(true);
     box_ = window_.letterbox();
-    game_.engine().setScreenSize(box_.windowW, box_.windowH);
-    if (auto out = SdlAudioOutput::open(game_.engine().log())) game_.engine().audio().setOutput(std::move(out));
+    game_.frontEnd().setScreenSize(box_.windowW, box_.windowH);
+    if (auto out = SdlAudioOutput::open(game_.engine().log())) game_.frontEnd().setAudioOutput(std::move(out));
     lastPresent_ = Clock::now();
     return true;
 }
 
 void DesktopFrontend::pumpEvents() {
     engine::Engine& eng = game_.engine();
+    engine::FrontEnd& front = game_.frontEnd();
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
@@ -52,14 +53,14 @@ void DesktopFrontend::pumpEvents() {
                 closeRequested_ = true;
                 eng.quit();
                 break;
-            case SDL_APP_WILLENTERBACKGROUND: eng.setAppPaused(true); break;
-            case SDL_APP_DIDENTERFOREGROUND: eng.setAppPaused(false); break;
+            case SDL_APP_WILLENTERBACKGROUND: front.setAppPaused(true); break;
+            case SDL_APP_DIDENTERFOREGROUND: front.setAppPaused(false); break;
             case SDL_WINDOWEVENT:
-                if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) eng.setAppPaused(true);
-                if (e.window.event == SDL_WINDOWEVENT_RESTORED) eng.setAppPaused(false);
+                if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) front.setAppPaused(true);
+                if (e.window.event == SDL_WINDOWEVENT_RESTORED) front.setAppPaused(false);
                 if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
                     box_ = window_.letterbox();
-                    eng.setScreenSize(box_.windowW, box_.windowH);
+                    front.setScreenSize(box_.windowW, box_.windowH);
                 }
                 break;
             default: break;
@@ -67,10 +68,10 @@ void DesktopFrontend::pumpEvents() {
         if (e.type == SDL_KEYDOWN && e.key.keysym.scancode == SDL_SCANCODE_F1 && !e.key.repeat) debug_.toggle();
         if (!playerInput_) continue;
         bool covered = ads_.covering();
-        input_.handle(e, eng.input(), box_, window_.pointsToPixelsX(), window_.pointsToPixelsY(), list_, covered);
+        input_.handle(e, front, box_, window_.pointsToPixelsX(), window_.pointsToPixelsY(), list_, covered);
         if (auto click = input_.takeClick(); click && covered) ads_.click(*click);
     }
-    if (playerInput_) input_.updateAxes(eng.input());
+    if (playerInput_) input_.updateAxes(front);
 }
 
 void DesktopFrontend::frame(float gameSeconds) {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/core/Input.h"
+#include "engine/core/FrontEnd.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputButton.h"
 #include "engine/ui/Slider.h"
@@ -44,7 +44,7 @@ const SDL_Scancode kAxisKeys[8] = {SDL_SCANCODE_A,  SDL_SCANCODE_LEFT, SDL_SCANC
                                    SDL_SCANCODE_S,  SDL_SCANCODE_DOWN, SDL_SCANCODE_W,  SDL_SCANCODE_UP};
 }  // namespace
 
-void PlayerInput::handle(const SDL_Event& e, engine::Input& input, const Letterbox& box, float pxX, float pxY,
+void PlayerInput::handle(const SDL_Event& e, engine::FrontEnd& input, const Letterbox& box, float pxX, float pxY,
                          const DrawList& frame, bool blocked) {
     switch (e.type) {
         case SDL_KEYDOWN:
@@ -55,8 +55,8 @@ void PlayerInput::handle(const SDL_Event& e, engine::Input& input, const Letterb
             if (e.key.repeat) return;
             auto name = EngineKeyName(e.key.keysym.scancode);
             if (!name) return;
-            if (!down) input.queueUp(*name);
-            else if (!blocked) input.queueDown(*name);
+            if (!down) input.keyUp(*name);
+            else if (!blocked) input.keyDown(*name);
             return;
         }
         case SDL_MOUSEMOTION: {
@@ -76,15 +76,15 @@ void PlayerInput::handle(const SDL_Event& e, engine::Input& input, const Letterb
                 case SDL_BUTTON_LEFT:
                     if (down) {
                         // A click on a control is the control's, not a swing.
-                        if (!pointerDown(kMouse, p, frame, blocked) && !blocked) input.queueDown("Mouse0");
+                        if (!pointerDown(kMouse, p, frame, blocked) && !blocked) input.keyDown("Mouse0");
                     } else {
-                        input.queueUp("Mouse0");
+                        input.keyUp("Mouse0");
                         pointerUp(kMouse, p, frame, blocked);
                     }
                     return;
                 case SDL_BUTTON_RIGHT:
-                    if (!down) input.queueUp("Mouse1");
-                    else if (!blocked) input.queueDown("Mouse1");
+                    if (!down) input.keyUp("Mouse1");
+                    else if (!blocked) input.keyDown("Mouse1");
                     return;
                 case SDL_BUTTON_MIDDLE: middleHeld_ = down && !blocked; return;
                 default: return;
@@ -121,7 +121,7 @@ bool PlayerInput::anyStickHeld() const {
     return false;
 }
 
-void PlayerInput::updateAxes(engine::Input& input) {
+void PlayerInput::updateAxes(engine::FrontEnd& input) {
     // The camera turns by what the drags moved since the last frame.
     input.setAxis("Mouse X", look_.x);
     input.setAxis("Mouse Y", look_.y);
@@ -189,7 +189,7 @@ bool PlayerInput::pointerDown(PointerId id, engine::Vec2 p, const DrawList& fram
     return true;
 }
 
-void PlayerInput::pointerMove(PointerId id, engine::Vec2 p, engine::Input& input) {
+void PlayerInput::pointerMove(PointerId id, engine::Vec2 p, engine::FrontEnd& input) {
     pointer_ = p;
     input.setPointer(p);
     auto it = pointers_.find(id);

@@ -29,7 +29,7 @@
 #include "app/desktop/Letterbox.h"
 
 namespace engine {
-class Input;
+class FrontEnd;
 }
 
 namespace app::desktop {
@@ -42,10 +42,10 @@ public:
     // `lastFrame` holds what the player saw: the targets they could touch.
     // `blocked` is true while a full-screen ad covers the game: only key
     // releases get through (nothing stays stuck down).
-    void handle(const SDL_Event& e, engine::Input& input, const Letterbox& box, float pxPerPointX,
+    void handle(const SDL_Event& e, engine::FrontEnd& input, const Letterbox& box, float pxPerPointX,
                 float pxPerPointY, const DrawList& lastFrame, bool blocked);
     // Once per frame, before the engine's frame: the movement and look axes.
-    void updateAxes(engine::Input& input);
+    void updateAxes(engine::FrontEnd& input);
     engine::Vec2 pointer() const { return pointer_; }
     // Where a pointer was last released (once): the desktop's own overlays
     // (the ad's close button) take their clicks from here.
@@ -70,7 +70,7 @@ private:
 
     // Returns whether the press landed on a control.
     bool pointerDown(PointerId id, engine::Vec2 p, const DrawList& frame, bool blocked);
-    void pointerMove(PointerId id, engine::Vec2 p, engine::Input& input);
+    void pointerMove(PointerId id, engine::Vec2 p, engine::FrontEnd& input);
     void pointerUp(PointerId id, engine::Vec2 p, const DrawList& frame, bool blocked);
     void letGo(Pointer& pointer);
     void dragSlider(Pointer& pointer, engine::Vec2 p);

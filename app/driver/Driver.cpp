@@ -105,7 +105,7 @@ bool Driver::runLine(const std::string& rawLine, std::string& error) {
             error = "key takes a key name";
             return false;
         }
-        eng.input().queueTap(rest);
+        app_.frontEnd().keyTap(rest);
         return true;
     }
     // The fighter's inputs, as a player gives them: the move stick (held
@@ -122,8 +122,8 @@ bool Driver::runLine(const std::string& rawLine, std::string& error) {
                 error = "move takes a stick position from -1 to 1 on each axis";
                 return false;
             }
-            eng.input().setAxis("Horizontal", static_cast<float>(x));
-            eng.input().setAxis("Vertical", static_cast<float>(y));
+            app_.frontEnd().setAxis("Horizontal", static_cast<float>(x));
+            app_.frontEnd().setAxis("Vertical", static_cast<float>(y));
             return true;
         }
         kit::ThirdPersonCamera* camera = kit::ThirdPersonCamera::Main();
@@ -139,9 +139,9 @@ bool Driver::runLine(const std::string& rawLine, std::string& error) {
             error = cmd + " takes one input name";
             return false;
         }
-        if (cmd == "hold") eng.input().queueDown(rest);
-        else if (cmd == "release") eng.input().queueUp(rest);
-        else eng.input().queueTap(rest);
+        if (cmd == "hold") app_.frontEnd().keyDown(rest);
+        else if (cmd == "release") app_.frontEnd().keyUp(rest);
+        else app_.frontEnd().keyTap(rest);
         return true;
     }
     if (cmd == "press") {
@@ -232,7 +232,7 @@ bool Driver::runLine(const std::string& rawLine, std::string& error) {
     }
     if (cmd == "tree") return tree(rest, error);
     if (cmd == "pause" || cmd == "resume") {
-        eng.setAppPaused(cmd == "pause");
+        app_.frontEnd().setAppPaused(cmd == "pause");
         return true;
     }
     if (cmd == "screenshot") {

@@ -24,17 +24,20 @@ class AudioMixer {
 public:
     void add(AudioSource& source);
     void remove(AudioSource& source);
-    void setOutput(std::unique_ptr<AudioOutput> output) { output_ = std::move(output); }
     bool hasOutput() const { return output_ != nullptr; }
 
-    void frame(float unscaledSeconds);
-    // Mixes `frames` stereo frames at `rate` into out (interleaved L R) and moves
-    // the playheads by that much.
+    // For an output: mixes `frames` stereo frames at `rate` into out
+    // (interleaved L R) and moves the playheads by that much.
     void mix(float* out, int frames, int rate);
     float masterVolume = 1.0f;
     std::vector<AudioSource*> sources() const;
 
 private:
+    friend class Engine;    // runs the frame
+    friend class FrontEnd;  // plugs in the sound device
+    void setOutput(std::unique_ptr<AudioOutput> output) { output_ = std::move(output); }
+    void frame(float unscaledSeconds);
+
     std::vector<Ref<AudioSource>> sources_;
     std::unique_ptr<AudioOutput> output_;
 };

@@ -1,13 +1,16 @@
 #pragma once
 // The engine: owns time, input, scenes, the preference store and the services,
 // and runs one frame at a time. The front-end (desktop or headless) creates one
-// Engine, hands it a frame duration per frame, and draws what the scene holds.
+// Engine, hands it a frame duration per frame through a FrontEnd (FrontEnd.h),
+// and draws what the scene holds.
 //
 // Game code reaches the running engine through the free functions at the end
 // (engine::time(), engine::store(), ...); there is exactly one per process at a
-// time, set by the Engine's constructor.
+// time, set by the Engine's constructor. What only a front-end may do (run a
+// frame, tell it the app went to the background, give it the screen size) is
+// private here and open to FrontEnd alone.
 //
-// Order inside runFrame(dt):
+// Order inside a frame:
 //   1. time and input advance; posted calls that are due run
 //   2. onFirstUpdate for components that have not had it; the navigation
 //      crowd steers its agents (engine/nav/Navigation.h)
@@ -57,9 +60,6 @@ public:
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
-    void runFrame(float unscaledSeconds);
-    // The app went into the background or came back: onAppPause on every live component.
-    void setAppPaused(bool paused);
     bool appPaused() const { return paused_; }
 
     Time& time() { return time_; }
@@ -89,7 +89,6 @@ public:
     static constexpr int kQualityLevels = 6;  // 0..5
     int screenWidth() const { return screenW_; }
     int screenHeight() const { return screenH_; }
-    void setScreenSize(int w, int h) { screenW_ = w; screenH_ = h; }
 
     // Every live component, surviving objects first, then the running scene, in
     // hierarchy order (parents first). Used by the driver and by the frame walk.
@@ -98,6 +97,12 @@ public:
     static Engine* current() { return current_; }
 
 private:
+    friend class FrontEnd;
+    void runFrame(float unscaledSeconds);
+    // The app went into the background or came back: onAppPause on every live component.
+    void setAppPaused(bool paused);
+    void setScreenSize(int w, int h) { screenW_ = w; screenH_ = h; }
+
     struct Posted { double due; uint64_t seq; std::function<void()> call; };
     void runPosted();
 

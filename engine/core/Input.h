@@ -2,7 +2,9 @@
 // Input by name. Keys: "Escape" (the back key), "Alpha1".."Alpha9", "Space",
 // "LeftShift", "W", "A", "S", "D", ..., mouse buttons "Mouse0", "Mouse1".
 // On-screen buttons of the fighter kit ("RB", "RT", "LB", "TR") are keys too.
-// Backends and the driver queue changes; they take effect at the next frame.
+// Game code reads; the front-ends and the driver feed it through FrontEnd (and
+// the on-screen controls, InputButton and TouchStick, feed it themselves), and
+// what they feed takes effect at the start of the next frame.
 #include <map>
 #include <set>
 #include <string>
@@ -15,15 +17,6 @@ namespace engine {
 
 class Input {
 public:
-    // Backend side.
-    void queueDown(std::string name);
-    void queueUp(std::string name);
-    void queueTap(std::string name);  // down next frame, up the frame after
-    void setAxis(std::string name, float value) { axes_[std::move(name)] = value; }
-    void setPointer(Vec2 referencePixels) { pointer_ = referencePixels; }
-    void beginFrame();  // applies what was queued
-
-    // Game side.
     bool getKeyDown(std::string_view name) const { return down_.count(std::string(name)) != 0; }
     bool getKey(std::string_view name) const { return held_.count(std::string(name)) != 0; }
     bool getKeyUp(std::string_view name) const { return up_.count(std::string(name)) != 0; }
@@ -31,6 +24,17 @@ public:
     Vec2 pointer() const { return pointer_; }
 
 private:
+    friend class FrontEnd;     // feeds it
+    friend class InputButton;  // on-screen controls are input devices too
+    friend class TouchStick;
+    friend class Engine;       // applies what was fed, at the start of each frame
+    void queueDown(std::string name);
+    void queueUp(std::string name);
+    void queueTap(std::string name);  // down next frame, up the frame after
+    void setAxis(std::string name, float value) { axes_[std::move(name)] = value; }
+    void setPointer(Vec2 referencePixels) { pointer_ = referencePixels; }
+    void beginFrame();
+
     struct Change { std::string name; bool down; };
     std::vector<Change> queued_;
     std::vector<std::string> tapsToRelease_;

@@ -82,15 +82,17 @@ public:
     // Marks the object destroyed now; it goes at the end of the frame.
     void queueDestroy(GameObject& object);
 
-    // Engine side: called at the end of each frame.
+    bool hasBuilder(int buildIndex) const { return builders_.count(buildIndex) != 0; }
+
+private:
+    friend class Engine;
+    // At the end of each frame: destroyed objects go, then a requested load happens.
     void endOfFrame();
     // The app ends: the running scene and then the surviving objects are
     // destroyed with their callbacks, so each can finish what it owes the
     // profile (a wheel mid-turn pays its award).
     void shutdown();
-    bool hasBuilder(int buildIndex) const { return builders_.count(buildIndex) != 0; }
 
-private:
     void replaceWith(int buildIndex);
     struct Entry { std::string name; Builder build; };
     std::map<int, Entry> builders_;

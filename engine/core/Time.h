@@ -19,7 +19,9 @@ public:
     float fixedDeltaTime() const { return fixedDelta_; }
     void setFixedDeltaTime(float seconds) { fixedDelta_ = seconds; }
 
-    // Called by the engine at the start of each frame.
+private:
+    friend class Engine;
+    // At the start of each frame.
     void beginFrame(float unscaledSeconds);
     // How many physics steps this frame runs (consumes the accumulated time).
     int takePhysicsSteps();
@@ -27,7 +29,6 @@ public:
     // of a step (0 to 1): what render interpolation blends by.
     float physicsStepFraction() const;
 
-private:
     float scale_ = 1.0f;
     float delta_ = 0;
     float unscaledDelta_ = 0;

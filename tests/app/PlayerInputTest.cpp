@@ -43,7 +43,7 @@ protected:
         e.tfinger.fingerId = id;
         e.tfinger.x = at.x / 1280.0f;
         e.tfinger.y = 1 - at.y / 720.0f;
-        input.handle(e, eng->input(), box, 1, 1, frame, false);
+        input.handle(e, *front, box, 1, 1, frame, false);
     }
     void Mouse(Uint32 type, engine::Vec2 at) {
         SDL_Event e{};
@@ -51,10 +51,10 @@ protected:
         e.button.button = SDL_BUTTON_LEFT;
         e.button.x = static_cast<int>(at.x);
         e.button.y = static_cast<int>(720 - at.y);
-        input.handle(e, eng->input(), box, 1, 1, frame, false);
+        input.handle(e, *front, box, 1, 1, frame, false);
     }
     void Frame() {
-        input.updateAxes(eng->input());
+        input.updateAxes(*front);
         Frames(1);
     }
     PlayerInput input;

@@ -12,6 +12,7 @@
 #include "engine/anim/ClipBuilder.h"
 #include "engine/anim/HumanoidRig.h"
 #include "engine/anim/PoseAnimator.h"
+#include "engine/core/FrontEnd.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Animator.h"
 
@@ -59,7 +60,7 @@ protected:
     void Step(int frames, float dt) {
         for (int i = 0; i < frames; ++i) {
             if (log_) ++log_->frame;
-            eng->runFrame(dt);
+            front->runFrame(dt);
         }
     }
 
@@ -325,14 +326,15 @@ std::vector<engine::JointPose> RunOnce() {
         engine::BuildHumanoidRig(*figure);
         figure->addComponent<PoseAnimator>(c.build());
     });
+    engine::FrontEnd front(eng);
     eng.scenes().loadScene(1);
-    eng.runFrame(0);
+    front.runFrame(0);
     auto* anim = figure->getComponent<PoseAnimator>();
     std::vector<engine::JointPose> trace;
     for (int frame = 0; frame < 400; ++frame) {
         anim->setFloat("Speed", 3.0f * std::sin(frame * 0.05f) + 2.5f);
         if (frame % 97 == 13) anim->setTrigger("Attack");
-        eng.runFrame(frame % 7 == 0 ? 0.05f : 1.0f / 60);
+        front.runFrame(frame % 7 == 0 ? 0.05f : 1.0f / 60);
         for (const engine::JointPose& p : anim->pose()) trace.push_back(p);
     }
     return trace;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/core/FrontEnd.h"
 #include "engine/store/MemoryStore.h"
 
 namespace enginetest {
@@ -40,21 +41,26 @@ protected:
         eng = std::make_unique<engine::Engine>(std::make_unique<engine::MemoryStore>(),
                                                std::make_unique<engine::LoggingLinkOpener>());
         eng->log().setEchoToStderr(false);
+        front = std::make_unique<engine::FrontEnd>(*eng);
     }
-    void TearDown() override { eng.reset(); }
+    void TearDown() override {
+        front.reset();
+        eng.reset();
+    }
 
     // Registers a builder for scene 1, loads it and runs the frame that starts it.
     void StartScene(std::function<void(engine::Scene&)> build) {
         eng->scenes().registerBuilder(1, "Test", std::move(build));
         eng->scenes().loadScene(1);
-        eng->runFrame(0);
+        front->runFrame(0);
     }
     void Frames(int n, float dt = 1.0f / 60.0f) {
-        for (int i = 0; i < n; ++i) eng->runFrame(dt);
+        for (int i = 0; i < n; ++i) front->runFrame(dt);
     }
     engine::Scene& S() { return *eng->scenes().active(); }
 
     std::unique_ptr<engine::Engine> eng;
+    std::unique_ptr<engine::FrontEnd> front;  // what the desktop or headless runner would do
 };
 
 }  // namespace enginetest

@@ -49,7 +49,7 @@ TEST_F(EngineTest, DestroyTakesEffectAtTheEndOfTheFrameChildrenFirst) {
     engine::destroy(root);
     EXPECT_FALSE(handle.expired()) << "the object must stay until the frame ends";
     EXPECT_EQ(S().findRoot("Root"), nullptr) << "a destroyed object is no longer found";
-    eng->scenes().endOfFrame();
+    Frames(1);
     EXPECT_TRUE(handle.expired());
     EXPECT_EQ(calls(), (Strings{"child.hidden", "root.hidden", "child.destroyed", "root.destroyed"}));
 }

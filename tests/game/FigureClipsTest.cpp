@@ -15,6 +15,7 @@
 #include "content/models/Figure.h"
 #include "engine/anim/PoseAnimator.h"
 #include "engine/core/Engine.h"
+#include "engine/core/FrontEnd.h"
 #include "engine/store/MemoryStore.h"
 
 namespace {
@@ -36,8 +37,9 @@ protected:
             figure_ = &content::BuildFigure(s.createRoot("World"), content::FighterLook(0));
         });
         eng_->scenes().loadScene(1);
-        eng_->runFrame(0);
-        eng_->runFrame(1.0f / 60);
+        engine::FrontEnd front(*eng_);
+        front.runFrame(0);
+        front.runFrame(1.0f / 60);
         animator_ = figure_->getComponent<engine::PoseAnimator>();
         ASSERT_NE(animator_, nullptr);
         animator_->setEnabled(false);  // posed by hand below

@@ -151,7 +151,7 @@ TEST_F(Wheel, TheWheelRestsExactlyOnItsTargetEvenWithLongFrames) {
         Spin(sector++);
         float previous = WheelAngle();
         for (int i = 0; i < 1000 && W()._isStarted; ++i) {
-            Engine().runFrame(dt);
+            Frame(dt);
             if (W()._isStarted) {
                 EXPECT_LE(WheelAngle(), previous);  // one way only, never past the target
                 EXPECT_GE(WheelAngle(), W()._finalAngle);

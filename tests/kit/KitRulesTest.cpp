@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Engine.h"
+#include "engine/core/FrontEnd.h"
 #include "engine/store/MemoryStore.h"
 #include "kit/ai/AttackTokens.h"
 #include "kit/input/GenericInput.h"
@@ -18,10 +19,12 @@ protected:
         eng->log().setEchoToStderr(false);
         eng->scenes().registerBuilder(1, "Test", [](engine::Scene&) {});
         eng->scenes().loadScene(1);
-        eng->runFrame(0);
+        front = std::make_unique<engine::FrontEnd>(*eng);
+        front->runFrame(0);
     }
-    void Frame() { eng->runFrame(1.0f / 60); }
+    void Frame() { front->runFrame(1.0f / 60); }
     std::unique_ptr<engine::Engine> eng;
+    std::unique_ptr<engine::FrontEnd> front;
 };
 
 class Probe : public engine::Component {
@@ -53,21 +56,21 @@ TEST(DamageRules, ABlowIsTheDefaultPlusTheWeaponAndABlockTakesItsRateOffUpToNine
 
 TEST_F(KitEngineTest, AnInputCountsWhicheverOfItsNamesIsUsedAndAnAxisPressesOnceAsItCrosses) {
     kit::GenericInput strong{"Alpha1", "RT", "RT", kit::GenericInput::Axis};
-    eng->input().queueDown("RT");  // the on-screen button
+    front->keyDown("RT");  // the on-screen button
     Frame();
     EXPECT_TRUE(strong.GetButtonDown());
-    eng->input().queueUp("RT");
+    front->keyUp("RT");
     Frame();
     EXPECT_FALSE(strong.GetButton());
 
-    eng->input().setAxis("RT", 0.9f);  // the controller's trigger
+    front->setAxis("RT", 0.9f);  // the controller's trigger
     Frame();
     EXPECT_TRUE(strong.GetButtonDown());
     EXPECT_TRUE(strong.GetButtonDown()) << "asked twice in a frame, the same answer";
     Frame();
     EXPECT_FALSE(strong.GetButtonDown());
     EXPECT_TRUE(strong.GetButton());
-    eng->input().setAxis("RT", 0.2f);
+    front->setAxis("RT", 0.2f);
     Frame();
     EXPECT_TRUE(strong.GetButtonUp());
 }

@@ -90,6 +90,8 @@ protected:
     void Frames(int n) {
         for (int i = 0; i < n; ++i) app_->frame(app::GameApp::kHeadlessFrameSeconds);
     }
+    // One frame of any length (a stall, a slow machine).
+    void Frame(float seconds) { app_->frame(seconds); }
     void Wait(float seconds) { Run("wait " + std::to_string(seconds)); }
 
     // Runs driver lines; fails the test on the first line that fails.

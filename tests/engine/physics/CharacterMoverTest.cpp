@@ -65,7 +65,7 @@ TEST_F(PhysicsTest, ACharacterDrivenAtALongFrameTimeStaysOnItsSideOfAThinWall) {
     StaticBox("Wall", {3, 1, 0}, {0.04f, 2, 6});
     CharacterMover& c = Character("Runner", {0, 0, 0});
     c.gameObject().addComponent<Walker>().walk = {60, 0, 0};
-    for (int i = 0; i < 20; ++i) eng->runFrame(0.25f);  // four frames a second, eight steps each
+    for (int i = 0; i < 20; ++i) front->runFrame(0.25f);  // four frames a second, eight steps each
     EXPECT_LT(c.position().x, 3 - c.radius);
     EXPECT_GT(c.position().x, 3 - c.radius - 0.1f);
     EXPECT_TRUE(c.isOnFloor());

@@ -3,6 +3,8 @@
 
 #include <cstring>
 
+#include "engine/core/FrontEnd.h"
+
 using namespace physicstest;
 
 namespace {
@@ -44,9 +46,10 @@ std::vector<float> RunOnce() {
         hero.addComponent<engine::CharacterMover>();
         hero.addComponent<Pusher>();
     });
+    engine::FrontEnd front(eng);
     eng.scenes().loadScene(1);
-    eng.runFrame(0);
-    for (int i = 0; i < 240; ++i) eng.runFrame(1.0f / 60.0f);
+    front.runFrame(0);
+    for (int i = 0; i < 240; ++i) front.runFrame(1.0f / 60.0f);
     std::vector<float> poses;
     eng.scenes().active()->findRoot("World")->visit([&](GameObject& o) {
         Vec3 p = o.transform().worldPosition();
