@@ -107,10 +107,11 @@ void AdSimulation::setBannerVisible(Net net, bool visible) {
     record(net, AdKind::Banner, visible ? "shown" : "hidden");
 }
 
-std::shared_ptr<AdSimulation> InstallSimulatedNetworks(AdsPlan plan) {
+std::shared_ptr<AdSimulation> InstallSimulatedNetworks(AdsPlan plan, NetBPlacements placementsB) {
     auto sim = std::make_shared<AdSimulation>(std::move(plan));
     installedSimulation() = sim;
-    InstallNetworks({std::make_shared<SimulatedNetworkA>(sim), std::make_shared<SimulatedNetworkB>(sim)});
+    InstallNetworks({std::make_shared<SimulatedNetworkA>(sim),
+                     std::make_shared<SimulatedNetworkB>(sim, std::move(placementsB))});
     return sim;
 }
 

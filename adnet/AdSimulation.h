@@ -93,9 +93,12 @@ private:
     bool banner_[2] = {false, false};
 };
 
+struct NetBPlacements;
+
 // Makes both simulated networks over one simulation and installs them as the
-// run's networks (Networks.h). Returns the simulation for the app and tests.
-std::shared_ptr<AdSimulation> InstallSimulatedNetworks(AdsPlan plan);
+// run's networks (Networks.h); network B serves the given placements. Returns
+// the simulation for the app and tests.
+std::shared_ptr<AdSimulation> InstallSimulatedNetworks(AdsPlan plan, NetBPlacements placementsB);
 // The simulation installed last, or null.
 AdSimulation* RunningSimulation();
 

@@ -1,6 +1,6 @@
 #pragma once
 // The ad networks this run talks to. The app installs them before the first
-// scene (the simulated ones, see SimulatedAds.h); the ad manager reads them.
+// scene (the simulated ones, see AdSimulation.h); the ad manager reads them.
 // Either may be missing, and then the manager has nothing to ask.
 #include <memory>
 

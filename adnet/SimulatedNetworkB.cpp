@@ -5,11 +5,10 @@
 namespace adnet {
 
 std::optional<AdKind> SimulatedNetworkB::kindOf(const std::string& placementId) const {
-    const engine::Settings& s = engine::settings();
     if (placementId.empty()) return std::nullopt;
-    if (placementId == s.get("netb.interstitial")) return AdKind::Interstitial;
-    if (placementId == s.get("netb.rewarded")) return AdKind::Rewarded;
-    if (placementId == s.get("netb.banner")) return AdKind::Banner;
+    if (placementId == placements_.interstitial) return AdKind::Interstitial;
+    if (placementId == placements_.rewarded) return AdKind::Rewarded;
+    if (placementId == placements_.banner) return AdKind::Banner;
     return std::nullopt;
 }
 

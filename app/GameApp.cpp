@@ -1,5 +1,7 @@
 #include "app/GameApp.h"
 
+#include "adnet/AdSimulation.h"
+#include "adnet/SimulatedNetworkB.h"
 #include "app/driver/AdsQueries.h"
 #include "app/driver/AnimQueries.h"
 #include "app/driver/AudioQueries.h"
@@ -20,14 +22,29 @@ std::unique_ptr<engine::PreferenceStore> OpenProfile(const AppOptions& options) 
     return std::make_unique<engine::SqliteStore>(path);
 }
 
+namespace {
+
+// There are no real ad networks here: both are simulated, under the run's plan.
+// Network B knows the placements the game is set up with, as a real network
+// knows those made for the game. A plan that cannot be read stops the run with
+// its reason (AdsPlanError) before any scene is built.
+void InstallAdNetworks(const engine::Settings& settings, const std::string& plan) {
+    adnet::InstallSimulatedNetworks(
+        adnet::AdsPlan::Parse(plan),
+        {settings.get("netb.interstitial"), settings.get("netb.rewarded"), settings.get("netb.banner")});
+}
+
+}  // namespace
+
 GameApp::GameApp(const AppOptions& options, std::unique_ptr<engine::LinkOpener> links) : options_(options) {
     // A new run: the static game state starts from its start values.
     GameContants::ResetToStartValues();
     engine_ = std::make_unique<engine::Engine>(OpenProfile(options_), std::move(links));
     front_ = std::make_unique<engine::FrontEnd>(*engine_);
     engine_->random().reseed(options_.seed);
+    RegisterGame(*engine_);
     if (!options_.settingsFile.empty()) engine_->settings().loadFile(options_.settingsFile, engine_->log());
-    RegisterGame(*engine_, options_.adsPlan);
+    InstallAdNetworks(engine_->settings(), options_.adsPlan);
     content::RegisterScenes(engine_->scenes());
     RegisterAudioQueries();
     RegisterAnimQueries();

@@ -1,7 +1,7 @@
 #pragma once
 // One run of the game: the engine with the real profile store, the settings,
-// the game's operations and its three scenes. Front-ends (headless, desktop)
-// make one and feed it frames through frontEnd().
+// the game's operations, the simulated ad networks and the three scenes.
+// Front-ends (headless, desktop) make one and feed it frames through frontEnd().
 #include <cstdint>
 #include <memory>
 #include <string>

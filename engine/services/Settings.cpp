@@ -11,33 +11,6 @@ namespace engine {
 
 namespace {
 
-// Placeholders in the shape the real values take; a release build gets its own
-// ids from its settings file, so none is written into the game's code.
-const std::map<std::string, std::string, std::less<>>& builtInDefaults() {
-    static const std::map<std::string, std::string, std::less<>> defaults = {
-        {"link.more_games", "https://example.com/bladekeep/more-games"},
-        {"link.rate_us", "market://details?id=com.example.bladekeep"},
-        {"link.privacy_policy", "https://example.com/bladekeep/privacy"},
-
-        // Network B: a 7-digit game id per platform, short placement names.
-        {"netb.android_game_id", "1234567"},
-        {"netb.ios_game_id", "1234568"},
-        {"netb.test_mode", "true"},
-        {"netb.interstitial", "Interstitial_Android"},
-        {"netb.rewarded", "Rewarded_Android"},
-        {"netb.banner", "Banner_Android"},
-
-        // Network A: a 16-digit publisher number, then the app ('~') or unit ('/') number.
-        {"neta.app_id", "pub-0000000000000000~0000000000"},
-        {"neta.banner", "pub-0000000000000000/0000000001"},
-        {"neta.interstitial", "pub-0000000000000000/0000000002"},
-        {"neta.rewarded_interstitial", "pub-0000000000000000/0000000003"},
-        {"neta.rewarded", "pub-0000000000000000/0000000003"},
-        {"neta.app_open", "pub-0000000000000000/0000000004"},
-    };
-    return defaults;
-}
-
 bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v'; }
 
 std::string_view trim(std::string_view s) {
@@ -59,7 +32,12 @@ bool isSwitch(std::string_view defaultValue) { return defaultValue == "true" || 
 
 }  // namespace
 
-Settings::Settings() : values_(builtInDefaults()) {}
+void Settings::addDefaults(const Values& defaults) {
+    for (const auto& [key, value] : defaults) {
+        defaults_[key] = value;
+        values_[key] = value;
+    }
+}
 
 bool Settings::loadFile(const std::string& path, Log& log) {
     std::error_code ec;
@@ -76,7 +54,6 @@ bool Settings::loadFile(const std::string& path, Log& log) {
         return false;
     }
 
-    const auto& defaults = builtInDefaults();
     std::string raw;
     int lineNo = 0;
     while (std::getline(in, raw)) {
@@ -98,8 +75,8 @@ bool Settings::loadFile(const std::string& path, Log& log) {
             log.line(where + "no key before '=', skipped");
             continue;
         }
-        auto def = defaults.find(key);
-        if (def == defaults.end()) {
+        auto def = defaults_.find(key);
+        if (def == defaults_.end()) {
             log.line(where + "unknown key \"" + std::string(key) + "\", skipped");
             continue;
         }

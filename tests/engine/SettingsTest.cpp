@@ -3,11 +3,9 @@
 
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <stdexcept>
 #include <string>
 
-#include "engine/services/LinkOpener.h"
 #include "engine/services/Log.h"
 #include "engine/services/Settings.h"
 
@@ -16,6 +14,22 @@ using engine::Log;
 using engine::Settings;
 
 namespace {
+
+// Keys in the shapes a game declares: ids, a switch, a link.
+const Settings::Values kDefaults = {
+    {"netb.android_game_id", "1234567"},
+    {"netb.ios_game_id", "1234568"},
+    {"netb.test_mode", "true"},
+    {"netb.banner", "Banner_Android"},
+    {"neta.banner", "pub-0000000000000000/0000000001"},
+    {"link.more_games", "https://example.com/more-games"},
+};
+
+Settings WithDefaults() {
+    Settings s;
+    s.addDefaults(kDefaults);
+    return s;
+}
 
 class SettingsFile : public ::testing::Test {
 protected:
@@ -37,35 +51,10 @@ protected:
 
     fs::path dir_;
     Log log_;
-    Settings settings_;
+    Settings settings_ = WithDefaults();
 };
 
 }  // namespace
-
-// The built-in ids are placeholders, but in the shapes the ad networks expect,
-// and the links are ones the link opener accepts.
-TEST(SettingsDefaults, HaveTheShapesTheirUsersExpect) {
-    const Settings s;
-    const std::regex sevenDigits("[0-9]{7}");
-    const std::regex appId("pub-[0-9]{16}~[0-9]{10}");
-    const std::regex unitId("pub-[0-9]{16}/[0-9]{10}");
-    EXPECT_TRUE(std::regex_match(s.get("netb.android_game_id"), sevenDigits));
-    EXPECT_TRUE(std::regex_match(s.get("netb.ios_game_id"), sevenDigits));
-    EXPECT_NE(s.get("netb.android_game_id"), s.get("netb.ios_game_id"));
-    EXPECT_TRUE(s.getBool("netb.test_mode"));
-    for (const char* key : {"netb.interstitial", "netb.rewarded", "netb.banner"}) {
-        EXPECT_FALSE(s.get(key).empty()) << key;
-        EXPECT_LE(s.get(key).size(), 32u) << key;
-    }
-    EXPECT_TRUE(std::regex_match(s.get("neta.app_id"), appId));
-    for (const char* key :
-         {"neta.banner", "neta.interstitial", "neta.rewarded_interstitial", "neta.rewarded", "neta.app_open"})
-        EXPECT_TRUE(std::regex_match(s.get(key), unitId)) << key << " = " << s.get(key);
-    for (const char* key : {"link.more_games", "link.rate_us", "link.privacy_policy"})
-        EXPECT_TRUE(engine::LinkOpener::isAllowed(s.get(key))) << key << " = " << s.get(key);
-    EXPECT_EQ(s.get("no.such.key"), "");
-    EXPECT_FALSE(s.getBool("no.such.key"));
-}
 
 TEST_F(SettingsFile, OverridesDefaultsAndLeavesTheRest) {
     const std::string before = settings_.get("neta.banner");
@@ -88,7 +77,7 @@ TEST_F(SettingsFile, OverridesDefaultsAndLeavesTheRest) {
 }
 
 TEST_F(SettingsFile, BadLinesAreLoggedWithTheirPlaceAndSkipped) {
-    const Settings defaults;
+    const Settings defaults = WithDefaults();
     const std::string path = write(
         "netb.ios_game_id 1111111\n"          // 1: no '='
         "netb.secret_key = hunter2\n"         // 2: unknown key
@@ -113,7 +102,7 @@ TEST_F(SettingsFile, BadLinesAreLoggedWithTheirPlaceAndSkipped) {
 }
 
 TEST_F(SettingsFile, MissingFileLogsOnceAndKeepsDefaults) {
-    const Settings defaults;
+    const Settings defaults = WithDefaults();
     const std::string path = (dir_ / "absent.txt").string();
     EXPECT_FALSE(settings_.loadFile(path, log_));
     EXPECT_EQ(log_.recent(), std::vector<std::string>{"settings: " + path + " not found, using built-in defaults"});
@@ -125,7 +114,7 @@ TEST(SettingsBool, OnlyTrueAndOneAreTrue) {
         {"true", true}, {"1", true}, {"false", false}, {"0", false}, {"", false}, {"yes", false}, {"TRUE", false},
     };
     for (const auto& [text, expected] : cases) {
-        Settings s;
+        Settings s = WithDefaults();
         s.set("netb.test_mode", text);
         EXPECT_EQ(s.getBool("netb.test_mode"), expected) << '"' << text << '"';
     }
