@@ -3,8 +3,9 @@
 // that scene content binds a button to "PlayerMenuController.UpgradePlayerStatus"
 // with argument 0 and the driver can call the same operation.
 //
-//   ops.add<&PlayerMenuController::UpgradePlayerStatus>("PlayerMenuController", "UpgradePlayerStatus");
+//   ops.add<&PlayerMenuController::UpgradePlayerStatus>("UpgradePlayerStatus");
 //
+// The class is the one the method belongs to, named once by its BK_COMPONENT.
 // An operation takes no argument or one int, float, bool or string.
 #include <functional>
 #include <map>
@@ -33,16 +34,9 @@ public:
         Invoker invoke;
     };
 
-    // The class is the one the method belongs to, named by its BK_COMPONENT:
     //   ops.add<&HUD::gameResumed>("gameResumed");
     template <auto Method>
     void add(std::string opName) {
-        using C = typename MethodTraits<decltype(Method)>::Class;
-        add<Method>(C::kClassName, std::move(opName));
-    }
-
-    template <auto Method>
-    void add(std::string className, std::string opName) {
         using Traits = MethodTraits<decltype(Method)>;
         using C = typename Traits::Class;
         Entry e;
@@ -55,7 +49,7 @@ public:
                 (self.*Method)(convert<typename Traits::Arg>(arg));
             }
         };
-        entries_[key(className, opName)] = std::move(e);
+        entries_[key(C::kClassName, opName)] = std::move(e);
     }
 
     const Entry* find(std::string_view className, std::string_view opName) const;

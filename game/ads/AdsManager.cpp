@@ -440,9 +440,9 @@ void AdsManager::showBannerAdIfHideAutomatically() {
 }
 
 void AdsManager::RegisterOperations(engine::Operations& ops) {
-    ops.add<&AdsManager::showInterstitialAdsInCounter>("AdsManager", "showInterstitialAdsInCounter");
-    ops.add<&AdsManager::HideAllTypeOfBannerAds>("AdsManager", "HideAllTypeOfBannerAds");
-    ops.add<&AdsManager::showBannerAdIfHideAutomatically>("AdsManager", "showBannerAdIfHideAutomatically");
-    ops.add<&AdsManager::LoadOpenAppNetA>("AdsManager", "LoadOpenAppNetA");
-    ops.add<&AdsManager::ShowOpenAppNetAAdIfAvailable>("AdsManager", "ShowOpenAppNetAAdIfAvailable");
+    ops.add<&AdsManager::showInterstitialAdsInCounter>("showInterstitialAdsInCounter");
+    ops.add<&AdsManager::HideAllTypeOfBannerAds>("HideAllTypeOfBannerAds");
+    ops.add<&AdsManager::showBannerAdIfHideAutomatically>("showBannerAdIfHideAutomatically");
+    ops.add<&AdsManager::LoadOpenAppNetA>("LoadOpenAppNetA");
+    ops.add<&AdsManager::ShowOpenAppNetAAdIfAvailable>("ShowOpenAppNetAAdIfAvailable");
 }

@@ -136,13 +136,13 @@ void SettingsMenuController::CloseSettingMenu() {
 
 void SettingsMenuController::RegisterOperations(engine::Operations& ops) {
     using C = SettingsMenuController;
-    ops.add<&C::setSoundStatusVal>("SettingsMenuController", "setSoundStatusVal");
-    ops.add<&C::setMusicStatusVal>("SettingsMenuController", "setMusicStatusVal");
-    ops.add<&C::ChangedSoundVolume>("SettingsMenuController", "ChangedSoundVolume");
-    ops.add<&C::ChangedMusicVolume>("SettingsMenuController", "ChangedMusicVolume");
-    ops.add<&C::ToggleGamePlayMusicMenu>("SettingsMenuController", "ToggleGamePlayMusicMenu");
-    ops.add<&C::selectGamePlayMusic>("SettingsMenuController", "selectGamePlayMusic");
-    ops.add<&C::selectGamePlayMusicFromMainMenu>("SettingsMenuController", "selectGamePlayMusicFromMainMenu");
-    ops.add<&C::PlayChangeSoundEffect>("SettingsMenuController", "PlayChangeSoundEffect");
-    ops.add<&C::CloseSettingMenu>("SettingsMenuController", "CloseSettingMenu");
+    ops.add<&C::setSoundStatusVal>("setSoundStatusVal");
+    ops.add<&C::setMusicStatusVal>("setMusicStatusVal");
+    ops.add<&C::ChangedSoundVolume>("ChangedSoundVolume");
+    ops.add<&C::ChangedMusicVolume>("ChangedMusicVolume");
+    ops.add<&C::ToggleGamePlayMusicMenu>("ToggleGamePlayMusicMenu");
+    ops.add<&C::selectGamePlayMusic>("selectGamePlayMusic");
+    ops.add<&C::selectGamePlayMusicFromMainMenu>("selectGamePlayMusicFromMainMenu");
+    ops.add<&C::PlayChangeSoundEffect>("PlayChangeSoundEffect");
+    ops.add<&C::CloseSettingMenu>("CloseSettingMenu");
 }

@@ -149,12 +149,12 @@ engine::Routine SoundManager::SwitchBackToMenuMusic(float afterSeconds) {
 }
 
 void SoundManager::RegisterOperations(engine::Operations& ops) {
-    ops.add<&SoundManager::PlayMusic>("SoundManager", "PlayMusic");
-    ops.add<&SoundManager::PlaySound>("SoundManager", "PlaySound");
-    ops.add<&SoundManager::ChangedMusicVolum>("SoundManager", "ChangedMusicVolum");
-    ops.add<&SoundManager::ChangedSoundVolum>("SoundManager", "ChangedSoundVolum");
-    ops.add<&SoundManager::ChangedMusicState>("SoundManager", "ChangedMusicState");
-    ops.add<&SoundManager::ChangedSoundState>("SoundManager", "ChangedSoundState");
-    ops.add<&SoundManager::SaveMusicAndSoundStatus>("SoundManager", "SaveMusicAndSoundStatus");
-    ops.add<&SoundManager::InitilializedStates>("SoundManager", "InitilializedStates");
+    ops.add<&SoundManager::PlayMusic>("PlayMusic");
+    ops.add<&SoundManager::PlaySound>("PlaySound");
+    ops.add<&SoundManager::ChangedMusicVolum>("ChangedMusicVolum");
+    ops.add<&SoundManager::ChangedSoundVolum>("ChangedSoundVolum");
+    ops.add<&SoundManager::ChangedMusicState>("ChangedMusicState");
+    ops.add<&SoundManager::ChangedSoundState>("ChangedSoundState");
+    ops.add<&SoundManager::SaveMusicAndSoundStatus>("SaveMusicAndSoundStatus");
+    ops.add<&SoundManager::InitilializedStates>("InitilializedStates");
 }

@@ -19,6 +19,6 @@ void DialogAnimation::exitAnimation() {
 void DialogAnimation::hideObject() { gameObject().setActive(false); }
 
 void DialogAnimation::RegisterOperations(engine::Operations& ops) {
-    ops.add<&DialogAnimation::exitAnimation>("DialogAnimation", "exitAnimation");
-    ops.add<&DialogAnimation::hideObject>("DialogAnimation", "hideObject");
+    ops.add<&DialogAnimation::exitAnimation>("exitAnimation");
+    ops.add<&DialogAnimation::hideObject>("hideObject");
 }

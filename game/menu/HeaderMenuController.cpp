@@ -259,13 +259,13 @@ void HeaderMenuController::AddedFreeCoins() {
 
 void HeaderMenuController::RegisterOperations(engine::Operations& ops) {
     using H = HeaderMenuController;
-    ops.add<&H::ChangeMenuTitle>("HeaderMenuController", "ChangeMenuTitle");
-    ops.add<&H::BackKeyPressed>("HeaderMenuController", "BackKeyPressed");
-    ops.add<&H::UpdateCoins>("HeaderMenuController", "UpdateCoins");
-    ops.add<&H::ShowToast>("HeaderMenuController", "ShowToast");
-    ops.add<&H::ChangedPlayerProfilePic>("HeaderMenuController", "ChangedPlayerProfilePic");
-    ops.add<&H::ExitFromGame>("HeaderMenuController", "ExitFromGame");
-    ops.add<&H::WatchVideoToGetFreeCoins>("HeaderMenuController", "WatchVideoToGetFreeCoins");
-    ops.add<&H::RemovedAds>("HeaderMenuController", "RemovedAds");
-    ops.add<&H::AddedFreeCoins>("HeaderMenuController", "AddedFreeCoins");
+    ops.add<&H::ChangeMenuTitle>("ChangeMenuTitle");
+    ops.add<&H::BackKeyPressed>("BackKeyPressed");
+    ops.add<&H::UpdateCoins>("UpdateCoins");
+    ops.add<&H::ShowToast>("ShowToast");
+    ops.add<&H::ChangedPlayerProfilePic>("ChangedPlayerProfilePic");
+    ops.add<&H::ExitFromGame>("ExitFromGame");
+    ops.add<&H::WatchVideoToGetFreeCoins>("WatchVideoToGetFreeCoins");
+    ops.add<&H::RemovedAds>("RemovedAds");
+    ops.add<&H::AddedFreeCoins>("AddedFreeCoins");
 }

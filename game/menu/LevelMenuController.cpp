@@ -78,6 +78,6 @@ void LevelMenuController::PlaySelectedLevel(int pLvl) {
 }
 
 void LevelMenuController::RegisterOperations(engine::Operations& ops) {
-    ops.add<&LevelMenuController::PlaySelectedLevel>("LevelMenuController", "PlaySelectedLevel");
-    ops.add<&LevelMenuController::UnlockAllLevels>("LevelMenuController", "UnlockAllLevels");
+    ops.add<&LevelMenuController::PlaySelectedLevel>("PlaySelectedLevel");
+    ops.add<&LevelMenuController::UnlockAllLevels>("UnlockAllLevels");
 }

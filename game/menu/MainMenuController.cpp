@@ -24,6 +24,6 @@ void MainMenuController::PrivacyPolicy() {
 }
 
 void MainMenuController::RegisterOperations(engine::Operations& ops) {
-    ops.add<&MainMenuController::MoreGames>("MainMenuController", "MoreGames");
-    ops.add<&MainMenuController::PrivacyPolicy>("MainMenuController", "PrivacyPolicy");
+    ops.add<&MainMenuController::MoreGames>("MoreGames");
+    ops.add<&MainMenuController::PrivacyPolicy>("PrivacyPolicy");
 }

@@ -22,5 +22,5 @@ void RatingController::RateUs(int pStar) {
 }
 
 void RatingController::RegisterOperations(engine::Operations& ops) {
-    ops.add<&RatingController::RateUs>("RatingController", "RateUs");
+    ops.add<&RatingController::RateUs>("RateUs");
 }

@@ -53,6 +53,6 @@ void SpecialOfferMenuController::UnlockedAllGame() {
 
 void SpecialOfferMenuController::RegisterOperations(engine::Operations& ops) {
     using S = SpecialOfferMenuController;
-    ops.add<&S::GrantOffer>("SpecialOfferMenuController", "GrantOffer");
-    ops.add<&S::UnlockedAllGame>("SpecialOfferMenuController", "UnlockedAllGame");
+    ops.add<&S::GrantOffer>("GrantOffer");
+    ops.add<&S::UnlockedAllGame>("UnlockedAllGame");
 }

@@ -19,5 +19,5 @@ void StoreController::AddCoinPack(int pCoins) {
 }
 
 void StoreController::RegisterOperations(engine::Operations& ops) {
-    ops.add<&StoreController::AddCoinPack>("StoreController", "AddCoinPack");
+    ops.add<&StoreController::AddCoinPack>("AddCoinPack");
 }

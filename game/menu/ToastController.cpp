@@ -13,5 +13,5 @@ engine::Routine ToastController::HideLater() {
 void ToastController::HideToast() { gameObject().setActive(false); }
 
 void ToastController::RegisterOperations(engine::Operations& ops) {
-    ops.add<&ToastController::HideToast>("ToastController", "HideToast");
+    ops.add<&ToastController::HideToast>("HideToast");
 }

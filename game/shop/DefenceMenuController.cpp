@@ -30,10 +30,10 @@ const S::Layout S::kLayout = {
 template class WeaponShop<S, 2, 1>;
 
 void DefenceMenuController::RegisterOperations(engine::Operations& ops) {
-    ops.add<&S::ShowNextOrPreviousShield>("DefenceMenuController", "ShowNextOrPreviousShield");
-    ops.add<&S::UpgradeShieldStatus>("DefenceMenuController", "UpgradeShieldStatus");
-    ops.add<&S::UnlockCurrentShield>("DefenceMenuController", "UnlockCurrentShield");
-    ops.add<&S::UnlockedAllShield>("DefenceMenuController", "UnlockedAllShield");
-    ops.add<&S::SelectCurrentShield>("DefenceMenuController", "SelectCurrentShield");
-    ops.add<&S::HideShield>("DefenceMenuController", "HideShield");
+    ops.add<&S::ShowNextOrPreviousShield>("ShowNextOrPreviousShield");
+    ops.add<&S::UpgradeShieldStatus>("UpgradeShieldStatus");
+    ops.add<&S::UnlockCurrentShield>("UnlockCurrentShield");
+    ops.add<&S::UnlockedAllShield>("UnlockedAllShield");
+    ops.add<&S::SelectCurrentShield>("SelectCurrentShield");
+    ops.add<&S::HideShield>("HideShield");
 }

@@ -31,10 +31,10 @@ const S::Layout S::kLayout = {
 template class WeaponShop<S, 4, 2>;
 
 void KatanaSwordMenuController::RegisterOperations(engine::Operations& ops) {
-    ops.add<&S::ShowNextOrPreviousKatanaSword>("KatanaSwordMenuController", "ShowNextOrPreviousKatanaSword");
-    ops.add<&S::UpgradeKatanaSwordStatus>("KatanaSwordMenuController", "UpgradeKatanaSwordStatus");
-    ops.add<&S::UnlockCurrentKatanaSword>("KatanaSwordMenuController", "UnlockCurrentKatanaSword");
-    ops.add<&S::UnlockedAllKatanaSwords>("KatanaSwordMenuController", "UnlockedAllKatanaSwords");
-    ops.add<&S::SelectCurrentKatanaSword>("KatanaSwordMenuController", "SelectCurrentKatanaSword");
-    ops.add<&S::HideKatanaSwords>("KatanaSwordMenuController", "HideKatanaSwords");
+    ops.add<&S::ShowNextOrPreviousKatanaSword>("ShowNextOrPreviousKatanaSword");
+    ops.add<&S::UpgradeKatanaSwordStatus>("UpgradeKatanaSwordStatus");
+    ops.add<&S::UnlockCurrentKatanaSword>("UnlockCurrentKatanaSword");
+    ops.add<&S::UnlockedAllKatanaSwords>("UnlockedAllKatanaSwords");
+    ops.add<&S::SelectCurrentKatanaSword>("SelectCurrentKatanaSword");
+    ops.add<&S::HideKatanaSwords>("HideKatanaSwords");
 }

@@ -209,11 +209,11 @@ void PlayerMenuController::HidePlayers() {
 
 void PlayerMenuController::RegisterOperations(engine::Operations& ops) {
     using P = PlayerMenuController;
-    ops.add<&P::ShowNextOrPreviousPlayer>("PlayerMenuController", "ShowNextOrPreviousPlayer");
-    ops.add<&P::UpgradePlayerStatus>("PlayerMenuController", "UpgradePlayerStatus");
-    ops.add<&P::UnlockCurrentPlayer>("PlayerMenuController", "UnlockCurrentPlayer");
-    ops.add<&P::UnlockedAllPlayers>("PlayerMenuController", "UnlockedAllPlayers");
-    ops.add<&P::SelectCurrentPlayer>("PlayerMenuController", "SelectCurrentPlayer");
-    ops.add<&P::PlayPlayerAnimationAgain>("PlayerMenuController", "PlayPlayerAnimationAgain");
-    ops.add<&P::HidePlayers>("PlayerMenuController", "HidePlayers");
+    ops.add<&P::ShowNextOrPreviousPlayer>("ShowNextOrPreviousPlayer");
+    ops.add<&P::UpgradePlayerStatus>("UpgradePlayerStatus");
+    ops.add<&P::UnlockCurrentPlayer>("UnlockCurrentPlayer");
+    ops.add<&P::UnlockedAllPlayers>("UnlockedAllPlayers");
+    ops.add<&P::SelectCurrentPlayer>("SelectCurrentPlayer");
+    ops.add<&P::PlayPlayerAnimationAgain>("PlayPlayerAnimationAgain");
+    ops.add<&P::HidePlayers>("HidePlayers");
 }

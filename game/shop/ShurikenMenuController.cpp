@@ -30,10 +30,10 @@ const S::Layout S::kLayout = {
 template class WeaponShop<S, 3, 2>;
 
 void ShurikenMenuController::RegisterOperations(engine::Operations& ops) {
-    ops.add<&S::ShowNextOrPreviousShuriken>("ShurikenMenuController", "ShowNextOrPreviousShuriken");
-    ops.add<&S::UpgradeShurikenStatus>("ShurikenMenuController", "UpgradeShurikenStatus");
-    ops.add<&S::UnlockCurrentShuriken>("ShurikenMenuController", "UnlockCurrentShuriken");
-    ops.add<&S::UnlockedAllShuriken>("ShurikenMenuController", "UnlockedAllShuriken");
-    ops.add<&S::SelectCurrentShuriken>("ShurikenMenuController", "SelectCurrentShuriken");
-    ops.add<&S::HideShurikens>("ShurikenMenuController", "HideShurikens");
+    ops.add<&S::ShowNextOrPreviousShuriken>("ShowNextOrPreviousShuriken");
+    ops.add<&S::UpgradeShurikenStatus>("UpgradeShurikenStatus");
+    ops.add<&S::UnlockCurrentShuriken>("UnlockCurrentShuriken");
+    ops.add<&S::UnlockedAllShuriken>("UnlockedAllShuriken");
+    ops.add<&S::SelectCurrentShuriken>("SelectCurrentShuriken");
+    ops.add<&S::HideShurikens>("HideShurikens");
 }

@@ -30,10 +30,10 @@ const S::Layout S::kLayout = {
 template class WeaponShop<S, 5, 2>;
 
 void SimpleSwordMenuController::RegisterOperations(engine::Operations& ops) {
-    ops.add<&S::ShowNextOrPreviousSimpleSword>("SimpleSwordMenuController", "ShowNextOrPreviousSimpleSword");
-    ops.add<&S::UpgradeSimpleSwordStatus>("SimpleSwordMenuController", "UpgradeSimpleSwordStatus");
-    ops.add<&S::UnlockCurrentSimpleSword>("SimpleSwordMenuController", "UnlockCurrentSimpleSword");
-    ops.add<&S::UnlockedAllSimpleSwords>("SimpleSwordMenuController", "UnlockedAllSimpleSwords");
-    ops.add<&S::SelectCurrentSimpleSword>("SimpleSwordMenuController", "SelectCurrentSimpleSword");
-    ops.add<&S::HideSimpleSwords>("SimpleSwordMenuController", "HideSimpleSwords");
+    ops.add<&S::ShowNextOrPreviousSimpleSword>("ShowNextOrPreviousSimpleSword");
+    ops.add<&S::UpgradeSimpleSwordStatus>("UpgradeSimpleSwordStatus");
+    ops.add<&S::UnlockCurrentSimpleSword>("UnlockCurrentSimpleSword");
+    ops.add<&S::UnlockedAllSimpleSwords>("UnlockedAllSimpleSwords");
+    ops.add<&S::SelectCurrentSimpleSword>("SelectCurrentSimpleSword");
+    ops.add<&S::HideSimpleSwords>("HideSimpleSwords");
 }

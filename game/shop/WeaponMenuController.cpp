@@ -64,5 +64,5 @@ void WeaponMenuController::UnlockedAllWeapons() {
 }
 
 void WeaponMenuController::RegisterOperations(engine::Operations& ops) {
-    ops.add<&WeaponMenuController::UnlockedAllWeapons>("WeaponMenuController", "UnlockedAllWeapons");
+    ops.add<&WeaponMenuController::UnlockedAllWeapons>("UnlockedAllWeapons");
 }

@@ -198,7 +198,7 @@ void FortuneWheelManager::onAppPause(bool paused) {
 }
 
 void FortuneWheelManager::RegisterOperations(engine::Operations& ops) {
-    ops.add<&FortuneWheelManager::StartSpin>("FortuneWheelManager", "StartSpin");
-    ops.add<&FortuneWheelManager::WatchVideoToGetFreeSpin>("FortuneWheelManager", "WatchVideoToGetFreeSpin");
-    ops.add<&FortuneWheelManager::AddExtraSpin>("FortuneWheelManager", "AddExtraSpin");
+    ops.add<&FortuneWheelManager::StartSpin>("StartSpin");
+    ops.add<&FortuneWheelManager::WatchVideoToGetFreeSpin>("WatchVideoToGetFreeSpin");
+    ops.add<&FortuneWheelManager::AddExtraSpin>("AddExtraSpin");
 }
