@@ -152,12 +152,7 @@ bool Driver::runLine(const std::string& rawLine, std::string& error) {
             error = rest + " is not a button";
             return false;
         }
-        std::string why;
-        if (!button->press(&why)) {
-            error = "refused: " + why;
-            return false;
-        }
-        return true;
+        return button->press(&error);
     }
     if (cmd == "slide") {
         auto [path, value] = head(rest);
@@ -173,12 +168,7 @@ bool Driver::runLine(const std::string& rawLine, std::string& error) {
             error = path + " is not a slider";
             return false;
         }
-        std::string why;
-        if (!slider->slide(static_cast<float>(v), &why)) {
-            error = "refused: " + why;
-            return false;
-        }
-        return true;
+        return slider->slide(static_cast<float>(v), &error);
     }
     if (cmd == "call") {
         auto [target, arg] = head(rest);

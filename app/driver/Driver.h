@@ -9,8 +9,9 @@
 //   move X Y              the move stick at (X, Y), -1..1 each, held until changed
 //   hold NAME / release NAME / tap NAME   a key or on-screen button ("RB", "Mouse0")
 //   look DX DY            the camera orbits DX degrees right, DY down
-//   press PATH            press a button as a player would
-//   slide PATH VALUE      move a slider as a player would
+//   press PATH            press a button as a player would (fails when the press
+//                         is refused or a bound operation cannot run)
+//   slide PATH VALUE      move a slider as a player would (likewise)
 //   call CLASS.OP [ARG]   call an operation on the one live component of CLASS
 //   print WHAT            WHAT = VALUE
 //   expect WHAT VALUE     compare with the printed text

@@ -22,6 +22,11 @@
 //
 // Disabling a component (setEnabled(false)) stops onUpdate and onPhysicsStep
 // only; the object's other callbacks still run.
+//
+// A component that holds operation bindings (a button's clicks, a slider's
+// changes, an animator's key-frame events) shows them through visitBindings,
+// so that a check can resolve every binding of a scene without running any.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -31,6 +36,7 @@
 namespace engine {
 
 class GameObject;
+struct OpBinding;
 
 // Gives a component its class name, the one buttons, the driver and the
 // operation registry use: `BK_COMPONENT(HeaderMenuController)`.
@@ -64,6 +70,8 @@ public:
     virtual void onCollisionEnter(GameObject& /*other*/) {}
     virtual void onCollisionExit(GameObject& /*other*/) {}
     virtual void onAppPause(bool /*paused*/) {}
+
+    virtual void visitBindings(const std::function<void(const OpBinding&)>& /*visit*/) const {}
 
     // Starts a routine on this component. On a hidden object the routine is
     // refused with a log line, as it would be stopped at once anyway.

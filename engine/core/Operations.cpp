@@ -32,45 +32,63 @@ const Operations::Entry* Operations::find(std::string_view className, std::strin
     return it == entries_.end() ? nullptr : &it->second;
 }
 
-bool Operations::call(Component& target, std::string_view opName, const OpArg& arg,
-                      std::string* error) const {
-    const Entry* e = find(target.className(), opName);
-    auto fail = [&](std::string why) {
+std::optional<OpArg> Operations::fit(ArgKind kind, const OpArg& arg, const std::string& name,
+                                     std::string* error) {
+    auto fail = [&](std::string why) -> std::optional<OpArg> {
         if (error) *error = std::move(why);
-        return false;
+        return std::nullopt;
     };
-    std::string name = std::string(target.className()) + "." + std::string(opName);
-    if (!e) return fail("no operation " + name);
     bool none = std::holds_alternative<std::monostate>(arg);
     bool isInt = std::holds_alternative<int>(arg);
     bool isFloat = std::holds_alternative<float>(arg);
-    OpArg fitted = arg;
-    switch (e->kind) {
+    switch (kind) {
         case ArgKind::None:
             if (!none) return fail(name + " takes no argument");
-            break;
+            return arg;
         case ArgKind::Int:
             if (!isInt) return fail(name + " takes a whole number");
-            break;
+            return arg;
         case ArgKind::Float:
             if (!isInt && !isFloat) return fail(name + " takes a number");
-            break;
+            return arg;
         case ArgKind::Bool:
-            if (!isInt) {
-                auto* s = std::get_if<std::string>(&arg);
-                if (s && (*s == "true" || *s == "false")) fitted = (*s == "true") ? 1 : 0;
-                else return fail(name + " takes true or false");
-            }
-            break;
+            if (isInt) return arg;
+            if (auto* s = std::get_if<std::string>(&arg); s && (*s == "true" || *s == "false"))
+                return OpArg{*s == "true" ? 1 : 0};
+            return fail(name + " takes true or false");
         case ArgKind::String:
             if (none) return fail(name + " takes a text");
-            if (!std::holds_alternative<std::string>(arg)) {
-                fitted = isInt ? std::to_string(std::get<int>(arg)) : describe(arg);
-            }
-            break;
+            if (std::holds_alternative<std::string>(arg)) return arg;
+            return OpArg{isInt ? std::to_string(std::get<int>(arg)) : describe(arg)};
     }
-    e->invoke(target, fitted);
+    return fail(name + ": unknown argument kind");
+}
+
+bool Operations::call(Component& target, std::string_view opName, const OpArg& arg,
+                      std::string* error) const {
+    std::string name = std::string(target.className()) + "." + std::string(opName);
+    const Entry* e = find(target.className(), opName);
+    if (!e) {
+        if (error) *error = "no operation " + name;
+        return false;
+    }
+    std::optional<OpArg> fitted = fit(e->kind, arg, name, error);
+    if (!fitted) return false;
+    e->invoke(target, *fitted);
     return true;
+}
+
+std::string Operations::check(const OpBinding& binding) const {
+    std::string name = binding.className + "." + binding.opName;
+    auto target = binding.target.lock();
+    if (!target || target->isDestroyed()) return "its target object is gone";
+    if (!target->getComponentByClassName(binding.className))
+        return target->path() + " has no " + binding.className;
+    const Entry* e = find(binding.className, binding.opName);
+    if (!e) return "no operation " + name;
+    std::string error;
+    if (!fit(e->kind, binding.arg, name, &error)) return error;
+    return "";
 }
 
 std::vector<std::string> Operations::names() const {
@@ -79,24 +97,17 @@ std::vector<std::string> Operations::names() const {
     return out;
 }
 
-bool invoke(const OpBinding& binding) {
-    std::string name = binding.className + "." + binding.opName;
-    auto target = binding.target.lock();
-    if (!target || target->isDestroyed()) {
-        log("binding " + name + ": its target object is gone");
-        return false;
+bool invoke(const OpBinding& binding, std::string* error) {
+    const Operations& ops = operations();
+    std::string why = ops.check(binding);
+    if (why.empty()) {
+        Component& target = *binding.target.lock()->getComponentByClassName(binding.className);
+        if (ops.call(target, binding.opName, binding.arg, &why)) return true;
     }
-    Component* c = target->getComponentByClassName(binding.className);
-    if (!c) {
-        log("binding " + name + ": " + target->path() + " has no " + binding.className);
-        return false;
-    }
-    std::string error;
-    if (!operations().call(*c, binding.opName, binding.arg, &error)) {
-        log("binding " + name + ": " + error);
-        return false;
-    }
-    return true;
+    std::string line = "binding " + binding.className + "." + binding.opName + ": " + why;
+    log(line);
+    if (error) *error = std::move(line);
+    return false;
 }
 
 }  // namespace engine

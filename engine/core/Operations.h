@@ -7,8 +7,14 @@
 //
 // The class is the one the method belongs to, named once by its BK_COMPONENT.
 // An operation takes no argument or one int, float, bool or string.
+//
+// A binding (OpBinding, below) that names no registered operation, whose target
+// has no component of its class, or whose argument does not fit, is an error:
+// running it logs and reports failure (a press that runs it fails), and check()
+// finds it without running anything (BindingCheck.h walks whole scenes).
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -19,6 +25,7 @@
 namespace engine {
 
 using OpArg = std::variant<std::monostate, int, float, std::string>;
+struct OpBinding;
 
 std::string describe(const OpArg& arg);
 // "3" -> int, "1.5" -> float, "" -> none, anything else -> string.
@@ -56,9 +63,14 @@ public:
     // Calls the operation on a component of its class. Returns false and fills
     // error when there is no such operation or the argument does not fit.
     bool call(Component& target, std::string_view opName, const OpArg& arg, std::string* error) const;
+    // What stops a binding from running, found without running it; empty when
+    // it would run.
+    std::string check(const OpBinding& binding) const;
     std::vector<std::string> names() const;
 
 private:
+    // The argument as an operation of this kind takes it, or nothing with the reason.
+    static std::optional<OpArg> fit(ArgKind kind, const OpArg& arg, const std::string& name, std::string* error);
     static std::string key(std::string_view c, std::string_view o) {
         return std::string(c) + "." + std::string(o);
     }
@@ -105,8 +117,9 @@ struct OpBinding {
     OpArg arg;
 };
 
-// Runs a binding through the engine's registry; logs and returns false when the
-// target is gone or has no such component or operation.
-bool invoke(const OpBinding& binding);
+// Runs a binding through the engine's registry. When it cannot run (its target
+// is gone, has no such component, the operation does not exist or the argument
+// does not fit) it logs why and returns false with the reason in error.
+bool invoke(const OpBinding& binding, std::string* error = nullptr);
 
 }  // namespace engine

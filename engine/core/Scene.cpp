@@ -73,6 +73,20 @@ void SceneManager::registerBuilder(int buildIndex, std::string name, Builder bui
     builders_[buildIndex] = {std::move(name), std::move(builder)};
 }
 
+std::vector<int> SceneManager::buildIndexes() const {
+    std::vector<int> out;
+    for (auto& [index, entry] : builders_) out.push_back(index);
+    return out;
+}
+
+std::unique_ptr<Scene> SceneManager::buildUnstarted(int buildIndex) const {
+    auto it = builders_.find(buildIndex);
+    if (it == builders_.end()) return nullptr;
+    auto scene = std::make_unique<Scene>(buildIndex, it->second.name);
+    it->second.build(*scene);
+    return scene;
+}
+
 void SceneManager::loadScene(int buildIndex) {
     pendingNow_ = buildIndex;
 }

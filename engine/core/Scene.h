@@ -83,6 +83,11 @@ public:
     void queueDestroy(GameObject& object);
 
     bool hasBuilder(int buildIndex) const { return builders_.count(buildIndex) != 0; }
+    std::vector<int> buildIndexes() const;
+    // Builds scene buildIndex with its builder without starting it: nothing of
+    // it runs, no callback is called. For checks of what a scene holds (its
+    // bindings); null when the index has no builder.
+    std::unique_ptr<Scene> buildUnstarted(int buildIndex) const;
 
 private:
     friend class Engine;

@@ -1,8 +1,25 @@
 #include "engine/core/Template.h"
 
+#include <algorithm>
+
 #include "engine/core/Scene.h"
 
 namespace engine {
+
+namespace {
+std::vector<const Template*>& liveTemplates() {
+    static std::vector<const Template*> all;
+    return all;
+}
+}  // namespace
+
+Template::Template(std::string name, Recipe recipe) : name_(std::move(name)), recipe_(std::move(recipe)) {
+    liveTemplates().push_back(this);
+}
+
+Template::~Template() { std::erase(liveTemplates(), this); }
+
+std::vector<const Template*> Template::live() { return liveTemplates(); }
 
 std::shared_ptr<GameObject> Template::build() const {
     auto root = std::make_shared<GameObject>(name_ + "(Clone)");

@@ -11,6 +11,9 @@
 //   other code looks instances up by ("lockOnSprite(Clone)").
 // - A template is shared by handle (TemplateRef); scene content holds it in
 //   the fields that the game reads (`levelsArray`, `shuriken`, `items`).
+// - Every template that exists can be listed (forEachLive), and built without
+//   being placed (buildUnplaced), so checks see what templates make as they
+//   see what scenes hold.
 #include <functional>
 #include <memory>
 #include <string>
@@ -27,7 +30,10 @@ class Template {
 public:
     using Recipe = std::function<void(GameObject& root)>;
 
-    Template(std::string name, Recipe recipe) : name_(std::move(name)), recipe_(std::move(recipe)) {}
+    Template(std::string name, Recipe recipe);
+    ~Template();
+    Template(const Template&) = delete;
+    Template& operator=(const Template&) = delete;
     const std::string& name() const { return name_; }
 
     // A value the game sets on the template: applied to each component of type T
@@ -47,6 +53,12 @@ public:
     GameObject& instantiate(Scene& scene, const Vec3& position = {}, const Quat& rotation = {}) const;
     // A new child of `parent`, at a pose given in world space.
     GameObject& instantiate(GameObject& parent, const Vec3& position, const Quat& rotation) const;
+
+    // A new instance that is never placed or shown (inactive, detached): for
+    // checks of what the template makes.
+    std::shared_ptr<GameObject> buildUnplaced() const { return build(); }
+    // Every template that exists now, oldest first.
+    static std::vector<const Template*> live();
 
 private:
     std::shared_ptr<GameObject> build() const;

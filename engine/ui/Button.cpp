@@ -10,9 +10,9 @@ void Button::bind(GameObject& target, std::string className, std::string opName,
 
 bool Button::canPress() const { return isLive() && enabled() && interactable; }
 
-bool Button::press(std::string* whyRefused) {
+bool Button::press(std::string* whyNot) {
     auto refuse = [&](const char* why) {
-        if (whyRefused) *whyRefused = why;
+        if (whyNot) *whyNot = std::string("refused: ") + why;
         return false;
     };
     if (!isLive()) return refuse("the button is hidden");
@@ -21,9 +21,20 @@ bool Button::press(std::string* whyRefused) {
     // Copy: a handler may rebind or destroy this button.
     auto bindings = onClick;
     auto code = onClickCode;
-    for (auto& b : bindings) invoke(b);
+    bool allRan = true;
+    for (auto& b : bindings) {
+        std::string error;
+        if (!invoke(b, &error) && allRan) {
+            allRan = false;
+            if (whyNot) *whyNot = error;
+        }
+    }
     for (auto& f : code) f();
-    return true;
+    return allRan;
+}
+
+void Button::visitBindings(const std::function<void(const OpBinding&)>& visit) const {
+    for (const OpBinding& b : onClick) visit(b);
 }
 
 }  // namespace engine

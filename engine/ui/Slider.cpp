@@ -13,25 +13,37 @@ float Slider::fit(float v) const {
 
 void Slider::setValueWithoutNotify(float v) { value_ = fit(v); }
 
-void Slider::setValue(float v) {
+bool Slider::setValue(float v, std::string* error) {
     float f = fit(v);
-    if (f == value_) return;
+    if (f == value_) return true;
     value_ = f;
+    // Copy: a handler may rebind or destroy this slider.
     auto bindings = onValueChanged;
     auto code = onValueChangedCode;
-    for (auto& b : bindings) invoke(b);
+    bool allRan = true;
+    for (auto& b : bindings) {
+        std::string why;
+        if (!invoke(b, &why) && allRan) {
+            allRan = false;
+            if (error) *error = why;
+        }
+    }
     for (auto& fn : code) fn(value_);
+    return allRan;
 }
 
-bool Slider::slide(float v, std::string* whyRefused) {
+bool Slider::slide(float v, std::string* whyNot) {
     auto refuse = [&](const char* why) {
-        if (whyRefused) *whyRefused = why;
+        if (whyNot) *whyNot = std::string("refused: ") + why;
         return false;
     };
     if (!isLive()) return refuse("the slider is hidden");
     if (!enabled() || !interactable) return refuse("the slider is not interactable");
-    setValue(v);
-    return true;
+    return setValue(v, whyNot);
+}
+
+void Slider::visitBindings(const std::function<void(const OpBinding&)>& visit) const {
+    for (const OpBinding& b : onValueChanged) visit(b);
 }
 
 float Slider::normalized() const {
