@@ -1,7 +1,7 @@
 #include "game/shop/DefenceMenuController.h"
 
 #include "engine/core/Operations.h"
-#include "game/shop/WeaponShopLogic.h"
+#include "game/shop/ItemShopLogic.h"
 
 using S = DefenceMenuController;
 
@@ -27,7 +27,7 @@ const S::Layout S::kLayout = {
     {"Your shield's defend has been updated successfully!"},
 };
 
-template class WeaponShop<S, 2, 1>;
+template class ItemShop<S, 2, 1>;
 
 void DefenceMenuController::RegisterOperations(engine::Operations& ops) {
     ops.add<&S::ShowNextOrPreviousShield>("ShowNextOrPreviousShield");

@@ -1,17 +1,17 @@
 #pragma once
 // The shield shop (menu panel 16): browse, unlock, upgrade (defend, its one
-// stat) and select the shield the fighter carries. The logic is the weapon
-// shops' shared one (WeaponShop.h); a shield's stats string is a single number.
+// stat) and select the shield the fighter carries. The logic is the
+// shops' shared one (ItemShop.h); a shield's stats string is a single number.
 #include <array>
 #include <string>
 
-#include "game/shop/WeaponShop.h"
+#include "game/shop/ItemShop.h"
 
 namespace engine {
 class Operations;
 }
 
-class DefenceMenuController : public WeaponShop<DefenceMenuController, 2, 1> {
+class DefenceMenuController : public ItemShop<DefenceMenuController, 2, 1> {
     BK_COMPONENT(DefenceMenuController)
 public:
     static constexpr int Total_Shield = kCount;
@@ -48,4 +48,4 @@ public:
     static void RegisterOperations(engine::Operations& ops);
 };
 
-extern template class WeaponShop<DefenceMenuController, 2, 1>;
+extern template class ItemShop<DefenceMenuController, 2, 1>;

@@ -1,7 +1,7 @@
 #include "game/shop/KatanaSwordMenuController.h"
 
 #include "engine/core/Operations.h"
-#include "game/shop/WeaponShopLogic.h"
+#include "game/shop/ItemShopLogic.h"
 
 using S = KatanaSwordMenuController;
 
@@ -28,7 +28,7 @@ const S::Layout S::kLayout = {
     {"Your sword's attack has been updated successfully!", "Your sword's damage has been updated successfully!"},
 };
 
-template class WeaponShop<S, 4, 2>;
+template class ItemShop<S, 4, 2>;
 
 void KatanaSwordMenuController::RegisterOperations(engine::Operations& ops) {
     ops.add<&S::ShowNextOrPreviousKatanaSword>("ShowNextOrPreviousKatanaSword");

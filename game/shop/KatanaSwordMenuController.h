@@ -1,17 +1,17 @@
 #pragma once
 // The katana shop (menu panel 14): browse, unlock, upgrade (attack, damage) and
-// select the katana the fighter carries. The logic is the weapon shops' shared
-// one (WeaponShop.h).
+// select the katana the fighter carries. The logic is the shops' shared
+// one (ItemShop.h).
 #include <array>
 #include <string>
 
-#include "game/shop/WeaponShop.h"
+#include "game/shop/ItemShop.h"
 
 namespace engine {
 class Operations;
 }
 
-class KatanaSwordMenuController : public WeaponShop<KatanaSwordMenuController, 4, 2> {
+class KatanaSwordMenuController : public ItemShop<KatanaSwordMenuController, 4, 2> {
     BK_COMPONENT(KatanaSwordMenuController)
 public:
     static constexpr int Total_Katana_Sword = kCount;
@@ -52,4 +52,4 @@ public:
     static void RegisterOperations(engine::Operations& ops);
 };
 
-extern template class WeaponShop<KatanaSwordMenuController, 4, 2>;
+extern template class ItemShop<KatanaSwordMenuController, 4, 2>;

@@ -1,30 +1,29 @@
 #pragma once
 // The fighter shop (menu panel 6): browse the named fighters as animated
 // models, unlock one with coins, upgrade its four stats in steps of 10 for 250
-// coins each, and select the fighter that plays levels and duels.
+// coins each, and select the fighter that plays levels and duels. The logic is
+// the shops' shared one (ItemShop.h); what is the fighter shop's own:
 //
-// Stats, unlock flags and the selection are loaded from the profile when the
-// component is created (the panel's first showing in a visit to the main menu)
-// and kept in memory for the rest of the visit.
+// - only the four named fighters are offered; the empty slots keep their data;
+// - each showing presents the model ("MenuPlay", "isMenuPlay"), and a showing
+//   with the whole game unlocked unlocks every fighter;
+// - a selection changes the header's picture and replays the presentation;
+// - unlock-all is silent, the saved selection defaults to fighter 0, and each
+//   browse logs "CP:::::" with the fighter shown.
 #include <array>
 #include <string>
 
-#include "engine/core/Component.h"
-#include "engine/core/SceneRef.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
-#include "game/menu/MenuPanelExit.h"
-#include "game/shop/ShopCommon.h"
+#include "game/shop/ItemShop.h"
 #include "game/state/GameContants.h"
 
 namespace engine {
 class Operations;
 }
 
-class PlayerMenuController : public engine::Component, public MenuPanelExit {
+class PlayerMenuController : public ItemShop<PlayerMenuController, GameContants::Total_Players, 4> {
     BK_COMPONENT(PlayerMenuController)
 public:
-    static constexpr int kPlayers = GameContants::Total_Players;
+    static constexpr int kPlayers = kCount;
 
     // Set in the scene. Child i of mPlayers is fighter i's model; each model's
     // animator has the trigger "MenuPlay" and the bool "isMenuPlay".
@@ -48,35 +47,34 @@ public:
     std::array<int, kPlayers> stemna = {50, 50, 60, 60, 70, 70, 80, 80, 80, 90, 90};
     std::array<std::string, kPlayers> prices = {"4,000",  "4,500",  "5,000",  "5,500",  "6,000", "10,000",
                                                 "12,500", "15,000", "17,500", "20,000", "25,000"};
-    static constexpr int requiredUpgradeAmount = shop::kRequiredUpgradeAmount;
-    static constexpr int incrementFactor = shop::kIncrementFactor;
-    std::array<bool, kPlayers> unlocked_players = {
-        true, false, false, false, false, false, false, false, false, false, false};
+    std::array<bool, kPlayers> unlocked_players = OnlyFirstUnlocked();
     int selectPlayerIndex = 0;
 
     // Buttons.
-    void ShowNextOrPreviousPlayer(int pNextOrPreviousPlayerVal);  // +1 next, -1 previous
-    void UpgradePlayerStatus(int pType);                          // 0 health, 1 attack, 2 defence, 3 stemna
-    void UnlockCurrentPlayer();
-    void UnlockedAllPlayers();
-    void SelectCurrentPlayer();
+    void ShowNextOrPreviousPlayer(int pNextOrPreviousPlayerVal) { Browse(pNextOrPreviousPlayerVal); }
+    void UpgradePlayerStatus(int pType) { Upgrade(pType); }  // 0 health, 1 attack, 2 defence, 3 stemna
+    void UnlockCurrentPlayer() { UnlockCurrent(); }
+    void UnlockedAllPlayers() { UnlockAll(); }
+    void SelectCurrentPlayer() { SelectCurrent(); }
     void PlayPlayerAnimationAgain();
-    void HidePlayers();
+    void HidePlayers() { Hide(); }
 
     // Internal.
-    void SetPlayerStates(const std::string& pStates, int pIndex);
-    void ShowPlayerObject(int pIndex);
-    void CheckAllPlayersUnlocked();
+    void SetPlayerStates(const std::string& pStates, int pIndex) { SetStates(pStates, pIndex); }
+    void ShowPlayerObject(int pIndex) { ShowObject(pIndex); }
+    void CheckAllPlayersUnlocked() { CheckAllUnlocked(); }
 
-    void onCreate() override;
     void onShown() override;
-    void OnMenuPanelLeft() override { HidePlayers(); }
+
+    // The shared logic's hooks.
+    void ShowModel(engine::GameObject& model);
+    void OnBrowsed(int current);
+    void OnSelected();
+
+    // Which field plays which role, for the shared logic and the panel builder.
+    static const Layout kLayout;
 
     static void RegisterOperations(engine::Operations& ops);
-
-private:
-    // currentPlayer as an index into the tables; a value from outside the range
-    // (a hand-edited profile reaches it through the gameplay scene) shows fighter 0.
-    int CurrentPlayer();
-    void SwapUnlockAllForSpecialOffer();
 };
+
+extern template class ItemShop<PlayerMenuController, GameContants::Total_Players, 4>;

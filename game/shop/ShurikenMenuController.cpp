@@ -1,7 +1,7 @@
 #include "game/shop/ShurikenMenuController.h"
 
 #include "engine/core/Operations.h"
-#include "game/shop/WeaponShopLogic.h"
+#include "game/shop/ItemShopLogic.h"
 
 using S = ShurikenMenuController;
 
@@ -27,7 +27,7 @@ const S::Layout S::kLayout = {
     {"Your shuriken's attack has been updated successfully!", "Your shuriken's damage has been updated successfully!"},
 };
 
-template class WeaponShop<S, 3, 2>;
+template class ItemShop<S, 3, 2>;
 
 void ShurikenMenuController::RegisterOperations(engine::Operations& ops) {
     ops.add<&S::ShowNextOrPreviousShuriken>("ShowNextOrPreviousShuriken");

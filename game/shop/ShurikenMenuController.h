@@ -1,17 +1,17 @@
 #pragma once
 // The shuriken shop (menu panel 15): browse, unlock, upgrade (attack, damage)
-// and select the shurikens the fighter throws. The logic is the weapon shops'
-// shared one (WeaponShop.h).
+// and select the shurikens the fighter throws. The logic is the shops'
+// shared one (ItemShop.h).
 #include <array>
 #include <string>
 
-#include "game/shop/WeaponShop.h"
+#include "game/shop/ItemShop.h"
 
 namespace engine {
 class Operations;
 }
 
-class ShurikenMenuController : public WeaponShop<ShurikenMenuController, 3, 2> {
+class ShurikenMenuController : public ItemShop<ShurikenMenuController, 3, 2> {
     BK_COMPONENT(ShurikenMenuController)
 public:
     static constexpr int Total_Shuriken = kCount;
@@ -50,4 +50,4 @@ public:
     static void RegisterOperations(engine::Operations& ops);
 };
 
-extern template class WeaponShop<ShurikenMenuController, 3, 2>;
+extern template class ItemShop<ShurikenMenuController, 3, 2>;

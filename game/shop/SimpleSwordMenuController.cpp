@@ -1,7 +1,7 @@
 #include "game/shop/SimpleSwordMenuController.h"
 
 #include "engine/core/Operations.h"
-#include "game/shop/WeaponShopLogic.h"
+#include "game/shop/ItemShopLogic.h"
 
 using S = SimpleSwordMenuController;
 
@@ -27,7 +27,7 @@ const S::Layout S::kLayout = {
     {"Your sword's attack has been updated successfully!", "Your sword's damage has been updated successfully!"},
 };
 
-template class WeaponShop<S, 5, 2>;
+template class ItemShop<S, 5, 2>;
 
 void SimpleSwordMenuController::RegisterOperations(engine::Operations& ops) {
     ops.add<&S::ShowNextOrPreviousSimpleSword>("ShowNextOrPreviousSimpleSword");

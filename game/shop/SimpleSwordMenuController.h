@@ -1,17 +1,17 @@
 #pragma once
 // The simple-sword shop (menu panel 13): browse, unlock, upgrade (attack,
 // damage) and select the simple sword the fighter carries. The logic is the
-// weapon shops' shared one (WeaponShop.h).
+// shops' shared one (ItemShop.h).
 #include <array>
 #include <string>
 
-#include "game/shop/WeaponShop.h"
+#include "game/shop/ItemShop.h"
 
 namespace engine {
 class Operations;
 }
 
-class SimpleSwordMenuController : public WeaponShop<SimpleSwordMenuController, 5, 2> {
+class SimpleSwordMenuController : public ItemShop<SimpleSwordMenuController, 5, 2> {
     BK_COMPONENT(SimpleSwordMenuController)
 public:
     static constexpr int Total_Simple_Sword = kCount;
@@ -51,4 +51,4 @@ public:
     static void RegisterOperations(engine::Operations& ops);
 };
 
-extern template class WeaponShop<SimpleSwordMenuController, 5, 2>;
+extern template class ItemShop<SimpleSwordMenuController, 5, 2>;

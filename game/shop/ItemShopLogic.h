@@ -1,17 +1,17 @@
 #pragma once
-// The weapon shops' shared logic (see WeaponShop.h). Included only by the four
-// shops' .cpp files, each of which instantiates it for itself.
+// The shops' shared logic (see ItemShop.h). Included only by the five shops'
+// .cpp files, each of which instantiates it for itself.
 #include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "game/audio/SoundManager.h"
 #include "game/menu/HeaderMenuController.h"
-#include "game/shop/WeaponShop.h"
+#include "game/shop/ItemShop.h"
 #include "game/state/GameContants.h"
 
 template <class Shop, int N, int Stats>
-void WeaponShop<Shop, N, Stats>::onCreate() {
+void ItemShop<Shop, N, Stats>::onCreate() {
     const Layout& L = layout();
     auto& store = engine::store();
     // The read default is all zeros: a key never written keeps the built-in stats.
@@ -19,33 +19,35 @@ void WeaponShop<Shop, N, Stats>::onCreate() {
     for (int i = 0; i < N; ++i) SetStates(JoinInts(ReadInts(PrefKey(L.statsKey, i), zeros, Stats)), i);
     CheckAllUnlocked();
     store.save();
-    self().*L.selectIndex = store.getInt(PrefKey(L.selectedKey), *L.current);
+    self().*L.selectIndex = store.getInt(PrefKey(L.selectedKey), L.selectionDefaultsToShown ? *L.current : 0);
 }
 
 template <class Shop, int N, int Stats>
-void WeaponShop<Shop, N, Stats>::onShown() {
+void ItemShop<Shop, N, Stats>::onShown() {
     ShowObject(Current());
 }
 
 template <class Shop, int N, int Stats>
-int WeaponShop<Shop, N, Stats>::Current() {
+int ItemShop<Shop, N, Stats>::Current() {
     int& current = *layout().current;
     if (current < 0 || current >= N) {
-        engine::log(std::string(className()) + ": item " + std::to_string(current) + " does not exist; showing item 0");
+        const std::string word = layout().itemWord;
+        engine::log(std::string(className()) + ": " + word + " " + std::to_string(current) + " does not exist; showing " +
+                    word + " 0");
         current = 0;
     }
     return current;
 }
 
 template <class Shop, int N, int Stats>
-std::vector<int> WeaponShop<Shop, N, Stats>::StatsOf(int index) {
+std::vector<int> ItemShop<Shop, N, Stats>::StatsOf(int index) {
     std::vector<int> values;
     for (auto stat : layout().stats) values.push_back((self().*stat)[static_cast<size_t>(index)]);
     return values;
 }
 
 template <class Shop, int N, int Stats>
-void WeaponShop<Shop, N, Stats>::SetStates(const std::string& pStates, int pIndex) {
+void ItemShop<Shop, N, Stats>::SetStates(const std::string& pStates, int pIndex) {
     if (pIndex < 0 || pIndex >= N) return;
     const Layout& L = layout();
     auto at = static_cast<size_t>(pIndex);
@@ -63,7 +65,7 @@ void WeaponShop<Shop, N, Stats>::SetStates(const std::string& pStates, int pInde
 }
 
 template <class Shop, int N, int Stats>
-void WeaponShop<Shop, N, Stats>::ShowObject(int pIndex) {
+void ItemShop<Shop, N, Stats>::ShowObject(int pIndex) {
     if (pIndex < 0 || pIndex >= N) return;
     const Layout& L = layout();
     Shop& s = self();
@@ -76,21 +78,29 @@ void WeaponShop<Shop, N, Stats>::ShowObject(int pIndex) {
     shop::SetShown(s.*L.unlockBtn, !unlocked);
     shop::SetImageEnabled(s.*L.lockImg, !unlocked);
     shop::SetShown(s.*L.selectBtn, unlocked && pIndex != s.*L.selectIndex);
-    if (engine::GameObject* model = shop::Model(s.*L.models, pIndex)) model->setActive(true);
+    if (engine::GameObject* model = shop::Model(s.*L.models, pIndex)) s.ShowModel(*model);
 }
 
 template <class Shop, int N, int Stats>
-void WeaponShop<Shop, N, Stats>::Browse(int pNextOrPreviousVal) {
+void ItemShop<Shop, N, Stats>::Browse(int pNextOrPreviousVal) {
     PlayGameSound(0);
     // The remainder keeps the dividend's sign; below zero wraps to the last item.
-    int next = (Current() + pNextOrPreviousVal) % N;
-    if (next < 0) next = N - 1;
-    *layout().current = next;
-    ShowObject(next);
+    auto wrap = [](int v) {
+        v %= N;
+        return v < 0 ? N - 1 : v;
+    };
+    const auto& names = self().*layout().names;
+    int& current = *layout().current;
+    current = wrap(Current() + pNextOrPreviousVal);
+    const int step = pNextOrPreviousVal >= 1 ? 1 : -1;
+    // Every shop names its item 0, so this ends.
+    while (names[static_cast<size_t>(current)].empty()) current = wrap(current + step);
+    ShowObject(current);
+    self().OnBrowsed(current);
 }
 
 template <class Shop, int N, int Stats>
-void WeaponShop<Shop, N, Stats>::Upgrade(int pType) {
+void ItemShop<Shop, N, Stats>::Upgrade(int pType) {
     PlayGameSound(0);
     const Layout& L = layout();
     Shop& s = self();
@@ -112,7 +122,7 @@ void WeaponShop<Shop, N, Stats>::Upgrade(int pType) {
 }
 
 template <class Shop, int N, int Stats>
-void WeaponShop<Shop, N, Stats>::UnlockCurrent() {
+void ItemShop<Shop, N, Stats>::UnlockCurrent() {
     PlayGameSound(0);
     const Layout& L = layout();
     Shop& s = self();
@@ -136,24 +146,27 @@ void WeaponShop<Shop, N, Stats>::UnlockCurrent() {
 }
 
 template <class Shop, int N, int Stats>
-void WeaponShop<Shop, N, Stats>::CheckAllUnlocked() {
-    for (bool unlocked : self().*layout().unlocked)
-        if (!unlocked) return;
+void ItemShop<Shop, N, Stats>::CheckAllUnlocked() {
+    const auto& names = self().*layout().names;
+    const auto& unlocked = self().*layout().unlocked;
+    for (size_t i = 0; i < N; ++i)
+        if (!names[i].empty() && !unlocked[i]) return;
     SwapUnlockAllForSpecialOffer();
 }
 
 template <class Shop, int N, int Stats>
-void WeaponShop<Shop, N, Stats>::SwapUnlockAllForSpecialOffer() {
+void ItemShop<Shop, N, Stats>::SwapUnlockAllForSpecialOffer() {
     shop::SetShown(self().*layout().unlockAllBtn, false);
     shop::SetShown(self().*layout().specialOfferBtn, true);
 }
 
 template <class Shop, int N, int Stats>
-void WeaponShop<Shop, N, Stats>::UnlockAll() {
-    PlayGameSound(0);
+void ItemShop<Shop, N, Stats>::UnlockAll() {
     const Layout& L = layout();
+    if (L.unlockAllPlaysSound) PlayGameSound(0);
     SwapUnlockAllForSpecialOffer();
     auto& store = engine::store();
+    // The empty slots too: the whole table is written.
     for (int i = 0; i < N; ++i) {
         (self().*L.unlocked)[static_cast<size_t>(i)] = true;
         store.setInt(PrefKey(L.unlockKey, i), 1);
@@ -163,7 +176,7 @@ void WeaponShop<Shop, N, Stats>::UnlockAll() {
 }
 
 template <class Shop, int N, int Stats>
-void WeaponShop<Shop, N, Stats>::SelectCurrent() {
+void ItemShop<Shop, N, Stats>::SelectCurrent() {
     PlayGameSound(0);
     const Layout& L = layout();
     self().*L.selectIndex = Current();
@@ -171,10 +184,11 @@ void WeaponShop<Shop, N, Stats>::SelectCurrent() {
     store.setInt(PrefKey(L.selectedKey), self().*L.selectIndex);
     store.save();
     shop::SetShown(self().*L.selectBtn, false);
+    self().OnSelected();
 }
 
 template <class Shop, int N, int Stats>
-void WeaponShop<Shop, N, Stats>::Hide() {
+void ItemShop<Shop, N, Stats>::Hide() {
     shop::SetImageEnabled(self().*layout().lockImg, false);
     shop::HideAllModels(self().*layout().models);
 }

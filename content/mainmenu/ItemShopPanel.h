@@ -1,7 +1,7 @@
 #pragma once
-// Builds one weapon shop's panel (simple swords, katanas, shurikens, shields)
-// with the shared shop layout and wires the shop's own fields to it through the
-// shop's layout of roles (game/shop/WeaponShop.h).
+// Builds one shop's panel (fighters, simple swords, katanas, shurikens,
+// shields) with the shared shop layout and wires the shop's own fields to it
+// through the shop's layout of roles (game/shop/ItemShop.h).
 #include "content/mainmenu/ShopPanel.h"
 #include "content/ui/Widgets.h"
 #include "engine/ui/Image.h"
@@ -10,7 +10,7 @@
 namespace content {
 
 template <class Shop>
-engine::GameObject& BuildWeaponShopPanel(engine::GameObject& menuRoot, const ShopPanelSetup& setup) {
+engine::GameObject& BuildItemShopPanel(engine::GameObject& menuRoot, const ShopPanelSetup& setup) {
     engine::GameObject& panel = MakePanel(menuRoot, setup.panelName, false);
     Shop& shop = panel.addComponent<Shop>();
     ShopPanelParts parts = BuildShopPanel(panel, menuRoot, setup);
