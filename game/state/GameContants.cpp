@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <limits>
-#include <tuple>
 
 #include "engine/core/Engine.h"
 #include "game/state/PlayPrefs.h"
@@ -56,20 +55,3 @@ int GameContants::TimeForLevel(int index) {
     if (index >= Total_Levels) index = Total_Levels - 1;
     return timeRequiredForEachLevel[static_cast<size_t>(index)];
 }
-
-namespace {
-// Every live field, by reference. The start values are written once, in the
-// header's initialisers; the copy below takes them before any code runs (the
-// fields are constant-initialised), and a reset puts them back.
-auto LiveFields() {
-    using G = GameContants;
-    return std::tie(G::currentGameQualityLevel, G::currentGPMOde, G::isDungeonModeActivated, G::isGPCameraFixed,
-                    G::isPrefInitialized, G::isLevelSelectionMenu, G::isAllGameUnlocked, G::currentLevel,
-                    G::currentPlayer, G::currentOpponentPlayer, G::currentOpponentOrder, G::currentSimpleSword,
-                    G::currentKatanaSword, G::currentShuriken, G::currentShield, G::currentScene,
-                    G::currentGameState, G::coinsInHand, G::spinInHand, G::UnlockedLevel, G::UnlockOpponentPlayers);
-}
-const auto kStartValues = std::apply([](const auto&... field) { return std::make_tuple(field...); }, LiveFields());
-}  // namespace
-
-void GameContants::ResetToStartValues() { LiveFields() = kStartValues; }

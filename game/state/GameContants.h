@@ -60,7 +60,8 @@ public:
         CURRENT_DAY = 28000,
     };
 
-    // Live state, with its start values.
+    // Live state, with its start values. Each field is listed once more, with
+    // its name, in GameStateFields.h.
     static inline int currentGameQualityLevel = 4;
     static inline GamePlayMode currentGPMOde = GamePlayMode::Easy;
     static inline bool isDungeonModeActivated = false;
@@ -96,7 +97,8 @@ public:
     // indexes past the table use its last entry.
     static int TimeForLevel(int index);
 
-    // Back to the start values. The game never calls it (the state lives for the
-    // whole run); a fresh run of the app and the tests do.
+    // Back to the start values (those written above, for every field listed in
+    // GameStateFields.h). The game never calls it (the state lives for the whole
+    // run); a fresh run of the app and the tests do.
     static void ResetToStartValues();
 };

@@ -1,50 +1,31 @@
 #include "game/state/GameStateFields.h"
 
-#include <functional>
-#include <map>
-
-#include "game/state/GameContants.h"
+#include <type_traits>
 
 namespace {
-using G = GameContants;
-std::string b(bool v) { return v ? "true" : "false"; }
 
-const std::map<std::string, std::function<std::string()>, std::less<>>& fields() {
-    static const std::map<std::string, std::function<std::string()>, std::less<>> table = {
-        {"currentGameQualityLevel", [] { return std::to_string(G::currentGameQualityLevel); }},
-        {"currentGPMOde", [] { return std::to_string(static_cast<int>(G::currentGPMOde)); }},
-        {"isDungeonModeActivated", [] { return b(G::isDungeonModeActivated); }},
-        {"isGPCameraFixed", [] { return b(G::isGPCameraFixed); }},
-        {"isPrefInitialized", [] { return b(G::isPrefInitialized); }},
-        {"isLevelSelectionMenu", [] { return b(G::isLevelSelectionMenu); }},
-        {"isAllGameUnlocked", [] { return b(G::isAllGameUnlocked); }},
-        {"currentLevel", [] { return std::to_string(G::currentLevel); }},
-        {"currentPlayer", [] { return std::to_string(G::currentPlayer); }},
-        {"currentOpponentPlayer", [] { return std::to_string(G::currentOpponentPlayer); }},
-        {"currentOpponentOrder", [] { return std::to_string(G::currentOpponentOrder); }},
-        {"currentSimpleSword", [] { return std::to_string(G::currentSimpleSword); }},
-        {"currentKatanaSword", [] { return std::to_string(G::currentKatanaSword); }},
-        {"currentShuriken", [] { return std::to_string(G::currentShuriken); }},
-        {"currentShield", [] { return std::to_string(G::currentShield); }},
-        {"currentScene", [] { return std::to_string(G::currentScene); }},
-        {"currentGameState", [] { return std::to_string(G::currentGameState); }},
-        {"coinsInHand", [] { return std::to_string(G::coinsInHand); }},
-        {"spinInHand", [] { return std::to_string(G::spinInHand); }},
-        {"UnlockedLevel", [] { return std::to_string(G::UnlockedLevel); }},
-        {"UnlockOpponentPlayers", [] { return std::to_string(G::UnlockOpponentPlayers); }},
-    };
-    return table;
+template <class T>
+std::string Text(T value) {
+    if constexpr (std::is_same_v<T, bool>) return value ? "true" : "false";
+    else return std::to_string(static_cast<int>(value));
 }
+
+// Taken before any code runs (the fields are constant-initialised from the
+// header), so a reset puts back the header's values.
+const auto kStartValues =
+    std::apply([](const auto&... field) { return std::make_tuple(*field.value...); }, LiveStateFields());
+
 }  // namespace
 
-std::optional<std::string> GameStateField(std::string_view name) {
-    auto it = fields().find(name);
-    if (it == fields().end()) return std::nullopt;
-    return it->second();
+void GameContants::ResetToStartValues() {
+    [&]<size_t... I>(std::index_sequence<I...>) {
+        ((*std::get<I>(LiveStateFields()).value = std::get<I>(kStartValues)), ...);
+    }(std::make_index_sequence<std::tuple_size_v<std::remove_cvref_t<decltype(LiveStateFields())>>>{});
 }
 
-std::vector<std::string> GameStateFieldNames() {
-    std::vector<std::string> out;
-    for (auto& [k, v] : fields()) out.push_back(k);
-    return out;
+std::optional<std::string> GameStateField(std::string_view name) {
+    std::optional<std::string> text;
+    std::apply([&](const auto&... field) { ((field.name == name ? (text = Text(*field.value), 0) : 0), ...); },
+               LiveStateFields());
+    return text;
 }

@@ -7,6 +7,7 @@
 #include "engine/core/Engine.h"
 #include "engine/store/MemoryStore.h"
 #include "game/state/GameContants.h"
+#include "game/state/GameStateFields.h"
 #include "game/state/PlayPrefs.h"
 #include "game/state/ProfileLoad.h"
 
@@ -63,6 +64,33 @@ TEST_F(GameStateTest, StartValuesAndLevelTable) {
     // A duel against opponent 10 uses the countdown of level index 9.
     EXPECT_EQ(G::TimeForLevel(10), 600);
     EXPECT_EQ(G::TimeForLevel(0), 300);
+}
+
+namespace {
+template <class Fn>
+void ForEachLiveField(Fn fn) {
+    std::apply([&](const auto&... field) { (fn(field), ...); }, LiveStateFields());
+}
+}  // namespace
+
+// Every listed field: the driver prints it by its name, and a reset (a new run)
+// puts back its start value whatever the run did to it.
+TEST_F(GameStateTest, AResetRestoresEveryLiveFieldAndEachPrintsByItsName) {
+    std::vector<std::string> before;
+    ForEachLiveField([&](const auto& field) {
+        ASSERT_TRUE(GameStateField(field.name)) << field.name;
+        before.push_back(*GameStateField(field.name));
+        using T = std::remove_reference_t<decltype(*field.value)>;
+        if constexpr (std::is_same_v<T, bool>) *field.value = !*field.value;
+        else *field.value = static_cast<T>(static_cast<int>(*field.value) + 1);
+        EXPECT_NE(*GameStateField(field.name), before.back()) << field.name;
+    });
+    G::ResetToStartValues();
+    size_t i = 0;
+    ForEachLiveField([&](const auto& field) { EXPECT_EQ(GameStateField(field.name), before[i++]) << field.name; });
+    EXPECT_EQ(GameStateField("currentGPMOde"), "0");
+    EXPECT_EQ(GameStateField("isPrefInitialized"), "false");
+    EXPECT_EQ(GameStateField("noSuchField"), std::nullopt);
 }
 
 TEST(PlayPrefs, KeysAreTheMemberNamesWithTheIndexAppended) {
