@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <string>
 
 #include "engine/core/Engine.h"
@@ -16,6 +17,22 @@ namespace {
 
 constexpr std::array<float, 8> kSectorAngles = {45, 90, 135, 180, 225, 270, 315, 360};
 constexpr float kFullTurnsDegrees = 1800;  // five turns before the sector
+
+// The award of each stop angle (the sector angle reduced below one turn,
+// negative: the wheel turns that way). Its log line "CV:<angle>" comes before
+// the award and its sound after it.
+struct Award {
+    int stopAngle;         // degrees
+    int spins;             // added at once
+    int coins;             // paid when the wheel has stopped
+    const char* adAction;  // a rewarded ad, whose spins come only if it is watched
+    int sound;
+};
+constexpr Award kAwards[] = {
+    {0, 1, 0, nullptr, 8},           {-45, 0, 1000, nullptr, 11},    {-90, 0, 0, nullptr, 10},
+    {-135, 0, 0, "spinPlanety1", 9}, {-180, 2, 0, nullptr, 8},       {-225, 0, 2000, nullptr, 11},
+    {-270, 0, 0, nullptr, 10},       {-315, 0, 0, "spinPlanety2", 9},
+};
 
 int Draw0To9999() { return engine::random().range(0, 10000); }
 
@@ -96,53 +113,20 @@ void FortuneWheelManager::SetWheelAngle() {
 }
 
 void FortuneWheelManager::GiveAwardByAngle() {
-    // The ad sectors pay their spins only when the ad is watched.
-    auto askForAd = [this](const char* action) {
-        // Once the panel's scene is gone there are no controls left to hide.
+    const int stopAngle = static_cast<int>(_startAngle);
+    const auto* row = std::find_if(std::begin(kAwards), std::end(kAwards),
+                                   [&](const Award& a) { return a.stopAngle == stopAngle; });
+    if (row == std::end(kAwards)) return;
+    engine::log("CV:" + std::to_string(stopAngle));
+    if (row->spins > 0) AddExtraSpin(row->spins);
+    if (row->coins > 0) rewardedCoins = row->coins;
+    if (row->adAction) {
+        // The ad sectors pay their spins only when the ad is watched. Once the
+        // panel's scene is gone there are no controls left to hide.
         if (isLive()) startRoutine(HideAndShowSpinBtn4Ads());
-        if (AdsManager* ads = AdsManager::Instance()) ads->ShowRewardedAdToUser(*this, action);
-    };
-    switch (static_cast<int>(_startAngle)) {
-        case 0:
-            engine::log("CV:0");
-            AddExtraSpin(1);
-            PlayGameSound(8);
-            break;
-        case -45:
-            engine::log("CV:-45");
-            rewardedCoins = 1000;
-            PlayGameSound(11);
-            break;
-        case -90:
-            engine::log("CV:-90");
-            PlayGameSound(10);
-            break;
-        case -135:
-            engine::log("CV:-135");
-            askForAd("spinPlanety1");
-            PlayGameSound(9);
-            break;
-        case -180:
-            engine::log("CV:-180");
-            AddExtraSpin(2);
-            PlayGameSound(8);
-            break;
-        case -225:
-            engine::log("CV:-225");
-            rewardedCoins = 2000;
-            PlayGameSound(11);
-            break;
-        case -270:
-            engine::log("CV:-270");
-            PlayGameSound(10);
-            break;
-        case -315:
-            engine::log("CV:-315");
-            askForAd("spinPlanety2");
-            PlayGameSound(9);
-            break;
-        default: break;
+        if (AdsManager* ads = AdsManager::Instance()) ads->ShowRewardedAdToUser(*this, row->adAction);
     }
+    PlayGameSound(row->sound);
 }
 
 void FortuneWheelManager::UpdateCoinsAmount() {

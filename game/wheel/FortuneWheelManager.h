@@ -1,8 +1,8 @@
 #pragma once
 // The fortune wheel panel. A spin costs one spin in hand, turns the wheel for
 // 4 seconds with a smooth start and stop to one of eight stop angles, and the
-// stop angle decides the award (see GiveAwardByAngle). The panel's parent
-// carries the menu navigator, whose coin text the wheel refreshes.
+// stop angle decides the award (the table kAwards in the .cpp). The panel's
+// parent carries the menu navigator, whose coin text the wheel refreshes.
 //
 // - The turn runs in the per-frame step, so only while the panel is shown: a
 //   spin on a hidden panel waits and goes on when the panel is shown again.
