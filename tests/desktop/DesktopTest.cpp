@@ -11,6 +11,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Slider.h"
+#include "support/GameBinary.h"
 
 namespace {
 
@@ -177,58 +178,29 @@ TEST_F(DesktopTest, InALevelTheFightButtonsHoldTheirKeyAndTheStickSteers) {
 
 // The real binary: a script gives the same answers in the window as headless.
 TEST_F(DesktopTest, AScriptInTheWindowGivesTheSameResultsAsHeadless) {
-    auto dir = std::filesystem::temp_directory_path() / ("bk-desktop-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
+    testsupport::GameBinary game;
     // The sounds' players keep game time through the sound device as they do headless.
-    std::ofstream(dir / "script.txt") << "frames 30\nprint music\ncall HeaderMenuController.ChangeMenuTitle 12\nwait 1\n"
-                                         "print sound\ncall FortuneWheelManager.StartSpin\nwait 5\nprint sound\n"
-                                         "print state.spinInHand\nprint state.coinsInHand\nprint scene\n"
-                                         "print active Canvas/MenuRoot/FreeSpinMenu/SpinBtn\n"
-                                         "screenshot " << (ArtifactsDir() / "binary_wheel.png").string() << "\n";
+    const std::string script = game.script(
+        "frames 30\nprint music\ncall HeaderMenuController.ChangeMenuTitle 12\nwait 1\n"
+        "print sound\ncall FortuneWheelManager.StartSpin\nwait 5\nprint sound\n"
+        "print state.spinInHand\nprint state.coinsInHand\nprint scene\n"
+        "print active Canvas/MenuRoot/FreeSpinMenu/SpinBtn\n"
+        "screenshot " + (ArtifactsDir() / "binary_wheel.png").string() + "\n");
     auto run = [&](const std::string& mode, const std::string& profile) {
         // A sound device that plays to nowhere, so the window run mixes real samples.
-        std::string cmd = "SDL_AUDIODRIVER=dummy " + std::string(BLADEKEEP_BINARY) + " " + mode + " --seed 3 --profile " + (dir / profile).string() +
-                          " --script " + (dir / "script.txt").string() + " 2>/dev/null";
-        std::string out;
-        FILE* p = popen(cmd.c_str(), "r");
-        std::array<char, 512> buf{};
-        while (fgets(buf.data(), buf.size(), p)) out += buf.data();
-        int status = pclose(p);
-        return std::make_pair(WEXITSTATUS(status), out);
+        return game.run(mode + " --seed 3 --profile " + game.profile(profile) + " --script " + script,
+                        "SDL_AUDIODRIVER=dummy");
     };
-    auto windowed = run("", "window.db");
-    EXPECT_EQ(windowed.first, 0) << windowed.second;
+    testsupport::BinaryRun windowed = run("", "window.db");
+    EXPECT_EQ(windowed.exitCode, 0) << windowed.out << windowed.err;
     // Headless runs refuse the screenshot, the last line.
-    auto headless = run("--headless", "headless.db");
-    EXPECT_NE(headless.second.find("screenshots need the desktop window"), std::string::npos) << headless.second;
-    std::string headlessPrints = headless.second;
+    testsupport::BinaryRun headless = run("--headless", "headless.db");
+    EXPECT_NE(headless.out.find("screenshots need the desktop window"), std::string::npos) << headless.out;
+    std::string headlessPrints = headless.out;
     headlessPrints.pop_back();  // the failure line's newline
     headlessPrints.erase(headlessPrints.rfind('\n') + 1);
-    EXPECT_EQ(windowed.second, headlessPrints);
+    EXPECT_EQ(windowed.out, headlessPrints);
     EXPECT_TRUE(std::filesystem::exists(ArtifactsDir() / "binary_wheel.png"));
-    std::filesystem::remove_all(dir);
-}
-
-struct Ran {
-    int exitCode;
-    std::string out, err;
-};
-
-Ran RunBinary(const std::string& environment, const std::string& args) {
-    auto dir = std::filesystem::temp_directory_path() / ("bk-frontend-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
-    std::string cmd = environment + " " + std::string(BLADEKEEP_BINARY) + " --profile " + (dir / "p.db").string() +
-                      " " + args + " 2>" + (dir / "err.txt").string();
-    Ran r{0, "", ""};
-    FILE* p = popen(cmd.c_str(), "r");
-    std::array<char, 512> buf{};
-    while (fgets(buf.data(), buf.size(), p)) r.out += buf.data();
-    int status = pclose(p);
-    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    std::ifstream err(dir / "err.txt");
-    r.err.assign(std::istreambuf_iterator<char>(err), {});
-    std::filesystem::remove_all(dir);
-    return r;
 }
 
 TEST_F(DesktopTest, F1DrawsThePhysicsShapesSeeThroughOverTheWorld) {
@@ -262,14 +234,14 @@ TEST_F(DesktopTest, F1DrawsThePhysicsShapesSeeThroughOverTheWorld) {
 }
 
 TEST(FrontEnd, WithoutADisplayTheGameSaysSoInOneLineAndPlaysTheHeadlessDemo) {
-    Ran r = RunBinary("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER", "");
+    testsupport::BinaryRun r = testsupport::GameBinary().run("", "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER");
     EXPECT_EQ(r.exitCode, 0) << r.err;
     EXPECT_NE(r.err.find("bladekeep: no display"), std::string::npos) << r.err;
     EXPECT_NE(r.out.find("scene = 1"), std::string::npos) << r.out;
 }
 
 TEST(FrontEnd, BenchFramesReportsTheMedianAndP99AfterTheScript) {
-    Ran r = RunBinary("", "--headless --bench-frames 20");
+    testsupport::BinaryRun r = testsupport::GameBinary().run("--headless --bench-frames 20");
     EXPECT_EQ(r.exitCode, 0) << r.err;
     EXPECT_NE(r.out.find("scene = 1"), std::string::npos) << "the demo runs first: " << r.out;
     EXPECT_NE(r.out.find("bench: 20 frames, median "), std::string::npos) << r.out;

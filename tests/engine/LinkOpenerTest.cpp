@@ -12,6 +12,7 @@
 
 #include "engine/services/LinkOpener.h"
 #include "engine/services/Log.h"
+#include "support/TempDir.h"
 
 namespace fs = std::filesystem;
 using engine::LinkOpener;
@@ -70,9 +71,6 @@ namespace {
 class FakeSystemOpener : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "bk-link-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-        dir_ = pattern;
         const char* path = std::getenv("PATH");
         if (path) oldPath_ = path;
         log_.setEchoToStderr(false);
@@ -82,8 +80,6 @@ protected:
             setenv("PATH", oldPath_->c_str(), 1);
         else
             unsetenv("PATH");
-        std::error_code ec;
-        fs::remove_all(dir_, ec);
     }
     void installOpener() {
         const fs::path script = dir_ / "xdg-open";
@@ -101,7 +97,8 @@ protected:
         return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     }
 
-    fs::path dir_;
+    testsupport::TempDir tmp_{"bk-link"};
+    const fs::path& dir_ = tmp_.path();
     std::optional<std::string> oldPath_;
     Log log_;
 };

@@ -1,13 +1,12 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
-#include <stdexcept>
 #include <string>
 
 #include "engine/services/Log.h"
 #include "engine/services/Settings.h"
+#include "support/TempDir.h"
 
 namespace fs = std::filesystem;
 using engine::Log;
@@ -33,23 +32,14 @@ Settings WithDefaults() {
 
 class SettingsFile : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "bk-settings-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-        dir_ = pattern;
-        log_.setEchoToStderr(false);
-    }
-    void TearDown() override {
-        std::error_code ec;
-        fs::remove_all(dir_, ec);
-    }
+    void SetUp() override { log_.setEchoToStderr(false); }
     std::string write(const std::string& text) {
         const fs::path p = dir_ / "settings.txt";
         std::ofstream(p, std::ios::binary) << text;
         return p.string();
     }
 
-    fs::path dir_;
+    testsupport::TempDir dir_{"bk-settings"};
     Log log_;
     Settings settings_ = WithDefaults();
 };

@@ -20,30 +20,15 @@
 
 #include "engine/store/MemoryStore.h"
 #include "engine/store/SqliteStore.h"
+#include "support/TempDir.h"
 
 namespace fs = std::filesystem;
 using engine::MemoryStore;
 using engine::PreferenceStore;
 using engine::SqliteStore;
+using testsupport::TempDir;
 
 namespace {
-
-class TempDir {
-public:
-    TempDir() {
-        std::string pattern = (fs::temp_directory_path() / "bk-store-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-        path_ = pattern;
-    }
-    ~TempDir() {
-        std::error_code ec;
-        fs::remove_all(path_, ec);
-    }
-    const fs::path& path() const { return path_; }
-
-private:
-    fs::path path_;
-};
 
 std::string readBytes(const fs::path& p) {
     std::ifstream in(p, std::ios::binary);

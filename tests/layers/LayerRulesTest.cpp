@@ -1,15 +1,14 @@
 // The layer rules: on a small planted tree (that the check finds what it must
 // and passes what it may), then on the game's own sources.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "layers/LayerRules.h"
+#include "support/TempDir.h"
 
 namespace fs = std::filesystem;
 using Strings = std::vector<std::string>;
@@ -18,20 +17,12 @@ namespace {
 
 class PlantedTree : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "bk-layers-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-        root_ = pattern;
-    }
-    void TearDown() override {
-        std::error_code ec;
-        fs::remove_all(root_, ec);
-    }
     void Write(const std::string& path, const std::string& text) {
         fs::create_directories((root_ / path).parent_path());
         std::ofstream(root_ / path) << text;
     }
-    fs::path root_;
+    testsupport::TempDir tmp_{"bk-layers"};
+    const fs::path& root_ = tmp_.path();
 };
 
 TEST_F(PlantedTree, NamesEveryIncludeThatBreaksARuleAndNothingElse) {

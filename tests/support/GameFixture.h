@@ -4,7 +4,6 @@
 // commands. Each test gets a fresh profile; Restart() is a new run of the app on
 // the same profile.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <functional>
@@ -17,6 +16,7 @@
 #include "app/GameApp.h"
 #include "app/driver/Driver.h"
 #include "engine/store/SqliteStore.h"
+#include "support/TempDir.h"
 
 namespace testsupport {
 
@@ -25,17 +25,12 @@ protected:
     using PresetValue = std::variant<int, float, std::string>;
 
     void SetUp() override {
-        dir_ = std::filesystem::temp_directory_path() /
-               ("bladekeep-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter()++));
-        std::filesystem::remove_all(dir_);
-        std::filesystem::create_directories(dir_);
         options.profile = (dir_ / "profile.db").string();
         options.headless = true;
     }
     void TearDown() override {
         driver_.reset();
         app_.reset();
-        std::filesystem::remove_all(dir_);
     }
 
     // Writes values into the profile before the game starts (as an earlier run would have).
@@ -128,11 +123,7 @@ protected:
     app::AppOptions options;
 
 private:
-    static int& counter() {
-        static int n = 0;
-        return n;
-    }
-    std::filesystem::path dir_;
+    TempDir dir_;
     std::unique_ptr<app::GameApp> app_;
     std::unique_ptr<app::Driver> driver_;
     std::ostringstream out_;
