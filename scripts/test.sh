@@ -1,8 +1,13 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs every test (unit, scenario, driver and window tests).
+# Sets up, builds and runs every test (unit, scenario, driver, window and layer
+# tests) twice: in the debug build, and in the build with the address and
+# undefined-behaviour sanitizers. Both treat compiler warnings as errors.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
-cmake --preset debug >/dev/null
-cmake --build --preset debug
-ctest --preset debug -j "$(nproc)"
+for preset in debug asan; do
+  echo "== $preset"
+  cmake --preset "$preset" >/dev/null
+  cmake --build --preset "$preset"
+  ctest --preset "$preset" -j "$(nproc)"
+done
