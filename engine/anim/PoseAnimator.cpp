@@ -283,4 +283,17 @@ void PoseAnimator::onShown() {
 void PoseAnimator::onHidden() { registered_ = false; }
 void PoseAnimator::onDestroyed() { registered_ = false; }
 
+void PoseAnimator::visitBindings(const std::function<void(const OpBinding&)>& visit) const {
+    if (!controller_) return;
+    GameObject& self = gameObject();
+    for (const ClipRef& clip : controller_->clips())
+        for (const AnimationEvent& e : clip->events) {
+            if (!e.callsOperation()) continue;
+            // Resolved as the animation pass resolves it when the event fires; a
+            // path with nothing there reads as a binding whose target is gone.
+            GameObject* target = e.targetPath.empty() ? &self : self.findPath(e.targetPath);
+            visit(OpBinding{target ? target->ref() : Ref<GameObject>{}, e.className, e.opName, e.arg});
+        }
+}
+
 }  // namespace engine

@@ -21,6 +21,8 @@
 //   their own creation, before or after this one's). A disabled animator holds
 //   its pose and its parameters.
 // - Parameters are the controller's; an unknown name is logged once per name.
+// - An event that calls an operation is a binding like a button's: the binding
+//   check (engine/core/BindingCheck.h) resolves each one without playing.
 #include <memory>
 #include <set>
 #include <string>
@@ -86,6 +88,8 @@ public:
     void onShown() override;
     void onHidden() override;
     void onDestroyed() override;
+    // The operations its clips' events call, each on its target object.
+    void visitBindings(const std::function<void(const OpBinding&)>& visit) const override;
 
 private:
     friend class AnimationSystem;

@@ -1,8 +1,11 @@
 // Operation bindings: a press or a slide whose binding cannot run fails with
 // the reason, and the binding check finds the same faults without running them,
-// on every object of a scene and of every template.
+// on every object of a scene and of every template, animation events included.
 #include "EngineFixture.h"
 
+#include "engine/anim/AnimatorController.h"
+#include "engine/anim/ClipBuilder.h"
+#include "engine/anim/PoseAnimator.h"
 #include "engine/core/BindingCheck.h"
 #include "engine/core/Template.h"
 #include "engine/ui/Button.h"
@@ -162,4 +165,27 @@ TEST_F(BindingTest, TheCheckWalksEverySceneAndEveryTemplateWithoutStartingThem) 
                         }));
     EXPECT_EQ(markersCreated, 0) << "nothing of a checked scene runs";
     EXPECT_EQ(eng->scenes().active(), nullptr) << "no scene was loaded";
+}
+
+TEST_F(BindingTest, AnAnimationEventThatCallsAnOperationIsCheckedLikeAButton) {
+    engine::ClipBuilder clip("Swing", 1.0f);
+    clip.call(0.2f, "Counter", "Add", 1);
+    clip.call(0.4f, "Counter", "Ad", 1);               // misspelt
+    clip.call(0.6f, "Counter", "Add", 1, "Blade");     // an object below the animator
+    clip.call(0.8f, "Counter", "Add", 1, "Scabbard");  // nothing there
+    engine::AnimatorController controller;
+    controller.addLayer("Base").addState("Swing", clip.build());
+    auto built = controller.build();
+    eng->scenes().registerBuilder(0, "Fight", [&](engine::Scene& s) {
+        auto& fighter = s.createRoot("Fighter");
+        fighter.addComponent<Counter>();
+        fighter.createChild("Blade");  // no Counter
+        fighter.addComponent<engine::PoseAnimator>(built);
+    });
+    EXPECT_EQ(engine::CheckEveryBinding(eng->scenes(), eng->operations()),
+              (Strings{
+                  "scene 0 (Fight): Fighter: Counter.Ad (on PoseAnimator): no operation Counter.Ad",
+                  "scene 0 (Fight): Fighter: Counter.Add (on PoseAnimator): Fighter/Blade has no Counter",
+                  "scene 0 (Fight): Fighter: Counter.Add (on PoseAnimator): its target object is gone",
+              }));
 }
