@@ -110,4 +110,16 @@ bool invoke(const OpBinding& binding, std::string* error) {
     return false;
 }
 
+bool invokeAll(const std::vector<OpBinding>& bindings, std::string* error) {
+    bool allRan = true;
+    for (const OpBinding& b : bindings) {
+        std::string why;
+        if (!invoke(b, &why) && allRan) {
+            allRan = false;
+            if (error) *error = std::move(why);
+        }
+    }
+    return allRan;
+}
+
 }  // namespace engine

@@ -19,6 +19,7 @@
 #include <string_view>
 #include <type_traits>
 #include <variant>
+#include <vector>
 
 #include "engine/core/Component.h"
 
@@ -121,5 +122,8 @@ struct OpBinding {
 // is gone, has no such component, the operation does not exist or the argument
 // does not fit) it logs why and returns false with the reason in error.
 bool invoke(const OpBinding& binding, std::string* error = nullptr);
+// Runs every binding in order, each that can run; false, with the first
+// failure's reason in error, when any could not.
+bool invokeAll(const std::vector<OpBinding>& bindings, std::string* error = nullptr);
 
 }  // namespace engine

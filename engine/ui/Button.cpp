@@ -21,14 +21,7 @@ bool Button::press(std::string* whyNot) {
     // Copy: a handler may rebind or destroy this button.
     auto bindings = onClick;
     auto code = onClickCode;
-    bool allRan = true;
-    for (auto& b : bindings) {
-        std::string error;
-        if (!invoke(b, &error) && allRan) {
-            allRan = false;
-            if (whyNot) *whyNot = error;
-        }
-    }
+    bool allRan = invokeAll(bindings, whyNot);
     for (auto& f : code) f();
     return allRan;
 }

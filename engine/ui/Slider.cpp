@@ -20,14 +20,7 @@ bool Slider::setValue(float v, std::string* error) {
     // Copy: a handler may rebind or destroy this slider.
     auto bindings = onValueChanged;
     auto code = onValueChangedCode;
-    bool allRan = true;
-    for (auto& b : bindings) {
-        std::string why;
-        if (!invoke(b, &why) && allRan) {
-            allRan = false;
-            if (error) *error = why;
-        }
-    }
+    bool allRan = invokeAll(bindings, error);
     for (auto& fn : code) fn(value_);
     return allRan;
 }
