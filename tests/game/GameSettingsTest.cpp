@@ -2,9 +2,11 @@
 // by a real run.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
-#include <regex>
+#include <string>
 
 #include "AdsFixture.h"
 #include "engine/services/LinkOpener.h"
@@ -13,26 +15,32 @@
 
 namespace {
 
+bool Digits(const std::string& s, size_t count) {
+    return s.size() == count && std::all_of(s.begin(), s.end(), [](unsigned char c) { return std::isdigit(c); });
+}
+// "pub-" then 16 digits, the separator, then 10 digits: an ad network A id.
+bool NetAId(const std::string& s, char separator) {
+    return s.size() == 31 && s.rfind("pub-", 0) == 0 && Digits(s.substr(4, 16), 16) && s[20] == separator &&
+           Digits(s.substr(21), 10);
+}
+
 // The built-in ids are placeholders, but in the shapes the ad networks expect,
 // and the links are ones the link opener accepts.
 TEST(GameSettingsDefaults, HaveTheShapesTheirUsersExpect) {
     engine::Settings s;
     s.addDefaults(GameSettingsDefaults());
-    const std::regex sevenDigits("[0-9]{7}");
-    const std::regex appId("pub-[0-9]{16}~[0-9]{10}");
-    const std::regex unitId("pub-[0-9]{16}/[0-9]{10}");
-    EXPECT_TRUE(std::regex_match(s.get("netb.android_game_id"), sevenDigits));
-    EXPECT_TRUE(std::regex_match(s.get("netb.ios_game_id"), sevenDigits));
+    EXPECT_TRUE(Digits(s.get("netb.android_game_id"), 7));
+    EXPECT_TRUE(Digits(s.get("netb.ios_game_id"), 7));
     EXPECT_NE(s.get("netb.android_game_id"), s.get("netb.ios_game_id"));
     EXPECT_TRUE(s.getBool("netb.test_mode"));
     for (const char* key : {"netb.interstitial", "netb.rewarded", "netb.banner"}) {
         EXPECT_FALSE(s.get(key).empty()) << key;
         EXPECT_LE(s.get(key).size(), 32u) << key;
     }
-    EXPECT_TRUE(std::regex_match(s.get("neta.app_id"), appId));
+    EXPECT_TRUE(NetAId(s.get("neta.app_id"), '~'));
     for (const char* key :
          {"neta.banner", "neta.interstitial", "neta.rewarded_interstitial", "neta.rewarded", "neta.app_open"})
-        EXPECT_TRUE(std::regex_match(s.get(key), unitId)) << key << " = " << s.get(key);
+        EXPECT_TRUE(NetAId(s.get(key), '/')) << key << " = " << s.get(key);
     for (const char* key : {"link.more_games", "link.rate_us", "link.privacy_policy"})
         EXPECT_TRUE(engine::LinkOpener::isAllowed(s.get(key))) << key << " = " << s.get(key);
 }

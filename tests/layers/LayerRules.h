@@ -17,7 +17,6 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -41,22 +40,34 @@ inline const std::map<std::string, std::set<std::string>>& Allowed() {
 
 struct PlatformLibrary {
     const char* name;
-    std::regex header;  // matched against the whole include text
-    const char* home;   // the one folder that may include it
+    std::vector<std::string> folders;  // an include under one of these: "SDL2/SDL.h"
+    std::vector<std::string> stems;    // or of a header whose file name starts so: "btBulletDynamicsCommon.h"
+    const char* home;                  // the one folder that may include it
 };
 
 inline const std::vector<PlatformLibrary>& PlatformLibraries() {
     static const std::vector<PlatformLibrary> libraries = {
-        {"SQLite", std::regex(R"(sqlite3(ext)?\.h)"), "engine/store"},
-        {"Bullet", std::regex(R"((bullet/.*|(LinearMath|BulletCollision|BulletDynamics|BulletSoftBody)/.*|bt\w*\.h))"),
+        {"SQLite", {}, {"sqlite3"}, "engine/store"},
+        {"Bullet", {"bullet/", "LinearMath/", "BulletCollision/", "BulletDynamics/", "BulletSoftBody/"}, {"bt"},
          "engine/physics"},
-        {"Recast/Detour", std::regex(R"((recastnavigation/.*|(Recast|Detour|DetourCrowd|DetourTileCache|DebugDraw)\w*\.h))"),
-         "engine/nav"},
-        {"SDL", std::regex(R"((SDL2?/.*|SDL\w*\.h))"), "app/desktop"},
-        {"OpenGL", std::regex(R"(((GL|GLES\d*|EGL|KHR|epoxy)/.*))"), "app/desktop"},
-        {"stb", std::regex(R"((stb/.*|stb_\w*\.h))"), "app/desktop"},
+        {"Recast/Detour", {"recastnavigation/"}, {"Recast", "Detour", "DebugDraw"}, "engine/nav"},
+        {"SDL", {"SDL2/"}, {"SDL"}, "app/desktop"},
+        {"OpenGL", {"GL/", "GLES", "EGL/", "KHR/", "epoxy/"}, {}, "app/desktop"},
+        {"stb", {"stb/"}, {"stb_"}, "app/desktop"},
     };
     return libraries;
+}
+
+inline bool StartsWith(const std::string& text, const std::string& start) { return text.rfind(start, 0) == 0; }
+
+inline bool Names(const PlatformLibrary& library, const std::string& include) {
+    for (const std::string& folder : library.folders)
+        if (StartsWith(include, folder)) return true;
+    const std::string file = include.substr(include.find_last_of('/') + 1);
+    const bool header = file.size() > 2 && file.compare(file.size() - 2, 2, ".h") == 0;
+    for (const std::string& stem : library.stems)
+        if (header && StartsWith(file, stem)) return true;
+    return false;
 }
 
 inline const char* kFrontEndHeader = "engine/core/FrontEnd.h";
@@ -66,11 +77,24 @@ inline std::string LayerOf(const std::string& relativePath) {
     return Allowed().count(top) ? top : "";
 }
 
-inline bool Under(const std::string& path, const std::string& folder) { return path.rfind(folder + "/", 0) == 0; }
+inline bool Under(const std::string& path, const std::string& folder) { return StartsWith(path, folder + "/"); }
+
+// What a line includes ("game/Shop.h" of `#include "game/Shop.h"`), with its
+// opening quote or bracket; empty when the line is no include.
+inline std::string IncludeOf(const std::string& line, char& quote) {
+    size_t at = line.find_first_not_of(" \t");
+    if (at == std::string::npos || line[at] != '#') return "";
+    at = line.find_first_not_of(" \t", at + 1);
+    if (at == std::string::npos || line.compare(at, 7, "include") != 0) return "";
+    at = line.find_first_not_of(" \t", at + 7);
+    if (at == std::string::npos || (line[at] != '"' && line[at] != '<')) return "";
+    quote = line[at];
+    const size_t end = line.find(quote == '"' ? '"' : '>', at + 1);
+    return end == std::string::npos ? "" : line.substr(at + 1, end - at - 1);
+}
 
 // One line per broken rule: "game/x.cpp:3: includes content/y.h: game may not include content".
 inline std::vector<std::string> FindViolations(const fs::path& root) {
-    static const std::regex includeLine(R"(^\s*#\s*include\s*([<"])([^>"]+)[>"])");
     std::vector<fs::path> files;
     for (const auto& [layer, below] : Allowed()) {
         if (!fs::is_directory(root / layer)) continue;
@@ -89,15 +113,15 @@ inline std::vector<std::string> FindViolations(const fs::path& root) {
         std::ifstream in(file);
         std::string line;
         for (int number = 1; std::getline(in, line); ++number) {
-            std::smatch m;
-            if (!std::regex_search(line, m, includeLine)) continue;
-            const std::string named = m[2];
+            char quote = 0;
+            const std::string named = IncludeOf(line, quote);
+            if (named.empty()) continue;
             const std::string where = self + ":" + std::to_string(number) + ": includes " + named + ": ";
 
             // Our own files: by their path from the root, or from the including folder.
             std::string target;
             if (fs::exists(root / named)) target = fs::path(named).lexically_normal().generic_string();
-            else if (m[1] == "\"" && fs::exists(file.parent_path() / named))
+            else if (quote == '"' && fs::exists(file.parent_path() / named))
                 target = fs::relative(fs::weakly_canonical(file.parent_path() / named), fs::weakly_canonical(root))
                              .generic_string();
             if (!target.empty()) {
@@ -109,7 +133,7 @@ inline std::vector<std::string> FindViolations(const fs::path& root) {
                 continue;
             }
             for (const PlatformLibrary& library : PlatformLibraries())
-                if (std::regex_match(named, library.header) && !Under(self, library.home))
+                if (Names(library, named) && !Under(self, library.home))
                     problems.push_back(where + library.name + " belongs to " + library.home + " alone");
         }
     }
