@@ -24,6 +24,7 @@
 #include "app/driver/Driver.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/UiRect.h"
+#include "support/DriverLines.h"
 
 namespace desktoptest {
 
@@ -112,14 +113,7 @@ protected:
         app_.reset();
     }
 
-    void Run(const std::string& lines) {
-        std::istringstream in(lines);
-        std::string line;
-        while (std::getline(in, line)) {
-            std::string error;
-            ASSERT_TRUE(driver_->runLine(line, error)) << line << ": " << error;
-        }
-    }
+    void Run(const std::string& lines) { testsupport::RunDriverLines(*driver_, lines); }
 
     Picture Shot(const std::string& name) {
         std::filesystem::path file = ArtifactsDir() / (name + ".png");

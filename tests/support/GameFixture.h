@@ -16,6 +16,7 @@
 #include "app/GameApp.h"
 #include "app/driver/Driver.h"
 #include "engine/store/SqliteStore.h"
+#include "support/DriverLines.h"
 #include "support/TempDir.h"
 
 namespace testsupport {
@@ -90,14 +91,7 @@ protected:
     void Wait(float seconds) { Run("wait " + std::to_string(seconds)); }
 
     // Runs driver lines; fails the test on the first line that fails.
-    void Run(const std::string& lines) {
-        std::istringstream in(lines);
-        std::string line;
-        while (std::getline(in, line)) {
-            std::string error;
-            ASSERT_TRUE(driver_->runLine(line, error)) << line << ": " << error;
-        }
-    }
+    void Run(const std::string& lines) { RunDriverLines(*driver_, lines); }
     // Runs one driver line and returns whether it succeeded (for refusals).
     bool TryRun(const std::string& line, std::string* error = nullptr) {
         std::string e;
