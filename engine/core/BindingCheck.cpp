@@ -22,9 +22,11 @@ std::vector<std::string> CheckBindings(GameObject& root, const Operations& ops) 
     return problems;
 }
 
-std::vector<std::string> CheckEveryBinding(const SceneManager& scenes, const Operations& ops) {
+std::vector<std::string> CheckEveryBinding(const SceneManager& scenes, const Operations& ops,
+                                           std::vector<std::string>* checked) {
     std::vector<std::string> problems;
     auto add = [&](const std::string& where, std::vector<std::string> found) {
+        if (checked) checked->push_back(where);
         for (auto& line : found) problems.push_back(where + ": " + line);
     };
     // The scenes stay built while their templates are checked: scene content
@@ -33,8 +35,10 @@ std::vector<std::string> CheckEveryBinding(const SceneManager& scenes, const Ope
     for (int index : scenes.buildIndexes()) {
         built.push_back(scenes.buildUnstarted(index));
         Scene& scene = *built.back();
+        std::vector<std::string> found;
         for (const auto& root : scene.roots())
-            add("scene " + std::to_string(index) + " (" + scene.name() + ")", CheckBindings(*root, ops));
+            for (auto& line : CheckBindings(*root, ops)) found.push_back(std::move(line));
+        add("scene " + std::to_string(index) + " (" + scene.name() + ")", std::move(found));
     }
     // Building an instance may make more templates, which its components hold:
     // the instances stay too, and the walk goes on until no template is new.

@@ -24,8 +24,9 @@
 // only; the object's other callbacks still run.
 //
 // A component that holds operation bindings (a button's clicks, a slider's
-// changes, an animator's key-frame events) shows them through visitBindings,
-// so that a check can resolve every binding of a scene without running any.
+// changes, an animator's key-frame events, a character's death event) shows
+// them through visitBindings, so that a check can resolve every binding of a
+// scene without running any.
 #include <functional>
 #include <memory>
 #include <string>

@@ -172,6 +172,10 @@ void Character::Die() {
         if (auto o = meRef.lock()) h(*o);
 }
 
+void Character::visitBindings(const std::function<void(const engine::OpBinding&)>& visit) const {
+    for (const engine::OpBinding& b : onDead) visit(b);
+}
+
 void Character::UpdateVitals(float dt) {
     hitFlash_ = std::max(0.0f, hitFlash_ - dt / kFlashSeconds);
     if (hitStopLeft_ > 0) {

@@ -101,6 +101,8 @@ public:
     void onHidden() override;
     void onFirstUpdate() override;
     void onUpdate() override;
+    // The death event's operations, so checks resolve them as the death would.
+    void visitBindings(const std::function<void(const engine::OpBinding&)>& visit) const override;
     ~Character() override;
 
 protected:
