@@ -1,13 +1,14 @@
 #pragma once
 // Story-level placement, on the HUD's object: puts the fighter on the chosen
-// level's start point and creates that level's content (its guards, items,
-// check points and GamePlayController) at the world origin. In a duel it does
-// nothing; the duel's loader places the fighters instead.
+// level's start point and creates that level's content (its GamePlayController
+// with the items its guards carry, the guards' posts and its check points) at
+// the world origin. In a duel it does nothing.
 //
-// Both steps wait for the loader's first update, so that the scene set-up,
-// which enables the loader and hands it the fighter while the scene's objects
-// are being made, has done so whatever order the objects are made in. The
-// fighter may be missing; the content is made all the same.
+// Both steps wait for the loader's first update, so that whoever hands it the
+// fighter while the scene's objects are being made has done so whatever order
+// the objects are made in. No scene set-up does yet: the gameplay scene starts
+// the loader without a fighter. The fighter may be missing; the content is
+// made all the same.
 #include <array>
 
 #include "engine/core/Component.h"
