@@ -1,6 +1,17 @@
 # The layer libraries. Each layer globs its own sources, so adding a file needs
 # no edit here; include paths start at the repository root ("engine/core/...").
 
+# The standard headers nearly every file includes (through the engine's core
+# headers), parsed once per target instead of once per file: the clean builds of
+# CI spend most of their time here. Only standard headers, so a file that forgets
+# an include of its own still fails in a build without them.
+set(BLADEKEEP_PRECOMPILED <algorithm> <array> <chrono> <cmath> <coroutine> <cstdint>
+  <functional> <map> <memory> <optional> <string> <string_view> <unordered_map> <utility>
+  <variant> <vector>)
+function(bladekeep_precompile target)
+  target_precompile_headers(${target} PRIVATE ${BLADEKEEP_PRECOMPILED} ${ARGN})
+endfunction()
+
 # bladekeep_engine_part(PART LIBRARY...): engine/PART, built on its own so that
 # it alone sees the platform LIBRARY's headers; its objects go into the engine.
 function(bladekeep_engine_part part)
@@ -10,6 +21,7 @@ function(bladekeep_engine_part part)
     add_library(bk_engine_${part} OBJECT ${srcs})
     target_include_directories(bk_engine_${part} PUBLIC ${CMAKE_SOURCE_DIR})
     target_link_libraries(bk_engine_${part} PRIVATE ${ARGN})
+    bladekeep_precompile(bk_engine_${part})
   endif()
 endfunction()
 
@@ -23,6 +35,7 @@ function(bladekeep_engine_core name)
   endforeach()
   add_library(${name} STATIC ${srcs})
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
+  bladekeep_precompile(${name})
   foreach(part IN LISTS parts)
     if(TARGET bk_engine_${part})
       target_link_libraries(${name} PRIVATE bk_engine_${part})
@@ -39,6 +52,7 @@ function(bladekeep_layer name dir)
     add_library(${name} STATIC ${srcs})
     target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
     target_link_libraries(${name} PUBLIC ${ARGN})
+    bladekeep_precompile(${name})
   else()
     add_library(${name} INTERFACE)
     target_include_directories(${name} INTERFACE ${CMAKE_SOURCE_DIR})
