@@ -9,6 +9,7 @@
 #include "engine/core/Operations.h"
 #include "engine/core/SingleInstance.h"
 #include "game/state/PlayPrefs.h"
+#include "game/state/StoredValues.h"
 
 namespace {
 
@@ -64,7 +65,7 @@ void AdsManager::onCreate() {
 }
 
 void AdsManager::MyStart() {
-    isAdsRemoved = engine::store().getInt(PrefKey(PlayPrefName::REMOVE_ADS), 0) == 1;
+    isAdsRemoved = ReadStoredFlag(PlayPrefName::REMOVE_ADS, 0);
     setIqnoreOneDaySkipAds();
     InitializingNetAAds();
     InitializingNetBAds();

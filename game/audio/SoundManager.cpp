@@ -5,6 +5,7 @@
 #include "engine/core/Operations.h"
 #include "engine/core/SingleInstance.h"
 #include "game/state/PlayPrefs.h"
+#include "game/state/StoredValues.h"
 
 namespace {
 
@@ -30,12 +31,11 @@ void SoundManager::onFirstUpdate() {
 
 void SoundManager::InitilializedStates() {
     using K = PlayPrefName;
-    auto& store = engine::store();
-    musicVol = store.getFloat(PrefKey(K::MUSIC_VOL), 0.8f);
-    soundVol = store.getFloat(PrefKey(K::SOUND_VOL), 1.0f);
+    musicVol = ReadStoredVolume(K::MUSIC_VOL, 0.8f);
+    soundVol = ReadStoredVolume(K::SOUND_VOL, 1.0f);
     if (auto* extra = soundExtraAudioSource.get()) extra->volume = soundVol;
-    isMusicON = store.getInt(PrefKey(K::MUSIC_STATUS), 1) == 1;
-    isSoundON = store.getInt(PrefKey(K::SOUND_STATUS), 1) == 1;
+    isMusicON = ReadStoredFlag(K::MUSIC_STATUS, 1);
+    isSoundON = ReadStoredFlag(K::SOUND_STATUS, 1);
     PlayMusic(0);
 }
 

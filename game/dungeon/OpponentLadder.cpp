@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "game/state/GameContants.h"
 #include "game/state/PlayPrefs.h"
+#include "game/state/StoredValues.h"
 
 const std::array<std::string_view, kLadderPositions> kPlayersOpponentOrder = {
     "0,1,2,3,4,5,6,7,8,9,10", "", "", "", "4,3,5,2,0,1,7,8,6,9,10", "", "", "7,0,4,1,3,5,6,8,2,9,10",
@@ -41,26 +42,9 @@ std::optional<std::vector<std::string>> ParseUnlockStatus(std::string_view statu
 }
 
 UnlockStatusRead ReadUnlockStatus(int fighter, std::string_view defaultText) {
-    auto& store = engine::store();
-    const std::string key = PrefKey(PlayPrefName::UNLOCK_OPPONENT_STATUS, fighter);
-    UnlockStatusRead read;
-    std::vector<std::string> fallback = SplitTexts(defaultText, kLadderPositions).value_or(
-        std::vector<std::string>(kLadderPositions, "0"));
-    if (!store.hasKey(key)) {
-        read.entries = std::move(fallback);
-        return read;
-    }
-    // A value of another type reads as empty text here, which is malformed too.
-    read.stored = store.textOf(key).value_or(store.getString(key, ""));
-    if (auto entries = ParseUnlockStatus(store.getString(key, ""))) {
-        read.entries = std::move(*entries);
-    } else {
-        read.entries = std::move(fallback);
-        read.repaired = true;
-    }
-    return read;
+    return ReadStoredOpponentStatus(fighter, defaultText);
 }
 
 int SelectedDungeonFighter() {
-    return engine::store().getInt(PrefKey(PlayPrefName::PLAYER_SELECTED), GameContants::currentPlayer);
+    return ReadStoredIndex(PlayPrefName::PLAYER_SELECTED, GameContants::currentPlayer);
 }

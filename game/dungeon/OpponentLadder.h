@@ -12,6 +12,7 @@
 // (the first opponent, open from the start) are "1", and positions only move
 // from "0" to "1". A stored text that is not such a status was not written by
 // the game: readers take the fighter's default status instead.
+#include "game/state/StoredValues.h"
 #include <array>
 #include <optional>
 #include <string>
@@ -34,11 +35,7 @@ std::optional<std::vector<std::string>> ParseUnlockStatus(std::string_view statu
 // The saved status of a fighter as the game reads it: the stored text when it is
 // well formed, the default when nothing is stored, and the default (with
 // `repaired` set) when the stored text is malformed.
-struct UnlockStatusRead {
-    std::vector<std::string> entries;
-    std::string stored;     // the text in the store, empty when none
-    bool repaired = false;  // the stored text was malformed; entries are the default
-};
+using UnlockStatusRead = OpponentStatusRead;
 UnlockStatusRead ReadUnlockStatus(int fighter, std::string_view defaultText);
 
 // The fighter whose ladder the dungeon shows: the saved selection, defaulting to

@@ -9,11 +9,11 @@
 #include "game/level/TimeController.h"
 #include "game/state/GameContants.h"
 #include "game/state/PlayPrefs.h"
+#include "game/state/StoredValues.h"
 
 namespace {
 using G = GameContants;
 constexpr const char* kDefaultOpponentStatus = "1,1,0,0,0,0,0,0,0,0,0";
-constexpr size_t kLadderLength = 11;
 }  // namespace
 
 void HUD::PlayInDungeonMode() {
@@ -36,7 +36,8 @@ void HUD::PlayInDungeonMode() {
 
 void HUD::UnlockedNextOpponentPlayer() {
     const std::string key = PrefKey(PlayPrefName::UNLOCK_OPPONENT_STATUS, G::currentPlayer);
-    std::vector<std::string> status = ReadTexts(key, kDefaultOpponentStatus, kLadderLength);
+    // A malformed status reads as the default ladder, which this win then mends.
+    std::vector<std::string> status = ReadStoredOpponentStatus(G::currentPlayer, kDefaultOpponentStatus).entries;
     // A win at the top of the ladder names a position past its end: nothing changes.
     const int next = G::currentOpponentPlayer + 1;
     if (next >= 0 && next < static_cast<int>(status.size())) status[static_cast<size_t>(next)].assign(1, '1');

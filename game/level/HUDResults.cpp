@@ -11,6 +11,7 @@
 #include "game/menu/Loading.h"
 #include "game/state/GameContants.h"
 #include "game/state/PlayPrefs.h"
+#include "game/state/StoredValues.h"
 
 namespace {
 
@@ -76,7 +77,7 @@ void HUD::showLevelCompleteDialog() {
 
     SetActiveObject(levelCompleteDialog, true);
     if (G::currentLevel >= 1 && G::currentLevel % 2 == 0 &&
-        engine::store().getInt(PrefKey(PlayPrefName::RATE_US), 0) == 0)
+        !ReadStoredFlag(PlayPrefName::RATE_US, 0, FlagReading::NonZeroIsSet))
         showLevelRateUsDialog();
     HideLockOnMarker();
 }

@@ -4,6 +4,7 @@
 #include "engine/core/Operations.h"
 #include "game/level/HUD.h"
 #include "game/state/PlayPrefs.h"
+#include "game/state/StoredValues.h"
 #include "kit/character/ThirdPersonController.h"
 #include "kit/melee/MeleeAttackObject.h"
 #include "kit/melee/MeleeManager.h"
@@ -28,7 +29,7 @@ int ScaleInt(int setting, int stat) {
 }
 float ScaleFloat(float setting, int stat) { return setting * (static_cast<float>(stat) / 100.0f); }
 
-int Selected(K key) { return engine::store().getInt(PrefKey(key), 0); }
+int Selected(K key) { return ReadStoredIndex(key, 0); }
 
 // The first child that is not on its way out (a weapon sheathed this frame).
 engine::GameObject* FirstLiveChild(engine::GameObject* o) {
@@ -84,7 +85,7 @@ void PlayerProfileController::onCreate() {
 
     // 2-3. The fighter's stats scale its kit settings, in this order.
     const int fighter = Selected(K::PLAYER_SELECTED);
-    const std::vector<int> stats = ReadInts(PrefKey(K::PLAYER_STATES_VALUES, fighter), "40,50,50,50", 4);
+    const std::vector<int> stats = ReadStoredStats(K::PLAYER_STATES_VALUES, fighter, "40,50,50,50").values;
     const int health = stats[0], attack = stats[1], defence = stats[2], stemna = stats[3];
     if (kit::ThirdPersonController* cc = mChrController.get()) {
         cc->maxHealth = ScaleFloat(cc->maxHealth, health);
@@ -107,7 +108,7 @@ void PlayerProfileController::onCreate() {
 
     // 6. The shuriken's damage.
     const int shuriken = Selected(K::SHURIKEN_SELECTED);
-    const std::vector<int> shurikenStats = ReadInts(PrefKey(K::SHURIKEN_STATES_VALUES, shuriken), "50,50", 2);
+    const std::vector<int> shurikenStats = ReadStoredStats(K::SHURIKEN_STATES_VALUES, shuriken, "50,50").values;
     if (engine::GameObject* s = mShuriken.get()) {
         if (auto* attackObject = s->getComponent<kit::MeleeAttackObject>())
             attackObject->damage.damageValue = GetShurikenDamage(shuriken, shurikenStats[1]);
@@ -115,7 +116,7 @@ void PlayerProfileController::onCreate() {
 
     // 7. The shield's defence, and its model.
     const int shield = Selected(K::SHIELD_SELECTED);
-    const std::vector<int> shieldStats = ReadInts(PrefKey(K::SHIELD_STATES_VALUES, shield), "50", 1);
+    const std::vector<int> shieldStats = ReadStoredStats(K::SHIELD_STATES_VALUES, shield, "50").values;
     if (engine::GameObject* s = mShield.get()) {
         if (auto* weapon = s->getComponent<kit::MeleeWeapon>()) weapon->defenseRate = shieldStats[0];
         engine::GameObject* mount = s->childOrNull(0);
@@ -138,7 +139,7 @@ void PlayerProfileController::ApplyHeldWeaponStats(int index, int attack, int da
 
 void PlayerProfileController::SetSimpleSwordStats() {
     const int k = Selected(K::SIMPLE_SWORD_SELECTED);
-    const std::vector<int> s = ReadInts(PrefKey(K::SIMPLE_SWORD_STATES_VALUES, k), "50,50", 2);
+    const std::vector<int> s = ReadStoredStats(K::SIMPLE_SWORD_STATES_VALUES, k, "50,50").values;
     ApplyHeldWeaponStats(k, s[0], GetSimpleSwordDamage(k, s[1]));
 }
 
@@ -147,7 +148,7 @@ void PlayerProfileController::SetKatanaSwordStats() { startRoutine(setKatanaSwor
 engine::Routine PlayerProfileController::setKatanaSwordStats() {
     co_await engine::WaitSeconds{kKatanaStatsDelay};
     const int k = Selected(K::KATANA_SWORD_SELECTED);
-    const std::vector<int> s = ReadInts(PrefKey(K::KATANA_SWORD_STATES_VALUES, k), "50,50", 2);
+    const std::vector<int> s = ReadStoredStats(K::KATANA_SWORD_STATES_VALUES, k, "50,50").values;
     ApplyHeldWeaponStats(k, s[0], GetKatanaSwordDamage(k, s[1]));
 }
 

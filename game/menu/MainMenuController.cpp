@@ -6,9 +6,10 @@
 #include "game/audio/SoundManager.h"
 #include "game/state/GameContants.h"
 #include "game/state/PlayPrefs.h"
+#include "game/state/StoredValues.h"
 
 void MainMenuController::onCreate() {
-    if (engine::store().getInt(PrefKey(PlayPrefName::RATE_US), 0) != 1) return;
+    if (!ReadStoredFlag(PlayPrefName::RATE_US, 0)) return;
     for (auto& btn : rateUsBtns)
         if (engine::GameObject* o = btn.get()) o->setActive(false);
 }

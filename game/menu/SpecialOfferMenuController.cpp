@@ -39,8 +39,10 @@ void SpecialOfferMenuController::GrantOffer(int pOfferID) {
 }
 
 void SpecialOfferMenuController::UnlockedLevels(int pUnlockedLevelCounter) {
+    // In 64 bits: the sum stops at the last level, never wraps.
+    const long long raised = static_cast<long long>(GameContants::UnlockedLevel) + pUnlockedLevelCounter;
     GameContants::UnlockedLevel =
-        std::min(GameContants::UnlockedLevel + pUnlockedLevelCounter, GameContants::Total_Levels - 1);
+        static_cast<int>(std::clamp<long long>(raised, 0, GameContants::Total_Levels - 1));
     engine::store().setInt(PrefKey(PlayPrefName::UNLOCK_LEVEL), GameContants::UnlockedLevel);
 }
 

@@ -104,6 +104,9 @@ protected:
 private:
     Shop& self() { return static_cast<Shop&>(*this); }
     static const Layout& layout() { return Shop::kLayout; }
+    // Takes the parts above 0 as the item's stats; writes the tuple back only
+    // when asked (a repaired read leaves the stored text alone).
+    void ApplyStates(const std::vector<int>& parts, int pIndex, bool writeBack);
     std::vector<int> StatsOf(int index);
     void SwapUnlockAllForSpecialOffer();
 };

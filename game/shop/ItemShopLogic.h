@@ -9,6 +9,7 @@
 #include "game/menu/HeaderMenuController.h"
 #include "game/shop/ItemShop.h"
 #include "game/state/GameContants.h"
+#include "game/state/StoredValues.h"
 
 template <class Shop, int N, int Stats>
 void ItemShop<Shop, N, Stats>::onCreate() {
@@ -16,10 +17,13 @@ void ItemShop<Shop, N, Stats>::onCreate() {
     auto& store = engine::store();
     // The read default is all zeros: a key never written keeps the built-in stats.
     const std::string zeros = JoinInts(std::vector<int>(Stats, 0));
-    for (int i = 0; i < N; ++i) SetStates(JoinInts(ReadInts(PrefKey(L.statsKey, i), zeros, Stats)), i);
+    for (int i = 0; i < N; ++i) {
+        StatsRead read = ReadStoredStats(L.statsKey, i, zeros);
+        ApplyStates(read.values, i, !read.repaired);
+    }
     CheckAllUnlocked();
     store.save();
-    self().*L.selectIndex = store.getInt(PrefKey(L.selectedKey), L.selectionDefaultsToShown ? *L.current : 0);
+    self().*L.selectIndex = ReadStoredIndex(L.selectedKey, L.selectionDefaultsToShown ? *L.current : 0);
 }
 
 template <class Shop, int N, int Stats>
@@ -48,10 +52,14 @@ std::vector<int> ItemShop<Shop, N, Stats>::StatsOf(int index) {
 
 template <class Shop, int N, int Stats>
 void ItemShop<Shop, N, Stats>::SetStates(const std::string& pStates, int pIndex) {
-    if (pIndex < 0 || pIndex >= N) return;
+    ApplyStates(SplitInts(pStates, Stats).value_or(std::vector<int>(Stats, 0)), pIndex, true);
+}
+
+template <class Shop, int N, int Stats>
+void ItemShop<Shop, N, Stats>::ApplyStates(const std::vector<int>& parts, int pIndex, bool writeBack) {
+    if (pIndex < 0 || pIndex >= N || parts.size() != Stats) return;
     const Layout& L = layout();
     auto at = static_cast<size_t>(pIndex);
-    std::vector<int> parts = SplitInts(pStates, Stats).value_or(std::vector<int>(Stats, 0));
     bool changed = false;
     for (size_t k = 0; k < Stats; ++k)
         if (parts[k] > 0) {
@@ -59,9 +67,9 @@ void ItemShop<Shop, N, Stats>::SetStates(const std::string& pStates, int pIndex)
             changed = true;
         }
     auto& store = engine::store();
-    if (changed) store.setString(PrefKey(L.statsKey, pIndex), JoinInts(StatsOf(pIndex)));
+    if (changed && writeBack) store.setString(PrefKey(L.statsKey, pIndex), JoinInts(StatsOf(pIndex)));
     // Item 0 is unlocked from the start; its saved flag is never consulted.
-    if (pIndex >= 1) (self().*L.unlocked)[at] = store.getInt(PrefKey(L.unlockKey, pIndex), 0) == 1;
+    if (pIndex >= 1) (self().*L.unlocked)[at] = ReadStoredFlag(PrefKey(L.unlockKey, pIndex), 0);
 }
 
 template <class Shop, int N, int Stats>
@@ -85,13 +93,14 @@ template <class Shop, int N, int Stats>
 void ItemShop<Shop, N, Stats>::Browse(int pNextOrPreviousVal) {
     PlayGameSound(0);
     // The remainder keeps the dividend's sign; below zero wraps to the last item.
-    auto wrap = [](int v) {
+    // Worked out in 64 bits so that no step, however large, overflows.
+    auto wrap = [](long long v) {
         v %= N;
-        return v < 0 ? N - 1 : v;
+        return v < 0 ? N - 1 : static_cast<int>(v);
     };
     const auto& names = self().*layout().names;
     int& current = *layout().current;
-    current = wrap(Current() + pNextOrPreviousVal);
+    current = wrap(static_cast<long long>(Current()) + pNextOrPreviousVal);
     const int step = pNextOrPreviousVal >= 1 ? 1 : -1;
     // Every shop names its item 0, so this ends.
     while (names[static_cast<size_t>(current)].empty()) current = wrap(current + step);

@@ -11,6 +11,7 @@
 #include "game/shop/SimpleSwordMenuController.h"
 #include "game/state/GameContants.h"
 #include "game/state/PlayPrefs.h"
+#include "game/state/StoredValues.h"
 
 namespace {
 
@@ -38,12 +39,11 @@ void WeaponMenuController::onShown() {
             SwapUnlockAllForSpecialOffer();
         return;
     }
-    auto& store = engine::store();
     for (const WeaponClass& c : kClasses)
         // Item 0 of each class is always unlocked. Unlike the shops, the hub
         // counts any non-zero flag as unlocked.
         for (int i = 1; i < c.count; ++i)
-            if (store.getInt(PrefKey(c.unlockKey, i), 0) == 0) {
+            if (!ReadStoredFlag(PrefKey(c.unlockKey, i), 0, FlagReading::NonZeroIsSet)) {
                 engine::log(std::string(c.label) + "False");
                 return;
             }
