@@ -20,7 +20,9 @@ Engine::Engine(std::unique_ptr<PreferenceStore> store, std::unique_ptr<LinkOpene
       physics_(std::make_unique<PhysicsWorld>()),
       navigation_(std::make_unique<Navigation>()) {
     log_.setEchoToStderr(true);
-    store_->onSaveFailed = [this](const std::string& reason) { log_.line("profile: save failed: " + reason); };
+    store_->onSaveFailed = [this](const PreferenceStore::SaveFailure& f) { saveRefused(f); };
+    for (const std::string& note : store_->openNotes) log_.line(note);
+    store_->openNotes.clear();
     // One engine at a time: game code reaches it through engine::current().
     assert(current_ == nullptr && "only one engine may run at a time");
     current_ = this;
@@ -29,6 +31,12 @@ Engine::Engine(std::unique_ptr<PreferenceStore> store, std::unique_ptr<LinkOpene
 Engine::~Engine() {
     scenes_.shutdown();
     current_ = nullptr;
+}
+
+Engine::Services Engine::endRun() {
+    scenes_.shutdown();
+    store_->onSaveFailed = nullptr;
+    return {std::move(store_), std::move(links_)};
 }
 
 Engine& current() {
@@ -41,6 +49,20 @@ void log(std::string_view line) {
 }
 
 bool openLink(std::string_view url) { return current().links().open(url, current().log()); }
+
+void Engine::saveRefused(const PreferenceStore::SaveFailure& failure) {
+    // Every refusal is logged; the writes stay pending and go with the next save.
+    log_.line("profile: save failed: " + failure.reason);
+    if (std::find(toldSaveFailures_.begin(), toldSaveFailures_.end(), failure.kind) != toldSaveFailures_.end())
+        return;
+    toldSaveFailures_.push_back(failure.kind);
+    using Kind = PreferenceStore::SaveFailureKind;
+    const char* why = failure.kind == Kind::ReadOnly   ? "the profile cannot be written"
+                      : failure.kind == Kind::DiskFull ? "the disk is full"
+                      : failure.kind == Kind::Busy     ? "another copy of the game is saving it"
+                                                       : "the disk refused the save";
+    notices_.show(std::string("Progress cannot be saved: ") + why + " (" + failure.reason + ")");
+}
 
 void Engine::setQualityLevel(int level) {
     quality_ = std::clamp(level, 0, kQualityLevels - 1);

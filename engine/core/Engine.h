@@ -42,6 +42,7 @@
 #include "engine/services/Clock.h"
 #include "engine/services/LinkOpener.h"
 #include "engine/services/Log.h"
+#include "engine/services/Notices.h"
 #include "engine/services/Random.h"
 #include "engine/services/Settings.h"
 #include "engine/store/PreferenceStore.h"
@@ -67,6 +68,7 @@ public:
     SceneManager& scenes() { return scenes_; }
     PreferenceStore& store() { return *store_; }
     Log& log() { return log_; }
+    Notices& notices() { return notices_; }
     Random& random() { return random_; }
     Clock& clock() { return clock_; }
     Settings& settings() { return settings_; }
@@ -96,6 +98,15 @@ public:
 
     static Engine* current() { return current_; }
 
+    // Ends the run as quitting does (every object goes, with its callbacks) and
+    // hands back the store and the link opener, so that a new engine can start
+    // on the same profile. The engine is only fit for destruction afterwards.
+    struct Services {
+        std::unique_ptr<PreferenceStore> store;
+        std::unique_ptr<LinkOpener> links;
+    };
+    Services endRun();
+
 private:
     friend class FrontEnd;
     void runFrame(float unscaledSeconds);
@@ -105,12 +116,16 @@ private:
 
     struct Posted { double due; uint64_t seq; std::function<void()> call; };
     void runPosted();
+    void saveRefused(const PreferenceStore::SaveFailure& failure);
 
     Time time_;
     Input input_;
     std::unique_ptr<PreferenceStore> store_;
     std::unique_ptr<LinkOpener> links_;
     Log log_;
+    Notices notices_;
+    // The kinds of refused save the player has been told of: once each per run.
+    std::vector<PreferenceStore::SaveFailureKind> toldSaveFailures_;
     Random random_;
     Clock clock_;
     Settings settings_;

@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -32,8 +33,20 @@ public:
     // refused (after telling onSaveFailed why); the writes stay pending for the next save.
     virtual bool save() = 0;
 
-    // Where a refused save is reported; the engine points it at the log.
-    std::function<void(const std::string& reason)> onSaveFailed;
+    // Why a save was refused. The kind groups refusals the player would fix the
+    // same way (so each kind is shown to them once); the reason is the detail.
+    enum class SaveFailureKind { ReadOnly, DiskFull, Busy, Other };
+    struct SaveFailure {
+        SaveFailureKind kind;
+        std::string reason;
+    };
+    // Where a refused save is reported; the engine logs every one and tells the
+    // player once per kind.
+    std::function<void(const SaveFailure&)> onSaveFailed;
+
+    // What opening the profile had to say (a value it could not take as stored,
+    // a file it tightened), for the engine to log once it runs.
+    std::vector<std::string> openNotes;
 };
 
 }  // namespace engine

@@ -1,12 +1,17 @@
 #include "engine/store/SqliteStore.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <limits>
 #include <stdexcept>
 #include <system_error>
+#include <vector>
 
 namespace engine {
 
@@ -69,6 +74,56 @@ std::string lastError(sqlite3* db) {
     return db ? sqlite3_errmsg(db) : "out of memory";
 }
 
+// The profile is the player's own: its folder is 0700 and the file 0600. Only
+// folders made here are set, never one the player pointed --profile into.
+void makeFolders(const std::filesystem::path& folder, const std::string& path) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    std::vector<fs::path> missing;
+    for (fs::path p = folder; !p.empty() && !fs::exists(p, ec); p = p.parent_path()) {
+        missing.push_back(p);
+        if (p == p.parent_path()) break;
+    }
+    for (auto it = missing.rbegin(); it != missing.rend(); ++it) {
+        if (::mkdir(it->c_str(), 0700) != 0 && errno != EEXIST)
+            fail(path, "cannot create its folder: " + std::error_code(errno, std::generic_category()).message());
+    }
+}
+
+// Creates the file 0600 before SQLite sees it (SQLite would make it 0644), or
+// takes group and other access off a file that has it. SQLite gives the journal
+// the file's own mode, so it is private too.
+void makePrivate(const std::string& path, std::vector<std::string>& notes) {
+    int fd = ::open(path.c_str(), O_RDONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd >= 0) {
+        ::close(fd);
+        return;
+    }
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return;  // SQLite reports it
+    if ((st.st_mode & 077) == 0) return;
+    if (::chmod(path.c_str(), st.st_mode & 0700) == 0)
+        notes.push_back("profile: " + path + " was readable by others; now only by its owner");
+    else
+        notes.push_back("profile: " + path + " is readable by others and cannot be changed: " +
+                        std::error_code(errno, std::generic_category()).message());
+}
+
+PreferenceStore::SaveFailureKind kindOf(int extendedCode) {
+    using Kind = PreferenceStore::SaveFailureKind;
+    switch (extendedCode & 0xff) {
+        case SQLITE_READONLY:
+        case SQLITE_PERM:
+        case SQLITE_CANTOPEN:
+        case SQLITE_AUTH: return Kind::ReadOnly;
+        case SQLITE_FULL: return Kind::DiskFull;
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED: return Kind::Busy;
+        default: break;
+    }
+    return Kind::Other;
+}
+
 std::string columnText(sqlite3_stmt* st, int col) {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(st, col));
     return text ? std::string(text, static_cast<size_t>(sqlite3_column_bytes(st, col))) : std::string();
@@ -78,11 +133,8 @@ std::string columnText(sqlite3_stmt* st, int col) {
 
 SqliteStore::SqliteStore(std::string path) : path_(std::move(path)) {
     std::filesystem::path file(path_);
-    if (file.has_parent_path()) {
-        std::error_code ec;
-        std::filesystem::create_directories(file.parent_path(), ec);
-        if (ec) fail(path_, "cannot create its folder: " + ec.message());
-    }
+    if (file.has_parent_path()) makeFolders(file.parent_path(), path_);
+    makePrivate(path_, openNotes);
 
     int rc = sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (rc != SQLITE_OK) {
@@ -159,17 +211,26 @@ SqliteStore::SqliteStore(std::string path) : path_(std::move(path)) {
             std::string key = columnText(st.get(), 0);
             std::string type = columnText(st.get(), 1);
             int storage = sqlite3_column_type(st.get(), 2);
+            // One odd row costs only its own key: the rest of the profile loads.
             if (type == "int" && storage == SQLITE_INTEGER) {
                 sqlite3_int64 v = sqlite3_column_int64(st.get(), 2);
-                if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max())
-                    fail(path_, "not a profile: the value of \"" + key + "\" is out of range");
+                constexpr sqlite3_int64 lo = std::numeric_limits<int>::min(), hi = std::numeric_limits<int>::max();
+                if (v < lo || v > hi) {
+                    const sqlite3_int64 nearest = v < lo ? lo : hi;
+                    openNotes.push_back("profile: \"" + key + "\" holds " + std::to_string(v) +
+                                        ", beyond a 32-bit integer; reading " + std::to_string(nearest));
+                    v = nearest;
+                }
                 load(key, static_cast<int>(v));
             } else if (type == "real" && storage == SQLITE_FLOAT) {
                 load(key, static_cast<float>(sqlite3_column_double(st.get(), 2)));
             } else if (type == "text" && storage == SQLITE_TEXT) {
                 load(key, columnText(st.get(), 2));
             } else {
-                fail(path_, "not a profile: the value of \"" + key + "\" does not match its type");
+                // Left in the file as it is (only written keys are saved) and read
+                // as missing, so every read of it gives its default.
+                openNotes.push_back("profile: \"" + key + "\" holds a value that does not match its type \"" +
+                                    type + "\"; reading it as missing");
             }
         }
         if (rc != SQLITE_DONE) fail(path_, "cannot read: " + lastError(db_));
@@ -189,7 +250,7 @@ bool SqliteStore::save() {
     // IMMEDIATE takes the write lock up front, so a second copy of the game
     // cannot slip in between our first and last row.
     if (!exec(db_, "BEGIN IMMEDIATE")) {
-        if (onSaveFailed) onSaveFailed(path_ + ": " + sqlite3_errmsg(db_));
+        if (onSaveFailed) onSaveFailed({kindOf(sqlite3_extended_errcode(db_)), path_ + ": " + sqlite3_errmsg(db_)});
         return false;
     }
 
@@ -224,8 +285,9 @@ bool SqliteStore::save() {
     // Nothing of this save reached the file; the writes stay dirty for the next one.
     // A failed COMMIT can leave the transaction open, so roll back only if it is.
     std::string reason = sqlite3_errmsg(db_);
+    const SaveFailureKind kind = kindOf(sqlite3_extended_errcode(db_));
     if (!sqlite3_get_autocommit(db_)) exec(db_, "ROLLBACK");
-    if (onSaveFailed) onSaveFailed(path_ + ": " + reason);
+    if (onSaveFailed) onSaveFailed({kind, path_ + ": " + reason});
     return false;
 }
 
