@@ -37,9 +37,25 @@ void InstallAdNetworks(const engine::Settings& settings, const std::string& plan
 }  // namespace
 
 GameApp::GameApp(const AppOptions& options, std::unique_ptr<engine::LinkOpener> links) : options_(options) {
+    build(OpenProfile(options_), std::move(links));
+}
+
+void GameApp::restart() {
+    engine::Engine::Services kept = engine_->endRun();
+    engine_.reset();
+    // A file profile is read again from the disk, as the next start would.
+    if (!options_.inMemoryProfile) {
+        kept.store.reset();
+        kept.store = OpenProfile(options_);
+    }
+    build(std::move(kept.store), std::move(kept.links));
+    start();
+}
+
+void GameApp::build(std::unique_ptr<engine::PreferenceStore> store, std::unique_ptr<engine::LinkOpener> links) {
     // A new run: the static game state starts from its start values.
     GameContants::ResetToStartValues();
-    engine_ = std::make_unique<engine::Engine>(OpenProfile(options_), std::move(links));
+    engine_ = std::make_unique<engine::Engine>(std::move(store), std::move(links));
     front_ = std::make_unique<engine::FrontEnd>(*engine_);
     engine_->random().reseed(options_.seed);
     RegisterGame(*engine_);

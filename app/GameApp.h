@@ -38,8 +38,14 @@ public:
     // Loads the first scene (the loading scene); the first frame builds it.
     void start();
     void frame(float unscaledSeconds) { front_->runFrame(unscaledSeconds); }
+    // The player quits and starts the game again on the same profile: a new
+    // engine, the game state from its start values, then start(). What was not
+    // saved is gone, as after a real quit (an in-memory profile keeps it all).
+    void restart();
 
 private:
+    void build(std::unique_ptr<engine::PreferenceStore> store, std::unique_ptr<engine::LinkOpener> links);
+
     AppOptions options_;
     std::unique_ptr<engine::Engine> engine_;
     std::unique_ptr<engine::FrontEnd> front_;

@@ -16,9 +16,13 @@ namespace {
 constexpr int kMainMenuScene = 1;
 }
 
-DesktopFrontend::DesktopFrontend(GameApp& game, Clock::time_point started) : game_(game), started_(started) {}
+DesktopFrontend::DesktopFrontend(GameApp& game, Clock::time_point started) : game_(game), started_(started) {
+    // In the window the player reads notices on screen, not on a terminal.
+    game_.engine().notices().onShow = [this](const std::string& text) { notice_.show(text); };
+}
 
 DesktopFrontend::~DesktopFrontend() {
+    game_.engine().notices().onShow = nullptr;
     // The sound device goes before SDL does; the mixer keeps time without it.
     game_.frontEnd().setAudioOutput(nullptr);
     renderer_.reset();
@@ -89,6 +93,7 @@ void DesktopFrontend::draw() {
     size_t quads = renderer_->lastQuadCount();
     renderer_->render(list_, box_, [&](UiPainter& painter, UiBatch& batch) {
         ads_.paint(painter, batch);
+        notice_.paint(painter, batch);
         debug_.paint(painter, batch, list_, input_.pointer(), scene, quads, physics);
     });
 }

@@ -8,6 +8,7 @@
 
 #include "app/GameApp.h"
 #include "app/desktop/AdOverlay.h"
+#include "app/desktop/NoticeBanner.h"
 #include "app/desktop/DebugOverlay.h"
 #include "app/desktop/DrawList.h"
 #include "app/desktop/PlayerInput.h"
@@ -51,6 +52,7 @@ private:
     std::unique_ptr<Renderer> renderer_;
     PlayerInput input_;
     AdOverlay ads_;
+    NoticeBanner notice_;
     DebugOverlay debug_;
     DrawList list_;
     Letterbox box_;

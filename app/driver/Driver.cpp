@@ -1,5 +1,6 @@
 #include "app/driver/Driver.h"
 
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <istream>
@@ -9,6 +10,7 @@
 
 #include "app/GameApp.h"
 #include "app/driver/KitQueries.h"
+#include "engine/core/AnimatorParameters.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
@@ -95,9 +97,44 @@ bool Driver::runLine(const std::string& rawLine, std::string& error) {
             error = cmd + " takes a number that is not negative";
             return false;
         }
-        long frames = cmd == "frames" ? static_cast<long>(n)
-                                      : static_cast<long>(std::ceil(n / frameSeconds_ - 1e-9));
+        if (cmd == "frames" && n != std::floor(n)) {
+            error = "frames takes a whole number of frames";
+            return false;
+        }
+        // Checked before any conversion: a number past the bound would not fit
+        // the frame count, or would run for days.
+        const double frameCount = cmd == "frames" ? n : std::ceil(n / frameSeconds_ - 1e-9);
+        if (frameCount > static_cast<double>(kMaxFrames)) {
+            error = cmd + " " + rest + " is more than the " + std::to_string(kMaxFrames) + " frames a script may run at once";
+            return false;
+        }
+        const long frames = static_cast<long>(frameCount);
         for (long i = 0; i < frames && !eng.quitRequested(); ++i) frame_();
+        return true;
+    }
+    if (cmd == "clock") {
+        double seconds = 0;
+        if ((rest.empty() || (rest[0] != '+' && rest[0] != '-')) || !parseNumber(rest, seconds) ||
+            std::abs(seconds) > kMaxClockMove || seconds != std::floor(seconds)) {
+            error = "clock takes +SECONDS or -SECONDS, whole, at most " + FormatFloat(kMaxClockMove);
+            return false;
+        }
+        // From here on the clock stands still but for these moves, so runs repeat.
+        eng.clock().setFixed(eng.clock().utcNow());
+        eng.clock().advance(std::chrono::seconds(static_cast<long long>(seconds)));
+        return true;
+    }
+    if (cmd == "restart") {
+        if (!restart_) {
+            error = "restart needs the headless run";
+            return false;
+        }
+        try {
+            restart_();
+        } catch (const std::exception& e) {
+            error = std::string("cannot start again: ") + e.what();
+            return false;
+        }
         return true;
     }
     if (cmd == "key") {
@@ -198,13 +235,20 @@ bool Driver::runLine(const std::string& rawLine, std::string& error) {
         // everything after (it may hold spaces, like a panel title).
         auto [what, after] = head(rest);
         std::string fullWhat = what, expected = after;
-        static const char* withPath[] = {"text", "active", "interactable", "fill", "sprite", "anim"};
+        static const char* withPath[] = {"text",   "active",  "interactable", "fill", "sprite",
+                                         "anim",   "colour",  "enabled",      "value"};
         for (const char* w : withPath)
             if (what == w) {
                 auto [path, value] = head(after);
                 fullWhat = what + " " + path;
                 expected = value;
             }
+        if (what == "param") {  // param PATH NAME VALUE
+            auto [path, more] = head(after);
+            auto [name, value] = head(more);
+            fullWhat = what + " " + path + " " + name;
+            expected = value;
+        }
         auto value = query(fullWhat, error);
         if (!value) return false;
         if (*value != expected) {
@@ -255,7 +299,25 @@ std::optional<std::string> Driver::query(const std::string& whatLine, std::strin
     if (what.rfind("kit.", 0) == 0) return KitQuery(what.substr(4), error);
 
     engine::GameObject* o = eng.scenes().findPath(arg);
-    if (what == "text" || what == "active" || what == "interactable" || what == "fill" || what == "sprite") {
+    if (what == "param") {
+        auto [path, name] = head(arg);
+        engine::GameObject* target = eng.scenes().findPath(path);
+        if (!target) {
+            error = "no object at " + path;
+            return std::nullopt;
+        }
+        auto* animator = target->getComponent<engine::AnimatorParameters>();
+        if (!animator || name.empty()) {
+            error = animator ? "param takes a path and a parameter name" : path + " has no animator";
+            return std::nullopt;
+        }
+        // Bools and triggers print as true or false; a float set on the name prints as a number.
+        if (float f = animator->getFloat(name); f != 0.0f) return FormatFloat(f);
+        return b(animator->getBool(name));
+    }
+    if (what == "notice") return eng.notices().shown().empty() ? std::string("(none)") : eng.notices().shown().back();
+    if (what == "text" || what == "active" || what == "interactable" || what == "fill" || what == "sprite" ||
+        what == "colour" || what == "enabled" || what == "value") {
         if (!o) {
             error = "no object at " + arg;
             return std::nullopt;
@@ -277,11 +339,29 @@ std::optional<std::string> Driver::query(const std::string& whatLine, std::strin
         error = arg + " is neither a button nor a slider";
         return std::nullopt;
     }
-    if (what == "fill" || what == "sprite") {
+    if (what == "value") {
+        auto* s = o->getComponent<engine::Slider>();
+        if (!s) {
+            error = arg + " is not a slider";
+            return std::nullopt;
+        }
+        return FormatFloat(s->value());
+    }
+    if (what == "enabled") {
+        if (auto* img = o->getComponent<engine::Image>()) return b(img->enabled());
+        if (auto* bt = o->getComponent<engine::Button>()) return b(bt->enabled());
+        error = arg + " has neither an image nor a button";
+        return std::nullopt;
+    }
+    if (what == "fill" || what == "sprite" || what == "colour") {
         auto* img = o->getComponent<engine::Image>();
         if (!img) {
             error = arg + " has no image";
             return std::nullopt;
+        }
+        if (what == "colour") {
+            const engine::Color& c = img->color;
+            return FormatFloat(c.r) + "," + FormatFloat(c.g) + "," + FormatFloat(c.b) + "," + FormatFloat(c.a);
         }
         return what == "fill" ? FormatFloat(img->fillAmount) : img->sprite;
     }

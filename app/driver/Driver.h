@@ -19,10 +19,17 @@
 //   tree [PATH]           the object hierarchy with active flags and components
 //   pause / resume        the app goes into the background / comes back
 //   screenshot FILE       (desktop) a PNG of the current frame
+//   restart               (headless) quit as a player would and start again on the same profile
+//   clock +S / clock -S   move the UTC clock S seconds (it stops following real time)
+//
+// N and S are bounded (kMaxFrames frames, that many frames' worth of seconds,
+// a clock move of kMaxClockMove): a number beyond them is refused, not run.
 //
 // WHAT: scene, timescale, state.FIELD, pref.KEY, text PATH, active PATH,
-// interactable PATH, fill PATH, sprite PATH, kit.PATH.FIELD (KitQueries.h),
-// and what the game adds (AddDriverQuery).
+// interactable PATH, fill PATH, sprite PATH, colour PATH (r,g,b,a), enabled PATH
+// (an image's or a button's own flag), value PATH (a slider), param PATH NAME
+// (an animator's bool, float or trigger), notice (the last notice the player saw),
+// kit.PATH.FIELD (KitQueries.h), and what the game adds (AddDriverQuery).
 #include <functional>
 #include <iosfwd>
 #include <optional>
@@ -42,9 +49,13 @@ class Driver {
 public:
     using FrameFn = std::function<void()>;  // runs one frame (and draws it, on the desktop)
     using ScreenshotFn = std::function<bool(const std::string& file, std::string& error)>;
+    using RestartFn = std::function<void()>;  // may throw with the reason
+    static constexpr long kMaxFrames = 10'000'000;       // about 46 hours of play at 60 frames a second
+    static constexpr double kMaxClockMove = 3.2e9;       // about a hundred years, in seconds
 
     Driver(GameApp& app, std::ostream& out, FrameFn frame, float frameSeconds);
     void setScreenshot(ScreenshotFn fn) { screenshot_ = std::move(fn); }
+    void setRestart(RestartFn fn) { restart_ = std::move(fn); }
 
     // Runs every line; returns 0 when all passed, 1 at the first failure.
     int run(std::istream& script, const std::string& sourceName);
@@ -62,6 +73,7 @@ private:
     FrameFn frame_;
     float frameSeconds_;
     ScreenshotFn screenshot_;
+    RestartFn restart_;
 };
 
 // Floats with up to six significant digits, as print shows them.

@@ -61,6 +61,7 @@ int RunHeadless(const AppOptions& options) {
     game->start();
     Driver driver(*game, std::cout, [&] { game->frame(GameApp::kHeadlessFrameSeconds); },
                   GameApp::kHeadlessFrameSeconds);
+    driver.setRestart([&] { game->restart(); });
     int result = 0;
     if (options.scriptFromStdin) {
         result = driver.run(std::cin, "-");

@@ -3,13 +3,52 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
+#include <fcntl.h>
+#include <sstream>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "engine/services/Log.h"
 
 namespace engine {
 
 namespace {
+
+// Only a regular file of at most kMaxSettingsBytes: a device or a pipe given as
+// the settings would never end (or fill the memory). Opened without blocking so
+// that a pipe swapped in after the check cannot hang the start either.
+bool readBounded(const std::string& path, std::string& out, std::string& reason) {
+    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        reason = std::strerror(errno);
+        return false;
+    }
+    struct stat st {};
+    bool ok = ::fstat(fd, &st) == 0;
+    if (!ok) reason = std::strerror(errno);
+    else if (S_ISDIR(st.st_mode)) reason = "it is a folder", ok = false;
+    else if (!S_ISREG(st.st_mode)) reason = "it is not a regular file", ok = false;
+    else if (st.st_size > static_cast<off_t>(Settings::kMaxSettingsBytes))
+        reason = "it is larger than " + std::to_string(Settings::kMaxSettingsBytes) + " bytes", ok = false;
+    char buf[8192];
+    while (ok) {
+        ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            reason = std::strerror(errno);
+            ok = false;
+        } else if (n == 0) {
+            break;
+        } else if (out.size() + static_cast<size_t>(n) > Settings::kMaxSettingsBytes) {
+            reason = "it grew past " + std::to_string(Settings::kMaxSettingsBytes) + " bytes while read";
+            ok = false;
+        } else {
+            out.append(buf, static_cast<size_t>(n));
+        }
+    }
+    ::close(fd);
+    return ok;
+}
 
 bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v'; }
 
@@ -45,14 +84,12 @@ bool Settings::loadFile(const std::string& path, Log& log) {
         log.line("settings: " + path + " not found, using built-in defaults");
         return false;
     }
-    const bool isFolder = std::filesystem::is_directory(path, ec);
-    std::ifstream in;
-    if (!isFolder) in.open(path, std::ios::binary);
-    if (isFolder || !in) {
-        std::string reason = isFolder ? "it is a folder" : std::strerror(errno);
+    std::string contents, reason;
+    if (!readBounded(path, contents, reason)) {
         log.line("settings: cannot read " + path + " (" + reason + "), using built-in defaults");
         return false;
     }
+    std::istringstream in(contents);
 
     std::string raw;
     int lineNo = 0;

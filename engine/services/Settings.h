@@ -23,7 +23,9 @@ public:
     void addDefaults(const Values& defaults);
     // Reads the file over the defaults. Returns false (after logging why) when the
     // file is missing or unreadable; bad lines are logged and skipped.
+    // Only a regular file of at most kMaxSettingsBytes is read.
     bool loadFile(const std::string& path, Log& log);
+    static constexpr size_t kMaxSettingsBytes = 1 << 20;
 
     const std::string& get(std::string_view key) const;  // empty when unknown
     bool getBool(std::string_view key) const;            // "true"/"1" are true
