@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# A true cold start, a fresh process each time: the headless game from launch to
+# its first main-menu frame, beside the peer engine's empty project when it is
+# installed (godot3-server; see ../shared/peer/README.md). Runs are interleaved
+# and the medians printed, wall time and peak memory.
+#
+#   scripts/bench-cold-start.sh [RUNS] [BINARY]     (defaults: 7, build/release/app/bladekeep)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+runs=${1:-7}
+game=${2:-build/release/app/bladekeep}
+peer_dir=${PEER_DIR:-../shared/peer/godot}
+[ -d "$peer_dir" ] || peer_dir=/work/shared/peer/godot
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+printf 'frames 3\nprint scene\n' > "$work/script.txt"
+
+# One run: prints "<wall ms> <peak KB>".
+measure() {
+    /usr/bin/time -f '%e %M' -o "$work/time" "$@" > /dev/null 2>&1
+    awk '{ printf "%d %d\n", $1 * 1000, $2 }' "$work/time"
+}
+median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
+
+: > "$work/game"; : > "$work/peer"
+for _ in $(seq "$runs"); do
+    rm -f "$work/p.db"
+    measure "$game" --headless --profile "$work/p.db" --script "$work/script.txt" >> "$work/game"
+    if command -v godot3-server > /dev/null; then
+        measure godot3-server --path "$peer_dir" --fixed-fps 60 --disable-vsync -- --n=0 --frames=1 >> "$work/peer"
+    fi
+done
+echo "game headless cold start: $(cut -d' ' -f1 "$work/game" | median) ms, peak $(( $(cut -d' ' -f2 "$work/game" | median) / 1024 )) MB (median of $runs)"
+if [ -s "$work/peer" ]; then
+    echo "peer empty project:       $(cut -d' ' -f1 "$work/peer" | median) ms, peak $(( $(cut -d' ' -f2 "$work/peer" | median) / 1024 )) MB (median of $runs)"
+fi
