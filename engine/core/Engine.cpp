@@ -88,13 +88,27 @@ void Engine::runPosted() {
 
 std::vector<std::shared_ptr<Component>> Engine::liveComponents() const {
     std::vector<std::shared_ptr<Component>> out;
-    std::function<void(GameObject&)> walk = [&](GameObject& o) {
-        if (o.isDestroyed() || !o.activeInHierarchy()) return;
-        for (auto& c : o.components()) out.push_back(c);
-        for (auto& ch : o.children()) walk(*ch);
-    };
-    for (GameObject* r : scenes_.liveRoots()) walk(*r);
+    collectLive(out);
     return out;
+}
+
+void Engine::collectLive(std::vector<std::shared_ptr<Component>>& out) const {
+    // Depth first, parents before children, in child order. Only a root asks
+    // whether it is active in the hierarchy; below it an object is exactly when
+    // its own flag is on, so no object walks up to its root again.
+    std::vector<GameObject*>& stack = walkStack_;
+    for (GameObject* r : scenes_.liveRoots()) {
+        if (r->isDestroyed() || !r->activeInHierarchy()) continue;
+        stack.assign(1, r);
+        while (!stack.empty()) {
+            GameObject* o = stack.back();
+            stack.pop_back();
+            for (auto& c : o->components()) out.push_back(c);
+            const auto& kids = o->children();
+            for (auto it = kids.rbegin(); it != kids.rend(); ++it)
+                if (!(*it)->isDestroyed() && (*it)->activeSelf()) stack.push_back(it->get());
+        }
+    }
 }
 
 void Engine::runFrame(float unscaledSeconds) {
@@ -102,7 +116,11 @@ void Engine::runFrame(float unscaledSeconds) {
     input_.beginFrame();
     runPosted();
 
-    auto comps = liveComponents();
+    // The frame's list keeps its capacity from frame to frame; it is emptied
+    // before the frame's destroyed objects go, so it never keeps one alive.
+    std::vector<std::shared_ptr<Component>>& comps = frameList_;
+    comps.clear();
+    collectLive(comps);
     auto runs = [](const std::shared_ptr<Component>& c) { return c->isLive() && c->enabled(); };
     for (auto& c : comps)
         if (runs(c) && !c->started_) {
@@ -131,6 +149,7 @@ void Engine::runFrame(float unscaledSeconds) {
         if (c->isLive() && !c->routines_.empty()) c->stepRoutines();
 
     audio_->frame(unscaledSeconds);
+    comps.clear();
     scenes_.endOfFrame();
 }
 

@@ -117,6 +117,7 @@ private:
     struct Posted { double due; uint64_t seq; std::function<void()> call; };
     void runPosted();
     void saveRefused(const PreferenceStore::SaveFailure& failure);
+    void collectLive(std::vector<std::shared_ptr<Component>>& out) const;
 
     Time time_;
     Input input_;
@@ -136,6 +137,8 @@ private:
     std::unique_ptr<PhysicsWorld> physics_;
     std::unique_ptr<Navigation> navigation_;
     std::vector<Posted> posted_;
+    std::vector<std::shared_ptr<Component>> frameList_;  // runFrame's walk, reused
+    mutable std::vector<GameObject*> walkStack_;
     uint64_t postSeq_ = 0;
     bool paused_ = false;
     bool quitRequested_ = false;
