@@ -7,6 +7,7 @@
 #include "app/desktop/SceneWalk.h"
 #include "app/desktop/Screenshot.h"
 #include "app/desktop/SdlAudioOutput.h"
+#include "content/audio/GameAudio.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/physics/PhysicsWorld.h"
 
@@ -41,7 +42,17 @@ bool DesktopFrontend::open(std::string& why) {
     window_.setVsync(true);
     box_ = window_.letterbox();
     game_.frontEnd().setScreenSize(box_.windowW, box_.windowH);
-    if (auto out = SdlAudioOutput::open(game_.engine().log())) game_.frontEnd().setAudioOutput(std::move(out));
+    if (auto out = SdlAudioOutput::open(game_.engine().log())) {
+        game_.frontEnd().setAudioOutput(std::move(out));
+        // The menu music first: it is the first thing heard. The mixer makes any
+        // clip it needs before the worker has, so what is heard never changes.
+        clipMaker_ = std::jthread([clips = content::ByFirstNeed(content::GameAudio())](std::stop_token stop) {
+            for (const engine::ClipRef& clip : clips) {
+                if (stop.stop_requested()) return;
+                clip->make();
+            }
+        });
+    }
     lastPresent_ = Clock::now();
     return true;
 }

@@ -2,6 +2,7 @@
 // The desktop backend of one GameApp: the window, the renderer, the player's
 // input and the sound device. Its frame() is the desktop's equivalent of the
 // headless runner's step: events in, one engine frame, one drawn picture out.
+#include <thread>
 #include <chrono>
 #include <memory>
 #include <string>
@@ -60,6 +61,9 @@ private:
     bool closeRequested_ = false;
     bool firstMenuFrameLogged_ = false;
     Clock::time_point lastPresent_;
+    // Synthesises the game's clips in the background once there is a sound
+    // device; it touches nothing but the clips. Last, so it stops first.
+    std::jthread clipMaker_;
 };
 
 }  // namespace app::desktop

@@ -26,7 +26,7 @@ DriverQuery Describe(const char* what, PlayerOf playerOf) {
             error = std::string("the sound manager has no ") + what + " player";
             return std::nullopt;
         }
-        std::string clip = player->clip ? player->clip->name : "none";
+        std::string clip = player->clip ? player->clip->name() : "none";
         return clip + (player->isPlaying() ? " playing" : " stopped") + " volume " + FormatFloat(player->volume) +
                (player->mute ? " muted" : " unmuted");
     };

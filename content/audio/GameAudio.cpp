@@ -1,19 +1,16 @@
 #include "content/audio/GameAudio.h"
 
-#include <future>
-
 namespace content {
 
 const GameAudioClips& GameAudio() {
+    // Only descriptions: a clip's samples come when it is made.
     static const GameAudioClips clips = [] {
-        // The tracks are the slow part and share nothing, so they render side by side.
-        auto track = [](engine::ClipRef (*make)()) { return std::async(std::launch::async, make); };
-        auto mainMenu = track(clips::MainMenuMusic);
-        auto cutScene = track(clips::CutSceneMusic);
-        auto play01 = track(clips::GamePlayMusic01);
-        auto play02 = track(clips::GamePlayMusic02);
-        auto play03 = track(clips::GamePlayMusic03);
         GameAudioClips c;
+        c.mainMenuMusic = clips::MainMenuMusic();
+        c.cutSceneMusic = clips::CutSceneMusic();
+        c.gamePlayMusic01 = clips::GamePlayMusic01();
+        c.gamePlayMusic02 = clips::GamePlayMusic02();
+        c.gamePlayMusic03 = clips::GamePlayMusic03();
         c.buttonSound = clips::ButtonSound();
         c.levelFailSound = clips::LevelFailSound();
         c.levelCompleteSound = clips::LevelCompleteSound();
@@ -26,14 +23,17 @@ const GameAudioClips& GameAudio() {
         c.spinHopSound = clips::SpinHopSound();
         c.spinFailureSound = clips::SpinFailureSound();
         c.spinCoinsCollectionSound = clips::SpinCoinsCollectionSound();
-        c.mainMenuMusic = mainMenu.get();
-        c.cutSceneMusic = cutScene.get();
-        c.gamePlayMusic01 = play01.get();
-        c.gamePlayMusic02 = play02.get();
-        c.gamePlayMusic03 = play03.get();
         return c;
     }();
     return clips;
+}
+
+std::vector<engine::ClipRef> ByFirstNeed(const GameAudioClips& c) {
+    return {c.mainMenuMusic,      c.buttonSound,       c.spinTableStartSound,      c.spinHopSound,
+            c.spinCheeringSound,  c.spinFailureSound,  c.spinCoinsCollectionSound, c.letterTypingSound,
+            c.gameReadySound,     c.levelFailSound,    c.levelCompleteSound,       c.itemCollectSound,
+            c.itemDropSound,      c.gamePlayMusic01,   c.cutSceneMusic,            c.gamePlayMusic02,
+            c.gamePlayMusic03};
 }
 
 }  // namespace content

@@ -1,7 +1,13 @@
 #pragma once
-// The game's clips, made by synthesis the first time they are asked for and
-// shared for the rest of the process: every main-menu load builds a sound
-// manager object, and only the first one keeps running.
+// The game's clips, shared for the rest of the process: every main-menu load
+// builds a sound manager object, and only the first one keeps running.
+//
+// A clip knows its length at once, but its samples are synthesised only when
+// made (engine/audio/AudioClip.h): headless runs never make them; the window
+// makes them on a worker, in the order ByFirstNeed() gives, and the mixer makes
+// one itself if it is needed before the worker got to it.
+#include <vector>
+
 #include "engine/audio/AudioClip.h"
 
 namespace content {
@@ -16,6 +22,10 @@ struct GameAudioClips {
 };
 
 const GameAudioClips& GameAudio();
+
+// Every clip, the one the player hears first (the menu music) first, then the
+// button sound and the other sounds, then the other tracks.
+std::vector<engine::ClipRef> ByFirstNeed(const GameAudioClips& clips);
 
 // The builders behind it, one clip each (named after its sound manager field).
 namespace clips {

@@ -12,12 +12,10 @@ namespace {
 using synth::Score;
 using synth::Voice;
 
+// The track is exactly its bars long; it is rendered only when made (GameAudio.h).
 engine::ClipRef Finish(const char* name, const Score& score, float room) {
-    auto clip = std::make_shared<engine::AudioClip>();
-    clip->name = name;
-    clip->sampleRate = synth::kRate;
-    clip->samples = score.render(room);
-    return clip;
+    return std::make_shared<engine::AudioClip>(name, synth::kRate, synth::Samples(score.seconds()),
+                                               [score, room] { return score.render(room); });
 }
 }  // namespace
 

@@ -20,14 +20,17 @@ struct Sketch {
     Buffer buf;
 };
 
-engine::ClipRef Finish(const char* name, Buffer samples, float peak) {
-    Normalize(samples, peak);
-    FadeEdges(samples, 0.002f);
-    auto clip = std::make_shared<engine::AudioClip>();
-    clip->name = name;
-    clip->sampleRate = kRate;
-    clip->samples = std::move(samples);
-    return clip;
+// A clip `seconds` long whose strokes `draw` puts on the sketch, levelled to
+// `peak`; nothing is drawn until the clip is made (GameAudio.h).
+template <class Draw>
+engine::ClipRef Lazy(const char* name, float seconds, float peak, Draw draw) {
+    return std::make_shared<engine::AudioClip>(name, kRate, Samples(seconds), [seconds, peak, draw] {
+        Sketch s(seconds);
+        draw(s);
+        Normalize(s.buf, peak);
+        FadeEdges(s.buf, 0.002f);
+        return std::move(s.buf);
+    });
 }
 
 float Hz(float midi) { return MidiHz(midi); }
@@ -50,144 +53,144 @@ Buffer Sweep(float fromHz, float toHz, float seconds, float decay) {
 
 // A short knock on wood.
 engine::ClipRef ButtonSound() {
-    Sketch s(0.09f);
-    s.at(0, Click(1900.0f, 0.05f, 3.0f, 11u), 0.8f);
-    s.at(0, Sweep(980.0f, 760.0f, 0.06f, 0.012f), 0.6f);
-    s.at(0.001f, Click(420.0f, 0.07f, 2.0f, 12u), 0.5f);
-    return Finish("buttonSound", s.buf, 0.7f);
+    return Lazy("buttonSound", 0.09f, 0.7f, [](Sketch& s) {
+        s.at(0, Click(1900.0f, 0.05f, 3.0f, 11u), 0.8f);
+        s.at(0, Sweep(980.0f, 760.0f, 0.06f, 0.012f), 0.6f);
+        s.at(0.001f, Click(420.0f, 0.07f, 2.0f, 12u), 0.5f);
+    });
 }
 
 // A falling phrase in D minor that settles on a dark chord.
 engine::ClipRef LevelFailSound() {
-    Sketch s(2.35f);
-    const float notes[] = {69, 67, 65, 64};
-    for (int i = 0; i < 4; ++i) {
-        float t = 0.28f * i;
-        s.at(t, Recorder(Hz(notes[i]), 0.24f), 0.6f);
-        s.at(t, Pluck(Hz(notes[i] - 12), 0.8f, 0.4f, 20u + i), 0.45f);
-    }
-    for (float m : {50.0f, 53.0f, 57.0f}) s.at(1.12f, Pad(Hz(m), 0.7f), 0.35f);
-    s.at(1.12f, Recorder(Hz(62), 0.9f), 0.6f);
-    s.at(1.12f, Pluck(Hz(38), 1.4f, 0.3f, 29u), 0.5f);
-    return Finish("levelFailSound", s.buf, 0.8f);
+    return Lazy("levelFailSound", 2.35f, 0.8f, [](Sketch& s) {
+        const float notes[] = {69, 67, 65, 64};
+        for (int i = 0; i < 4; ++i) {
+            float t = 0.28f * i;
+            s.at(t, Recorder(Hz(notes[i]), 0.24f), 0.6f);
+            s.at(t, Pluck(Hz(notes[i] - 12), 0.8f, 0.4f, 20u + i), 0.45f);
+        }
+        for (float m : {50.0f, 53.0f, 57.0f}) s.at(1.12f, Pad(Hz(m), 0.7f), 0.35f);
+        s.at(1.12f, Recorder(Hz(62), 0.9f), 0.6f);
+        s.at(1.12f, Pluck(Hz(38), 1.4f, 0.3f, 29u), 0.5f);
+    });
 }
 
 // A bright fanfare in C major, ending on a ringing chord.
 engine::ClipRef LevelCompleteSound() {
-    Sketch s(2.0f);
-    const float run[] = {67, 72, 76, 79};
-    for (int i = 0; i < 4; ++i) s.at(0.13f * i, Horn(Hz(run[i]), 0.11f), 0.5f);
-    for (float m : {60.0f, 64.0f, 67.0f, 72.0f}) s.at(0.55f, Horn(Hz(m), 1.0f), 0.32f);
-    s.at(0.55f, Bell(Hz(84), 1.5f), 0.25f);
-    s.at(0.55f, Tabor(0.4f, 90.0f, 31u), 0.5f);
-    for (float m : {48.0f, 55.0f}) s.at(0.55f, Pluck(Hz(m), 1.6f, 0.5f, 32u), 0.5f);
-    return Finish("levelCompleteSound", s.buf, 0.85f);
+    return Lazy("levelCompleteSound", 2.0f, 0.85f, [](Sketch& s) {
+        const float run[] = {67, 72, 76, 79};
+        for (int i = 0; i < 4; ++i) s.at(0.13f * i, Horn(Hz(run[i]), 0.11f), 0.5f);
+        for (float m : {60.0f, 64.0f, 67.0f, 72.0f}) s.at(0.55f, Horn(Hz(m), 1.0f), 0.32f);
+        s.at(0.55f, Bell(Hz(84), 1.5f), 0.25f);
+        s.at(0.55f, Tabor(0.4f, 90.0f, 31u), 0.5f);
+        for (float m : {48.0f, 55.0f}) s.at(0.55f, Pluck(Hz(m), 1.6f, 0.5f, 32u), 0.5f);
+    });
 }
 
 // Two chimes rising a fifth.
 engine::ClipRef ItemCollectSound() {
-    Sketch s(0.62f);
-    s.at(0, Bell(Hz(88), 0.45f), 0.6f);
-    s.at(0.08f, Bell(Hz(95), 0.5f), 0.6f);
-    return Finish("itemCollectSound", s.buf, 0.75f);
+    return Lazy("itemCollectSound", 0.62f, 0.75f, [](Sketch& s) {
+        s.at(0, Bell(Hz(88), 0.45f), 0.6f);
+        s.at(0.08f, Bell(Hz(95), 0.5f), 0.6f);
+    });
 }
 
 // Something landing on stone, with a small metal clink.
 engine::ClipRef ItemDropSound() {
-    Sketch s(0.4f);
-    s.at(0, Tabor(0.25f, 75.0f, 41u), 0.8f);
-    s.at(0.03f, Bell(Hz(81), 0.3f), 0.3f);
-    s.at(0.09f, Bell(Hz(86), 0.22f), 0.15f);
-    return Finish("itemDropSound", s.buf, 0.75f);
+    return Lazy("itemDropSound", 0.4f, 0.75f, [](Sketch& s) {
+        s.at(0, Tabor(0.25f, 75.0f, 41u), 0.8f);
+        s.at(0.03f, Bell(Hz(81), 0.3f), 0.3f);
+        s.at(0.09f, Bell(Hz(86), 0.22f), 0.15f);
+    });
 }
 
 // A soft quill tick for each typed letter.
 engine::ClipRef LetterTypingSound() {
-    Sketch s(0.03f);
-    s.at(0, Click(3400.0f, 0.025f, 2.0f, 51u), 1.0f);
-    return Finish("letterTypingSound", s.buf, 0.5f);
+    return Lazy("letterTypingSound", 0.03f, 0.5f, [](Sketch& s) {
+        s.at(0, Click(3400.0f, 0.025f, 2.0f, 51u), 1.0f);
+    });
 }
 
 // A drum stroke under a bell: ready.
 engine::ClipRef GameReadySound() {
-    Sketch s(0.7f);
-    s.at(0, Tabor(0.35f, 85.0f, 61u), 0.8f);
-    s.at(0, Bell(Hz(84), 0.65f), 0.45f);
-    s.at(0, Horn(Hz(60), 0.2f), 0.25f);
-    return Finish("gameReadySound", s.buf, 0.8f);
+    return Lazy("gameReadySound", 0.7f, 0.8f, [](Sketch& s) {
+        s.at(0, Tabor(0.35f, 85.0f, 61u), 0.8f);
+        s.at(0, Bell(Hz(84), 0.65f), 0.45f);
+        s.at(0, Horn(Hz(60), 0.2f), 0.25f);
+    });
 }
 
 // The wheel's ratchet: clicks coming closer together as it picks up speed.
 engine::ClipRef SpinTableStartSound() {
-    Sketch s(1.35f);
-    float t = 0, gap = 0.095f;
-    uint32_t seed = 70;
-    while (t < 1.3f) {
-        const float tooth = 2500.0f + 150.0f * static_cast<float>(seed % 3);
-        s.at(t, Click(tooth, 0.022f, 4.0f, seed), 0.8f);
-        s.at(t, Click(700.0f, 0.03f, 2.0f, seed + 1), 0.35f);
-        seed += 2;
-        t += gap;
-        gap = std::max(0.035f, gap * 0.93f);
-    }
-    return Finish("spinTableStartSound", s.buf, 0.85f);
+    return Lazy("spinTableStartSound", 1.35f, 0.85f, [](Sketch& s) {
+        float t = 0, gap = 0.095f;
+        uint32_t seed = 70;
+        while (t < 1.3f) {
+            const float tooth = 2500.0f + 150.0f * static_cast<float>(seed % 3);
+            s.at(t, Click(tooth, 0.022f, 4.0f, seed), 0.8f);
+            s.at(t, Click(700.0f, 0.03f, 2.0f, seed + 1), 0.35f);
+            seed += 2;
+            t += gap;
+            gap = std::max(0.035f, gap * 0.93f);
+        }
+    });
 }
 
 // A crowd's cheer with a bright chord.
 engine::ClipRef SpinCheeringSound() {
     const float seconds = 2.2f;
-    Buffer crowd(Samples(seconds), 0.0f);
-    Noise noise(81u);
-    // Several voices, each a band of noise that swells at its own pace.
-    const float centres[] = {700.0f, 1100.0f, 1600.0f, 2300.0f};
-    for (int v = 0; v < 4; ++v) {
-        BandPass bp(centres[v], 1.1f);
-        Noise wobble(90u + v);
-        LowPass slow;
-        for (size_t i = 0; i < crowd.size(); ++i) {
-            float t = static_cast<float>(i) / kRate;
-            float env = std::min(1.0f, t / 0.15f) * std::exp(-std::max(0.0f, t - 0.5f) / 0.6f);
-            float swell = 0.6f + 0.8f * std::fabs(slow.process(wobble.next(), 6.0f + v)) * 8.0f;
-            crowd[i] += bp.process(noise.next()) * env * swell;
+    return Lazy("spinCheeringSound", seconds, 0.8f, [seconds](Sketch& s) {
+        Buffer crowd(Samples(seconds), 0.0f);
+        Noise noise(81u);
+        // Several voices, each a band of noise that swells at its own pace.
+        const float centres[] = {700.0f, 1100.0f, 1600.0f, 2300.0f};
+        for (int v = 0; v < 4; ++v) {
+            BandPass bp(centres[v], 1.1f);
+            Noise wobble(90u + v);
+            LowPass slow;
+            for (size_t i = 0; i < crowd.size(); ++i) {
+                float t = static_cast<float>(i) / kRate;
+                float env = std::min(1.0f, t / 0.15f) * std::exp(-std::max(0.0f, t - 0.5f) / 0.6f);
+                float swell = 0.6f + 0.8f * std::fabs(slow.process(wobble.next(), 6.0f + v)) * 8.0f;
+                crowd[i] += bp.process(noise.next()) * env * swell;
+            }
         }
-    }
-    Sketch s(seconds);
-    s.at(0, crowd, 1.2f);
-    for (float m : {67.0f, 71.0f, 74.0f, 79.0f}) s.at(0.08f, Horn(Hz(m), 0.6f), 0.18f);
-    s.at(0.08f, Bell(Hz(91), 1.2f), 0.2f);
-    return Finish("spinCheeringSound", s.buf, 0.8f);
+        s.at(0, crowd, 1.2f);
+        for (float m : {67.0f, 71.0f, 74.0f, 79.0f}) s.at(0.08f, Horn(Hz(m), 0.6f), 0.18f);
+        s.at(0.08f, Bell(Hz(91), 1.2f), 0.2f);
+    });
 }
 
 // A springy hop upward, with a pluck where it lands.
 engine::ClipRef SpinHopSound() {
-    Sketch s(0.45f);
-    s.at(0, Sweep(320.0f, 960.0f, 0.22f, 0.08f), 0.7f);
-    s.at(0.16f, Pluck(Hz(79), 0.28f, 0.6f, 95u), 0.5f);
-    return Finish("spinHopSound", s.buf, 0.75f);
+    return Lazy("spinHopSound", 0.45f, 0.75f, [](Sketch& s) {
+        s.at(0, Sweep(320.0f, 960.0f, 0.22f, 0.08f), 0.7f);
+        s.at(0.16f, Pluck(Hz(79), 0.28f, 0.6f, 95u), 0.5f);
+    });
 }
 
 // Three sinking horn notes: not this time.
 engine::ClipRef SpinFailureSound() {
-    Sketch s(1.7f);
-    s.at(0, Horn(Hz(63), 0.28f), 0.5f);
-    s.at(0.34f, Horn(Hz(62), 0.28f), 0.5f);
-    s.at(0.68f, Horn(Hz(61), 0.75f), 0.5f);
-    s.at(0.68f, Pluck(Hz(37), 0.9f, 0.3f, 105u), 0.4f);
-    return Finish("spinFailureSound", s.buf, 0.75f);
+    return Lazy("spinFailureSound", 1.7f, 0.75f, [](Sketch& s) {
+        s.at(0, Horn(Hz(63), 0.28f), 0.5f);
+        s.at(0.34f, Horn(Hz(62), 0.28f), 0.5f);
+        s.at(0.68f, Horn(Hz(61), 0.75f), 0.5f);
+        s.at(0.68f, Pluck(Hz(37), 0.9f, 0.3f, 105u), 0.4f);
+    });
 }
 
 // A cascade of coins.
 engine::ClipRef SpinCoinsCollectionSound() {
-    Sketch s(1.3f);
-    const float pitches[] = {84, 91, 88, 96, 93, 100, 96, 103, 98};
-    Noise when(111u);
-    float t = 0;
-    for (float m : pitches) {
-        s.at(t, Bell(Hz(m), 0.4f), 0.45f);
-        s.at(t, Click(5200.0f, 0.015f, 3.0f, static_cast<uint32_t>(m)), 0.25f);
-        t += 0.085f + 0.02f * when.next();
-    }
-    return Finish("spinCoinsCollectionSound", s.buf, 0.8f);
+    return Lazy("spinCoinsCollectionSound", 1.3f, 0.8f, [](Sketch& s) {
+        const float pitches[] = {84, 91, 88, 96, 93, 100, 96, 103, 98};
+        Noise when(111u);
+        float t = 0;
+        for (float m : pitches) {
+            s.at(t, Bell(Hz(m), 0.4f), 0.45f);
+            s.at(t, Click(5200.0f, 0.015f, 3.0f, static_cast<uint32_t>(m)), 0.25f);
+            t += 0.085f + 0.02f * when.next();
+        }
+    });
 }
 
 }  // namespace content::clips

@@ -41,10 +41,13 @@ void AudioMixer::mix(float* out, int frames, int rate) {
         if (!s->isLive() || !s->isPlaying() || !s->clip) continue;
         const AudioClip& clip = *s->clip;
         float gain = s->mute ? 0.0f : s->volume * masterVolume;
-        if (gain > 0 && !clip.samples.empty()) {
-            double step = static_cast<double>(clip.sampleRate) / rate * s->pitch;
-            double pos = s->playhead() * clip.sampleRate;
-            size_t n = clip.samples.size();
+        // Made on first need if the front-end's worker has not got to it yet.
+        if (gain > 0 && clip.frames() > 0) clip.make();
+        if (gain > 0 && clip.frames() > 0) {
+            const std::vector<int16_t>& samples = clip.samples();
+            double step = static_cast<double>(clip.sampleRate()) / rate * s->pitch;
+            double pos = s->playhead() * clip.sampleRate();
+            size_t n = samples.size();
             for (int i = 0; i < frames; ++i) {
                 size_t idx = static_cast<size_t>(pos);
                 if (idx >= n) {
@@ -52,7 +55,7 @@ void AudioMixer::mix(float* out, int frames, int rate) {
                     pos -= static_cast<double>(n);
                     idx = static_cast<size_t>(pos);
                 }
-                float v = clip.samples[idx] * gain;
+                float v = AudioClip::toFloat(samples[idx]) * gain;
                 out[2 * i] += v;
                 out[2 * i + 1] += v;
                 pos += step;

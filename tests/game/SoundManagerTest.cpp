@@ -55,15 +55,17 @@ TEST_F(Sound, EveryClipIsSetNamedAfterItsFieldAndAudible) {
     for (const auto& [name, clip] : clips) {
         SCOPED_TRACE(name);
         ASSERT_TRUE(clip);
-        EXPECT_EQ(clip->name, name);
-        EXPECT_EQ(clip->sampleRate, 44100);
+        EXPECT_EQ(clip->name(), name);
+        EXPECT_EQ(clip->sampleRate(), 44100);
+        // Headless, nothing is heard, so nothing was synthesised: only the length is known.
+        EXPECT_FALSE(clip->ready());
+        EXPECT_GT(clip->length(), 0.02f);
+        clip->make();
+        ASSERT_TRUE(clip->ready());
+        EXPECT_EQ(clip->madeFrames(), clip->frames()) << "the length given is not the length made";
+        ASSERT_EQ(clip->samples().size(), clip->frames());
         float peak = 0;
-        bool finite = true;
-        for (float v : clip->samples) {
-            finite = finite && std::isfinite(v);
-            peak = std::max(peak, std::fabs(v));
-        }
-        EXPECT_TRUE(finite);
+        for (int16_t v : clip->samples()) peak = std::max(peak, std::fabs(engine::AudioClip::toFloat(v)));
         EXPECT_GT(peak, 0.1f);
         EXPECT_LE(peak, 1.0f);
     }
