@@ -23,6 +23,14 @@
 // Disabling a component (setEnabled(false)) stops onUpdate and onPhysicsStep
 // only; the object's other callbacks still run.
 //
+// Within a frame the engine walks the live components as they were when the
+// frame began (Engine.h): the list is gathered again only after the hierarchy
+// changed. So a callback may show, hide, create, move or destroy anything at
+// any time: a component shown mid-frame gets its first update next frame; one
+// hidden or destroyed mid-frame gets no further update or step this frame
+// (isLive() is read before each call). isLive() is a kept flag (GameObject.h),
+// true to the hierarchy even while a subtree is being shown.
+//
 // A component that holds operation bindings (a button's clicks, a slider's
 // changes, an animator's key-frame events, a character's death event) shows
 // them through visitBindings, so that a check can resolve every binding of a

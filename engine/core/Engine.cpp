@@ -28,12 +28,19 @@ Engine::Engine(std::unique_ptr<PreferenceStore> store, std::unique_ptr<LinkOpene
     current_ = this;
 }
 
+void Engine::dropFrameList() {
+    frameList_.clear();
+    frameListValid_ = false;
+}
+
 Engine::~Engine() {
+    dropFrameList();
     scenes_.shutdown();
     current_ = nullptr;
 }
 
 Engine::Services Engine::endRun() {
+    dropFrameList();
     scenes_.shutdown();
     store_->onSaveFailed = nullptr;
     return {std::move(store_), std::move(links_)};
@@ -116,11 +123,14 @@ void Engine::runFrame(float unscaledSeconds) {
     input_.beginFrame();
     runPosted();
 
-    // The frame's list keeps its capacity from frame to frame; it is emptied
-    // before the frame's destroyed objects go, so it never keeps one alive.
+    // The list is the one of the last frame unless the hierarchy changed since.
     std::vector<std::shared_ptr<Component>>& comps = frameList_;
-    comps.clear();
-    collectLive(comps);
+    if (!frameListValid_ || frameListVersion_ != GameObject::hierarchyVersion()) {
+        comps.clear();
+        collectLive(comps);
+        frameListVersion_ = GameObject::hierarchyVersion();
+        frameListValid_ = true;
+    }
     auto runs = [](const std::shared_ptr<Component>& c) { return c->isLive() && c->enabled(); };
     for (auto& c : comps)
         if (runs(c) && !c->started_) {
@@ -149,8 +159,10 @@ void Engine::runFrame(float unscaledSeconds) {
         if (c->isLive() && !c->routines_.empty()) c->stepRoutines();
 
     audio_->frame(unscaledSeconds);
-    comps.clear();
     scenes_.endOfFrame();
+    // What went at the end of the frame is let go now, as it always was: the
+    // list holds no component of an object that is gone.
+    if (frameListVersion_ != GameObject::hierarchyVersion()) dropFrameList();
 }
 
 void Engine::setAppPaused(bool paused) {

@@ -26,6 +26,14 @@
 //   7. audio advances by the unscaled duration
 //   8. destroyed objects go; a requested scene load happens
 //
+// The frame's list of live components (steps 2 to 6) is taken when the frame
+// starts, as the hierarchy is then; it is gathered again only when the
+// hierarchy changed since the last frame (GameObject::hierarchyVersion(): an
+// object shown, hidden, created, moved, marked destroyed, a component added, a
+// scene started or stopped). A callback may change the hierarchy at any point
+// of the frame: what it shows waits for the next frame, and what it hides or
+// destroys is skipped for the rest of this one (Component::isLive()).
+//
 // Destroying the engine ends the app: every object is destroyed with its
 // onHidden/onDestroyed callbacks while the services still work.
 #include <chrono>
@@ -118,6 +126,7 @@ private:
     void runPosted();
     void saveRefused(const PreferenceStore::SaveFailure& failure);
     void collectLive(std::vector<std::shared_ptr<Component>>& out) const;
+    void dropFrameList();
 
     Time time_;
     Input input_;
@@ -137,7 +146,11 @@ private:
     std::unique_ptr<PhysicsWorld> physics_;
     std::unique_ptr<Navigation> navigation_;
     std::vector<Posted> posted_;
-    std::vector<std::shared_ptr<Component>> frameList_;  // runFrame's walk, reused
+    // The frame's live components, kept from frame to frame while
+    // GameObject::hierarchyVersion() stays where it was when they were gathered.
+    std::vector<std::shared_ptr<Component>> frameList_;
+    uint64_t frameListVersion_ = 0;
+    bool frameListValid_ = false;
     mutable std::vector<GameObject*> walkStack_;
     uint64_t postSeq_ = 0;
     bool paused_ = false;

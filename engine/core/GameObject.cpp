@@ -17,15 +17,19 @@ bool GameObject::live() const {
     return r->scene_ && r->scene_->running();
 }
 
-bool GameObject::activeInHierarchy() const {
-    if (!activeSelf_) return false;
-    return parent_ ? parent_->activeInHierarchy() : live();
+void GameObject::refreshInHierarchy() {
+    const bool now = activeSelf_ && (parent_ ? parent_->inHierarchy_ : live());
+    if (now == inHierarchy_) return;
+    inHierarchy_ = now;
+    hierarchyChanged();
+    for (auto& ch : children_) ch->refreshInHierarchy();
 }
 
 void GameObject::setActive(bool active) {
     if (activeSelf_ == active) return;
     bool was = activeInHierarchy();
     activeSelf_ = active;
+    refreshInHierarchy();
     bool now = activeInHierarchy();
     if (!was && now) becameActive();
     else if (was && !now) becameInactive();
@@ -69,6 +73,7 @@ void GameObject::becameInactive() {
 void GameObject::attach(std::shared_ptr<Component> c) {
     c->owner_ = this;
     components_.push_back(c);
+    hierarchyChanged();
     if (shownNow_ && activeInHierarchy()) {
         c->created_ = true;
         c->onCreate();
@@ -100,6 +105,8 @@ void GameObject::adoptChild(std::shared_ptr<GameObject> child) {
     child->scene_ = nullptr;
     GameObject& c = *child;
     children_.push_back(std::move(child));
+    hierarchyChanged();
+    c.refreshInHierarchy();
     c.transform_.markDirty();
     bool nowActive = c.activeInHierarchy();
     if (!wasActive && nowActive) c.becameActive();
@@ -211,6 +218,8 @@ void GameObject::destroyNow() {
     } else if (scene_) {
         scene_->releaseRoot(*this);
     }
+    hierarchyChanged();
+    refreshInHierarchy();
 }
 
 void destroy(GameObject& object) {

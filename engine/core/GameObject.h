@@ -7,6 +7,15 @@
 // - setActive takes effect at once and runs onShown/onHidden then.
 // - destroy() takes effect at the end of the frame; until then the object is
 //   marked (isDestroyed()) and skipped by lookups and updates.
+// - activeInHierarchy() is a kept flag, not a walk to the root: every change
+//   that can alter it (an object's own flag, a new parent, a root joining or
+//   leaving a scene, a scene starting or stopping) updates it down the subtree
+//   at once, before any callback runs, so a callback always reads it true to
+//   the hierarchy.
+// - hierarchyVersion() moves on with every change to what the engine's frame
+//   walks (the flag, parents and child order, components added, roots, objects
+//   marked destroyed); the engine rebuilds its list of live components only then.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -33,7 +42,7 @@ public:
     void setTag(std::string tag) { tag_ = std::move(tag); }
 
     bool activeSelf() const { return activeSelf_; }
-    bool activeInHierarchy() const;
+    bool activeInHierarchy() const { return inHierarchy_; }
     void setActive(bool active);
     bool isDestroyed() const { return destroyed_; }
 
@@ -101,6 +110,8 @@ public:
     // Pre-order walk over this object and its descendants (destroyed ones skipped).
     void visit(const std::function<void(GameObject&)>& fn);
 
+    static uint64_t hierarchyVersion() { return version_; }
+
 private:
     friend class Scene;
     friend class SceneManager;
@@ -110,17 +121,22 @@ private:
     void becameInactive();  // runs onHidden up from the leaves
     void destroyNow();      // end-of-frame destruction of this subtree
     bool live() const;      // root is in a running scene
+    // Works the flag out again from its inputs; when it changed, for the children too.
+    void refreshInHierarchy();
+    static void hierarchyChanged() { ++version_; }
 
     std::string name_;
     std::string tag_ = "Untagged";
     bool activeSelf_ = true;
     bool destroyed_ = false;
     bool shownNow_ = false;  // onShown ran and onHidden has not yet
+    bool inHierarchy_ = false;  // activeSelf_ here and up to a root in a running scene
     Transform transform_;
     GameObject* parent_ = nullptr;
     Scene* scene_ = nullptr;  // set on roots
     std::vector<std::shared_ptr<GameObject>> children_;
     std::vector<std::shared_ptr<Component>> components_;
+    static inline uint64_t version_ = 0;
 };
 
 // Queues the object (and its subtree) for destruction at the end of the frame.

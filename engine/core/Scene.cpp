@@ -7,7 +7,12 @@
 namespace engine {
 
 Scene::~Scene() {
-    for (auto& r : roots_) r->scene_ = nullptr;
+    running_ = false;
+    for (auto& r : roots_) {
+        r->scene_ = nullptr;
+        r->refreshInHierarchy();
+    }
+    GameObject::hierarchyChanged();
 }
 
 GameObject& Scene::createRoot(std::string name, bool active) {
@@ -23,6 +28,8 @@ void Scene::adoptRoot(std::shared_ptr<GameObject> root) {
     root->parent_ = nullptr;
     GameObject& r = *root;
     roots_.push_back(std::move(root));
+    GameObject::hierarchyChanged();
+    r.refreshInHierarchy();
     if (running_ && r.activeSelf_ && !r.shownNow_) r.becameActive();
 }
 
@@ -32,6 +39,8 @@ std::shared_ptr<GameObject> Scene::releaseRoot(GameObject& root) {
             auto keep = *it;
             roots_.erase(it);
             keep->scene_ = nullptr;
+            GameObject::hierarchyChanged();
+            keep->refreshInHierarchy();
             return keep;
         }
     }
@@ -53,6 +62,9 @@ GameObject* Scene::findPath(std::string_view path) const {
 
 void Scene::start() {
     running_ = true;
+    // Every root's flag first, so that the first callbacks already see the whole scene.
+    for (auto& r : roots_) r->refreshInHierarchy();
+    GameObject::hierarchyChanged();
     auto roots = roots_;
     for (auto& r : roots)
         if (r->activeSelf_ && r->scene_ == this) r->becameActive();
@@ -62,7 +74,12 @@ void Scene::stop() {
     auto roots = roots_;
     for (auto& r : roots) r->destroyNow();
     running_ = false;
+    for (auto& r : roots_) {
+        r->scene_ = nullptr;
+        r->refreshInHierarchy();
+    }
     roots_.clear();
+    GameObject::hierarchyChanged();
 }
 
 SceneManager::SceneManager() : persistent_(std::make_unique<Scene>(-1, "Surviving")) {
@@ -114,7 +131,9 @@ void SceneManager::keepAcrossLoads(GameObject& object) {
     auto owned = root.scene_->releaseRoot(root);
     // Both scenes are running, so the object stays shown: no callbacks.
     owned->scene_ = persistent_.get();
+    owned->refreshInHierarchy();
     persistent_->roots_.push_back(std::move(owned));
+    GameObject::hierarchyChanged();
 }
 
 GameObject* SceneManager::findPath(std::string_view path) const {
@@ -154,6 +173,7 @@ GameObject* SceneManager::findWithName(std::string_view name) const {
 void SceneManager::queueDestroy(GameObject& object) {
     if (object.destroyed_) return;
     object.destroyed_ = true;
+    GameObject::hierarchyChanged();
     destroyQueue_.push_back(object.weak_from_this());
 }
 
@@ -213,6 +233,7 @@ void SceneManager::replaceWith(int buildIndex) {
     auto scene = std::make_unique<Scene>(buildIndex, it->second.name);
     it->second.build(*scene);
     active_ = std::move(scene);
+    GameObject::hierarchyChanged();
     active_->start();
 }
 
