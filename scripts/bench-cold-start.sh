@@ -5,6 +5,10 @@
 # and the medians printed, wall time and peak memory.
 #
 #   scripts/bench-cold-start.sh [RUNS] [BINARY]     (defaults: 7, build/release/app/bladekeep)
+#
+# With WINDOW=1 (and a DISPLAY, e.g. Xvfb :99 -screen 0 1280x720x24) the game
+# runs in its window instead, and the time is the one it logs for its first
+# main-menu frame drawn.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runs=${1:-7}
@@ -22,15 +26,26 @@ measure() {
 }
 median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 
+# One windowed run: prints "<first menu frame ms> <peak KB>".
+measure_window() {
+    local ms
+    ms=$(/usr/bin/time -f '%e %M' -o "$work/time" "$@" 2>&1 | sed -n 's/.*first main-menu frame drawn \([0-9]*\) ms.*/\1/p')
+    echo "${ms:-0} $(awk '{ print $2 }' "$work/time")"
+}
+
 : > "$work/game"; : > "$work/peer"
 for _ in $(seq "$runs"); do
     rm -f "$work/p.db"
-    measure "$game" --headless --profile "$work/p.db" --script "$work/script.txt" >> "$work/game"
+    if [ "${WINDOW:-0}" = 1 ]; then
+        measure_window "$game" --profile "$work/p.db" --script "$work/script.txt" >> "$work/game"
+    else
+        measure "$game" --headless --profile "$work/p.db" --script "$work/script.txt" >> "$work/game"
+    fi
     if command -v godot3-server > /dev/null; then
         measure godot3-server --path "$peer_dir" --fixed-fps 60 --disable-vsync -- --n=0 --frames=1 >> "$work/peer"
     fi
 done
-echo "game headless cold start: $(cut -d' ' -f1 "$work/game" | median) ms, peak $(( $(cut -d' ' -f2 "$work/game" | median) / 1024 )) MB (median of $runs)"
+echo "game $([ "${WINDOW:-0}" = 1 ] && echo window || echo headless) cold start: $(cut -d' ' -f1 "$work/game" | median) ms, peak $(( $(cut -d' ' -f2 "$work/game" | median) / 1024 )) MB (median of $runs)"
 if [ -s "$work/peer" ]; then
     echo "peer empty project:       $(cut -d' ' -f1 "$work/peer" | median) ms, peak $(( $(cut -d' ' -f2 "$work/peer" | median) / 1024 )) MB (median of $runs)"
 fi

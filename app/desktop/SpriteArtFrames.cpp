@@ -1,5 +1,9 @@
 // Backdrop, buttons, bars and sliders: the frames every panel is built from.
+#include <algorithm>
 #include <cmath>
+#include <functional>
+#include <future>
+#include <thread>
 #include <vector>
 
 #include "app/desktop/SpriteBook.h"
@@ -10,11 +14,13 @@ namespace {
 
 // Castle wall: courses of dressed stone with dark mortar, each block its own
 // tone, a chiselled edge, fine grain, and the corners falling into shadow.
-void paintStoneWall(PaintCanvas& c, FontAtlas&) {
+// Texel rows [y0, y1) of the wall; each row depends only on its own course,
+// so bands of rows paint the same texels whichever thread paints them.
+void paintStoneRows(PaintCanvas& c, int y0, int y1) {
     const int w = c.width(), h = c.height();
     const float rowH = h / 9.0f;
     std::vector<float> edges;  // block edges along the current course
-    for (int y = 0; y < h; ++y) {
+    for (int y = y0; y < y1; ++y) {
         int row = static_cast<int>(y / rowH);
         auto r = static_cast<uint32_t>(row);
         float inRow = y - row * rowH;
@@ -57,6 +63,18 @@ void paintStoneWall(PaintCanvas& c, FontAtlas&) {
             c.blend(x, y, col, 1);
         }
     }
+}
+
+// The backdrop is the biggest picture and is painted before the first frame
+// can show: its bands are painted side by side.
+void paintStoneWall(PaintCanvas& c, FontAtlas&) {
+    const int h = c.height();
+    const int bands = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
+    std::vector<std::future<void>> painting;
+    for (int b = 1; b < bands; ++b)
+        painting.push_back(std::async(std::launch::async, paintStoneRows, std::ref(c), h * b / bands, h * (b + 1) / bands));
+    paintStoneRows(c, 0, h / bands);
+    for (auto& band : painting) band.get();
 }
 
 // A rounded plate with a dark rim, a metal face lit from above, a bright line
