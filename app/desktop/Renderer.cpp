@@ -5,7 +5,7 @@
 namespace app::desktop {
 
 Renderer::Renderer(engine::Log& log)
-    : pages_(2), fonts_(pages_, log), sprites_(pages_, fonts_, log), painter_(sprites_, fonts_), world_(log), ui_(log) {}
+    : pages_(1), fonts_(pages_, log), sprites_(pages_, fonts_, log), painter_(sprites_, fonts_), world_(log), ui_(log) {}
 
 void Renderer::render(const DrawList& list, const Letterbox& box, const Overlay& overlay) {
     // With bars, the whole window is cleared dark and drawing is kept inside

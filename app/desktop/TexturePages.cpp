@@ -4,14 +4,44 @@
 
 namespace app::desktop {
 
-TexturePages::TexturePages(int pages) : pages_(static_cast<size_t>(pages)) {
-    glGenTextures(1, &texture_);
-    glBindTexture(GL_TEXTURE_2D_ARRAY, texture_);
+GLuint TexturePages::makeArray(int pages) {
+    GLuint texture = 0;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D_ARRAY, texture);
     glTexImage3D(GL_TEXTURE_2D_ARRAY, 0, GL_RGBA8, kSize, kSize, pages, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    return texture;
+}
+
+TexturePages::TexturePages(int pages) : pages_(static_cast<size_t>(std::clamp(pages, 1, kMaxPages))) {
+    texture_ = makeArray(this->pages());
+}
+
+bool TexturePages::grow() {
+    const int old = pages();
+    if (old >= kMaxPages) return false;
+    GLuint bigger = makeArray(old + 1);
+    // Each old page is read through a framebuffer into the same layer of the new array.
+    GLint readBefore = 0;
+    glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &readBefore);
+    GLuint reader = 0;
+    glGenFramebuffers(1, &reader);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, reader);
+    glBindTexture(GL_TEXTURE_2D_ARRAY, bigger);
+    for (int layer = 0; layer < old; ++layer) {
+        glFramebufferTextureLayer(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, texture_, 0, layer);
+        glReadBuffer(GL_COLOR_ATTACHMENT0);
+        glCopyTexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, 0, 0, layer, 0, 0, kSize, kSize);
+    }
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(readBefore));
+    glDeleteFramebuffers(1, &reader);
+    glDeleteTextures(1, &texture_);
+    texture_ = bigger;
+    pages_.emplace_back();
+    return true;
 }
 
 TexturePages::~TexturePages() {
@@ -38,12 +68,10 @@ PageRegion TexturePages::add(int w, int h, const uint8_t* rgba) {
     const int m = kMargin, pw = w + 2 * m, ph = h + 2 * m;
     PageRegion r;
     int x = 0, y = 0;
-    for (size_t i = 0; i < pages_.size(); ++i)
-        if (place(pages_[i], pw, ph, x, y)) {
-            r.page = static_cast<int>(i);
-            break;
-        }
-    if (r.page < 0) return r;
+    for (size_t i = 0; r.page < 0; ++i) {
+        if (i == pages_.size() && !grow()) return r;
+        if (place(pages_[i], pw, ph, x, y)) r.page = static_cast<int>(i);
+    }
     // The picture with its edge texels repeated into the margin.
     std::vector<uint8_t> padded(static_cast<size_t>(pw) * ph * 4);
     for (int py = 0; py < ph; ++py)

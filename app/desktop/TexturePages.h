@@ -3,6 +3,11 @@
 // array of square pages, so a whole UI layer is one draw call. Rectangles are
 // packed on shelves, each with a margin of repeated edge texels so that linear
 // filtering never reads a neighbour.
+//
+// The array holds as many pages as the pictures need: it starts with one and
+// grows by a page (its pages copied over on the GPU) when a picture finds no
+// room, up to kMaxPages. A region, once given, never moves; texture() may
+// change when the array grows, so it is asked for at each draw.
 #include <epoxy/gl.h>
 
 #include <cstdint>
@@ -19,8 +24,9 @@ class TexturePages {
 public:
     static constexpr int kSize = 2048;
     static constexpr int kMargin = 2;
+    static constexpr int kMaxPages = 8;
 
-    explicit TexturePages(int pages);
+    explicit TexturePages(int pages = 1);
     ~TexturePages();
     TexturePages(const TexturePages&) = delete;
     TexturePages& operator=(const TexturePages&) = delete;
@@ -34,6 +40,8 @@ private:
     struct Shelf { int y, height, x; };
     struct Page { std::vector<Shelf> shelves; int nextY = 0; };
     bool place(Page& page, int w, int h, int& x, int& y);
+    static GLuint makeArray(int pages);
+    bool grow();
 
     GLuint texture_ = 0;
     std::vector<Page> pages_;
