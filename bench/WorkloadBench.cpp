@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/core/Engine.h"
+#include "engine/core/FrontEnd.h"
 #include "engine/store/MemoryStore.h"
 
 namespace {
@@ -35,10 +36,11 @@ void SharedWorkload(benchmark::State& state) {
         auto& root = s.createRoot("World");
         for (int i = 0; i < objects; ++i) root.createChild("Object" + std::to_string(i)).addComponent<Stepper>();
     });
+    engine::FrontEnd front(eng);
     eng.scenes().loadScene(1);
-    eng.runFrame(0);
-    eng.runFrame(1.0f / 60.0f);
-    for (auto _ : state) eng.runFrame(1.0f / 60.0f);
+    front.runFrame(0);
+    front.runFrame(1.0f / 60.0f);
+    for (auto _ : state) front.runFrame(1.0f / 60.0f);
     state.counters["objects"] = objects;
 }
 BENCHMARK(SharedWorkload)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
