@@ -38,7 +38,7 @@ void SimulatedNetworkB::load(const std::string& placementId, std::weak_ptr<NetBL
     std::optional<AdKind> kind = kindOf(placementId);
     if (!kind) {
         // The id itself stays out of the log: ids come from the settings file.
-        engine::log("ads: network b was asked to load a placement it does not know");
+        engine::logWarning("ads: network b was asked to load a placement it does not know");
         sim_->deliver(0, [listener, placementId] {
             if (auto l = listener.lock()) l->onAdFailedToLoad(placementId, NetBLoadError::InvalidArgument, "unknown placement");
         });
@@ -83,7 +83,7 @@ void SimulatedNetworkB::failShow(AdKind kind, const std::string& placementId, st
 void SimulatedNetworkB::show(const std::string& placementId, std::weak_ptr<NetBShowListener> listener) {
     std::optional<AdKind> kind = kindOf(placementId);
     if (!kind) {
-        engine::log("ads: network b was asked to show a placement it does not know");
+        engine::logWarning("ads: network b was asked to show a placement it does not know");
         sim_->deliver(0, [listener, placementId] {
             if (auto l = listener.lock())
                 l->onShowFailure(placementId, NetBShowError::InvalidArgument, "unknown placement");

@@ -1,5 +1,7 @@
 #include "app/GameApp.h"
 
+#include <filesystem>
+
 #include "adnet/AdSimulation.h"
 #include "adnet/SimulatedNetworkB.h"
 #include "app/driver/AdsQueries.h"
@@ -16,10 +18,17 @@
 
 namespace app {
 
+std::string ProfilePath(const AppOptions& options) {
+    return options.profile.empty() ? engine::SqliteStore::defaultPath() : options.profile;
+}
+
+std::string LogFilePath(const AppOptions& options) {
+    return std::filesystem::path(ProfilePath(options)).replace_filename("bladekeep.log").string();
+}
+
 std::unique_ptr<engine::PreferenceStore> OpenProfile(const AppOptions& options) {
     if (options.inMemoryProfile) return std::make_unique<engine::MemoryStore>();
-    std::string path = options.profile.empty() ? engine::SqliteStore::defaultPath() : options.profile;
-    return std::make_unique<engine::SqliteStore>(path);
+    return std::make_unique<engine::SqliteStore>(ProfilePath(options));
 }
 
 namespace {
@@ -57,6 +66,11 @@ void GameApp::build(std::unique_ptr<engine::PreferenceStore> store, std::unique_
     GameContants::ResetToStartValues();
     engine_ = std::make_unique<engine::Engine>(std::move(store), std::move(links));
     front_ = std::make_unique<engine::FrontEnd>(*engine_);
+    engine::Log& log = engine_->log();
+    log.setTerminalLevel(options_.verbose ? engine::LogLevel::Diagnostic : engine::LogLevel::Warning);
+    // The store has made the profile's folder by now; the log lives beside it.
+    if (!options_.inMemoryProfile && !log.attachFile(LogFilePath(options_)))
+        log.warning("cannot write the log file " + LogFilePath(options_) + "; logging to the terminal only");
     engine_->random().reseed(options_.seed);
     RegisterGame(*engine_);
     if (!options_.settingsFile.empty()) engine_->settings().loadFile(options_.settingsFile, engine_->log());

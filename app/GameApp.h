@@ -21,6 +21,7 @@ struct AppOptions {
     uint64_t seed = 1;
     int benchFrames = 0;
     bool inMemoryProfile = false;  // tests: nothing touches the disk
+    bool verbose = false;          // the terminal shows every log line, not only warnings and errors
 };
 
 class GameApp {
@@ -50,6 +51,11 @@ private:
     std::unique_ptr<engine::Engine> engine_;
     std::unique_ptr<engine::FrontEnd> front_;
 };
+
+// The profile file the options name (the default one when they name none).
+std::string ProfilePath(const AppOptions& options);
+// The log file: beside the profile, so each profile keeps its own story.
+std::string LogFilePath(const AppOptions& options);
 
 // Makes the store named by the options: a missing file is created; a file that
 // is not a profile stops the run (it is never overwritten).

@@ -7,14 +7,16 @@ namespace app {
 
 const char* const kUsage =
     "usage: bladekeep [--headless] [--script FILE|-] [--profile FILE] [--seed N]\n"
-    "                 [--ads PLAN] [--settings FILE] [--bench-frames N]\n"
+    "                 [--ads PLAN] [--settings FILE] [--bench-frames N] [--verbose]\n"
     "  --headless        no window and no sound, fixed 1/60 s frames\n"
     "  --script FILE     run driver commands from FILE ('-' for standard input)\n"
     "  --profile FILE    the saved profile (default: under the user's data folder)\n"
     "  --seed N          seed of the random source\n"
     "  --ads PLAN        behaviour of the simulated ad networks (see README)\n"
     "  --settings FILE   links, ad ids and test switches\n"
-    "  --bench-frames N  after the script, time N frames and print the median and p99\n";
+    "  --bench-frames N  after the script, time N frames and print the median and p99\n"
+    "  --verbose         show every log line on the terminal (they always go to bladekeep.log\n"
+    "                    beside the profile); otherwise only warnings and errors\n";
 
 std::optional<std::string> ParseOptions(int argc, char** argv, AppOptions& options) {
     for (int i = 1; i < argc; ++i) {
@@ -27,6 +29,8 @@ std::optional<std::string> ParseOptions(int argc, char** argv, AppOptions& optio
         std::string v;
         if (a == "--headless") {
             options.headless = true;
+        } else if (a == "--verbose") {
+            options.verbose = true;
         } else if (a == "--script") {
             if (!value(v)) return "--script needs a file";
             if (v == "-") options.scriptFromStdin = true;

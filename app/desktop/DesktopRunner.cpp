@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 
-#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <thread>
@@ -10,7 +9,6 @@
 #include "app/FrameStats.h"
 #include "app/desktop/DesktopFrontend.h"
 #include "app/driver/Driver.h"
-#include "engine/store/SqliteStore.h"
 
 namespace app {
 
@@ -73,11 +71,6 @@ std::optional<int> RunDesktop(const AppOptions& options, Clock::time_point start
     } catch (const std::exception& e) {
         std::cerr << "bladekeep: " << e.what() << std::endl;
         return 2;
-    }
-    if (!options.inMemoryProfile) {
-        std::string profile = options.profile.empty() ? engine::SqliteStore::defaultPath() : options.profile;
-        auto logFile = std::filesystem::path(profile).replace_filename("bladekeep.log");
-        game->engine().log().attachFile(logFile.string());
     }
     desktop::DesktopFrontend front(*game, started);
     std::string why;

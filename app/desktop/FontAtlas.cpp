@@ -54,13 +54,13 @@ FontAtlas::FontAtlas(TexturePages& pages, engine::Log& log) : pages_(pages), log
         std::string path = std::string(BLADEKEEP_FONT_DIR) + "/" + kFaceFiles[i];
         std::ifstream in(path, std::ios::binary);
         if (!in) {
-            log_.line("desktop: cannot read the font " + path + "; its text is not drawn (install fonts-dejavu-core)");
+            log_.warning("desktop: cannot read the font " + path + "; its text is not drawn (install fonts-dejavu-core)");
             continue;
         }
         auto face = std::make_unique<FaceData>();
         face->bytes.assign(std::istreambuf_iterator<char>(in), {});
         if (!stbtt_InitFont(&face->info, face->bytes.data(), stbtt_GetFontOffsetForIndex(face->bytes.data(), 0))) {
-            log_.line("desktop: " + path + " is not a font; its text is not drawn");
+            log_.warning("desktop: " + path + " is not a font; its text is not drawn");
             continue;
         }
         face->emScale = stbtt_ScaleForMappingEmToPixels(&face->info, 1.0f);
@@ -115,7 +115,7 @@ const Glyph& FontAtlas::glyph(Face f, char32_t cp) {
             p[3] = sdf[i];
         }
         g.region = pages_.add(w, h, rgba.data());
-        if (g.region.page < 0) log_.line("desktop: the texture pages are full; a glyph is not drawn");
+        if (g.region.page < 0) log_.warning("desktop: the texture pages are full; a glyph is not drawn");
         // Bitmap offsets are in baked texels, y down; the quad is in em units, y up.
         g.x0 = static_cast<float>(xoff) / kBakeEm;
         g.x1 = static_cast<float>(xoff + w) / kBakeEm;

@@ -18,7 +18,7 @@ GLuint compile(const char* name, GLenum kind, const char* source, engine::Log& l
         glGetShaderiv(s, GL_INFO_LOG_LENGTH, &len);
         std::vector<char> text(static_cast<size_t>(len > 1 ? len : 1));
         glGetShaderInfoLog(s, len, nullptr, text.data());
-        log.line(std::string("desktop: shader ") + name + (kind == GL_VERTEX_SHADER ? " (vertex)" : " (fragment)") +
+        log.error(std::string("desktop: shader ") + name + (kind == GL_VERTEX_SHADER ? " (vertex)" : " (fragment)") +
                  " does not compile: " + text.data());
         glDeleteShader(s);
         return 0;
@@ -48,7 +48,7 @@ GLuint BuildProgram(const char* name, const char* vertexSource, const char* frag
         glGetProgramiv(p, GL_INFO_LOG_LENGTH, &len);
         std::vector<char> text(static_cast<size_t>(len > 1 ? len : 1));
         glGetProgramInfoLog(p, len, nullptr, text.data());
-        log.line(std::string("desktop: shader ") + name + " does not link: " + text.data());
+        log.error(std::string("desktop: shader ") + name + " does not link: " + text.data());
         glDeleteProgram(p);
         return 0;
     }

@@ -1,6 +1,11 @@
 #include "app/desktop/SdlAudioOutput.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cmath>
+#include <cstdio>
+#include <string>
 
 #include "engine/services/Log.h"
 
@@ -9,23 +14,57 @@ namespace app::desktop {
 namespace {
 constexpr double kTargetSeconds = 0.075, kLowSeconds = 0.035, kHighSeconds = 0.150;
 constexpr int kChannels = 2;
+
+// The sound libraries under SDL (ALSA above all) print their own complaints
+// straight to standard error when a machine has no sound card; SDL_GetError
+// says the same in one line, so they are hushed while the device opens.
+class HushedStderr {
+public:
+    HushedStderr() {
+        std::fflush(stderr);
+        saved_ = ::dup(2);
+        int devnull = ::open("/dev/null", O_WRONLY);
+        if (saved_ >= 0 && devnull >= 0) ::dup2(devnull, 2);
+        if (devnull >= 0) ::close(devnull);
+    }
+    ~HushedStderr() {
+        std::fflush(stderr);
+        if (saved_ >= 0) {
+            ::dup2(saved_, 2);
+            ::close(saved_);
+        }
+    }
+    HushedStderr(const HushedStderr&) = delete;
+    HushedStderr& operator=(const HushedStderr&) = delete;
+
+private:
+    int saved_ = -1;
+};
 }  // namespace
 
 std::unique_ptr<SdlAudioOutput> SdlAudioOutput::open(engine::Log& log) {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        log.line(std::string("desktop: no audio device (") + SDL_GetError() + "); the game runs silent");
-        return nullptr;
-    }
     SDL_AudioSpec want{}, have{};
     want.freq = 44100;
     want.format = AUDIO_F32SYS;
     want.channels = kChannels;
     want.samples = 1024;
     want.callback = nullptr;  // queued from the main thread
-    SDL_AudioDeviceID dev = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
+    SDL_AudioDeviceID dev = 0;
+    std::string why;
+    {
+        HushedStderr hush;
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+            why = SDL_GetError();
+        } else {
+            dev = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
+            if (dev == 0) {
+                why = SDL_GetError();
+                SDL_QuitSubSystem(SDL_INIT_AUDIO);
+            }
+        }
+    }
     if (dev == 0) {
-        log.line(std::string("desktop: no audio device (") + SDL_GetError() + "); the game runs silent");
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        log.warning("desktop: no audio device (" + why + "); the game runs silent");
         return nullptr;
     }
     SDL_PauseAudioDevice(dev, 0);

@@ -30,7 +30,7 @@ const Sprite& SpriteAtlas::paint(const std::string& key, const SpriteDef& def) {
     auto bytes = canvas.toBytes();
     Sprite s;
     s.region = pages_.add(def.w, def.h, bytes.data());
-    if (s.region.page < 0) log_.line("desktop: the texture pages are full; sprite \"" + key + "\" is not drawn");
+    if (s.region.page < 0) log_.warning("desktop: the texture pages are full; sprite \"" + key + "\" is not drawn");
     s.border = def.border / static_cast<float>(def.w);
     s.borderV = def.border / static_cast<float>(def.h);
     s.borderRef = def.border > 0 ? def.borderRef : 0;
@@ -41,7 +41,7 @@ const Sprite& SpriteAtlas::get(const std::string& name) {
     if (auto it = painted_.find(name); it != painted_.end()) return it->second;
     if (const SpriteDef* def = book_.find(name)) return paint(name, *def);
     if (unknown_.insert(name).second)
-        log_.line("desktop: no picture for sprite \"" + name + "\"; drawing a plain rounded rectangle");
+        log_.warning("desktop: no picture for sprite \"" + name + "\"; drawing a plain rounded rectangle");
     return painted_[name] = plain(12);
 }
 

@@ -78,11 +78,44 @@ int Driver::run(std::istream& script, const std::string& sourceName) {
     return 0;
 }
 
+void Driver::waitForFirstScene() {
+    if (waitedForFirstScene_) return;
+    waitedForFirstScene_ = true;
+    engine::Engine& eng = app_.engine();
+    constexpr int kLoadingScene = 0;
+    auto up = [&] { return !eng.scenes().loading() && eng.scenes().activeIndex() > kLoadingScene; };
+    for (int i = 0; i < kFirstSceneFrames && !up() && !eng.quitRequested(); ++i) frame_();
+}
+
+std::optional<std::string> Driver::fillIn(const std::string& text, std::string& error) {
+    std::string out;
+    size_t at = 0;
+    while (at < text.size()) {
+        size_t open = text.find('{', at);
+        if (open == std::string::npos) {
+            out += text.substr(at);
+            break;
+        }
+        size_t close = text.find('}', open);
+        if (close == std::string::npos) {
+            error = "say: a { without its }";
+            return std::nullopt;
+        }
+        out += text.substr(at, open - at);
+        auto value = query(trim(text.substr(open + 1, close - open - 1)), error);
+        if (!value) return std::nullopt;
+        out += *value;
+        at = close + 1;
+    }
+    return out;
+}
+
 bool Driver::runLine(const std::string& rawLine, std::string& error) {
     std::string line = rawLine;
     if (size_t hash = line.find('#'); hash != std::string::npos) line = line.substr(0, hash);
     auto [cmd, rest] = head(line);
     if (cmd.empty()) return true;
+    waitForFirstScene();
     engine::Engine& eng = app_.engine();
 
     auto findObject = [&](const std::string& path) -> engine::GameObject* {
@@ -255,6 +288,12 @@ bool Driver::runLine(const std::string& rawLine, std::string& error) {
             error = "expected " + fullWhat + " = " + expected + ", got " + *value;
             return false;
         }
+        return true;
+    }
+    if (cmd == "say") {
+        auto text = fillIn(rest, error);
+        if (!text) return false;
+        out_ << *text << std::endl;
         return true;
     }
     if (cmd == "logged") {

@@ -21,9 +21,14 @@
 //   screenshot FILE       (desktop) a PNG of the current frame
 //   restart               (headless) quit as a player would and start again on the same profile
 //   clock +S / clock -S   move the UTC clock S seconds (it stops following real time)
+//   say TEXT              print TEXT, each {WHAT} in it replaced by what
+//                         `print WHAT` shows: "say Coins: {state.coinsInHand}"
 //
 // N and S are bounded (kMaxFrames frames, that many frames' worth of seconds,
 // a clock move of kMaxClockMove): a number beyond them is refused, not run.
+//
+// Before its first command the driver plays frames until the first scene is
+// up (the loading scene has handed over), so a script may begin with `press`.
 //
 // WHAT: scene, timescale, state.FIELD, pref.KEY, text PATH, active PATH,
 // interactable PATH, fill PATH, sprite PATH, colour PATH (r,g,b,a), enabled PATH
@@ -65,8 +70,14 @@ public:
     // The text `print WHAT` would show, or nothing with the reason.
     std::optional<std::string> query(const std::string& what, std::string& error);
 
+    // Frames until the loading scene has handed over to the first real scene
+    // (at most kFirstSceneFrames); runs once, before the first command.
+    void waitForFirstScene();
+    static constexpr int kFirstSceneFrames = 600;
+
 private:
     bool tree(const std::string& path, std::string& error);
+    std::optional<std::string> fillIn(const std::string& text, std::string& error);
 
     GameApp& app_;
     std::ostream& out_;
@@ -74,6 +85,7 @@ private:
     float frameSeconds_;
     ScreenshotFn screenshot_;
     RestartFn restart_;
+    bool waitedForFirstScene_ = false;
 };
 
 // Floats with up to six significant digits, as print shows them.

@@ -11,43 +11,39 @@
 
 namespace app {
 
+// One step of the walk-through a paragraph: what the player does, then a `say`
+// line of what changed. Nothing here spends or saves: the demo runs on the
+// player's own profile.
 const char* const kHeadlessDemoScript = R"(# Blade Keep, headless demo
-# The loading scene comes first and loads the main menu; the menu loads the profile.
-frames 3
-expect scene 1
-expect state.isPrefInitialized true
-print scene
-print state.coinsInHand
-print state.spinInHand
-print state.UnlockedLevel
-print music
-# A walk through the menus, as a player would tap it; nothing here spends or saves.
+say Blade Keep, headless: no display here, so this is a walk through the menus as a player would tap them.
+say The main menu is up: {state.coinsInHand} coins, {state.spinInHand} spins; music: {music}.
+
 press Canvas/MenuRoot/MainMenu/PlayButton
 wait 1.2
-print text Canvas/MenuRoot/Header/TitleText
+say Play            -> the "{text Canvas/MenuRoot/Header/TitleText}" panel: story or dungeon.
 press Canvas/MenuRoot/ModeMenu/StoryButton
 wait 1.2
-print text Canvas/MenuRoot/Header/TitleText
-print interactable Canvas/MenuRoot/LevelMenu/Levels/Level1
-print interactable Canvas/MenuRoot/LevelMenu/Levels/Level2
+say Story           -> the "{text Canvas/MenuRoot/Header/TitleText}" panel: level 1 open: {interactable Canvas/MenuRoot/LevelMenu/Levels/Level1}, level 2 open: {interactable Canvas/MenuRoot/LevelMenu/Levels/Level2}.
 key Escape
 wait 1
-key Escape
-wait 1
-press Canvas/MenuRoot/MainMenu/FightersButton
-wait 1.2
-print text Canvas/MenuRoot/PlayerMenu/NameText
-call PlayerMenuController.ShowNextOrPreviousPlayer 1
-print text Canvas/MenuRoot/PlayerMenu/NameText
-print text Canvas/MenuRoot/PlayerMenu/PriceText
-key Escape
-wait 1
-press Canvas/MenuRoot/MainMenu/FreeSpinButton
-wait 1.2
-print text Canvas/MenuRoot/Header/TitleText
 key Escape
 wait 1.5
-print text Canvas/MenuRoot/Header/TitleText
+say Back, back      -> the "{text Canvas/MenuRoot/Header/TitleText}" again.
+
+press Canvas/MenuRoot/MainMenu/FightersButton
+wait 1.2
+say Fighters        -> the fighter shop shows {text Canvas/MenuRoot/PlayerMenu/NameText} ({text Canvas/MenuRoot/PlayerMenu/PriceText} coins).
+press Canvas/MenuRoot/PlayerMenu/NextButton
+say Next fighter    -> {text Canvas/MenuRoot/PlayerMenu/NameText}, {text Canvas/MenuRoot/PlayerMenu/PriceText} coins; unlock offered: {active Canvas/MenuRoot/PlayerMenu/UnlockButton}.
+key Escape
+wait 1
+
+press Canvas/MenuRoot/MainMenu/FreeSpinButton
+wait 1.2
+say Free Spin       -> the "{text Canvas/MenuRoot/Header/TitleText}" wheel with {text Canvas/MenuRoot/FreeSpinMenu/SpinCounterTxt} spins to turn.
+key Escape
+wait 1.5
+say Back            -> the "{text Canvas/MenuRoot/Header/TitleText}". Run with a display for the window, or --script FILE to drive the game.
 )";
 
 int RunHeadless(const AppOptions& options) {

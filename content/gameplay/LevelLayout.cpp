@@ -353,7 +353,7 @@ LevelLayouts LoadLevelLayouts(std::vector<LayoutError>& errors) {
 LevelLayouts LoadLevelLayouts() {
     std::vector<LayoutError> errors;
     LevelLayouts layouts = LoadLevelLayouts(errors);
-    for (const LayoutError& e : errors) engine::log("level layout: " + e.text());
+    for (const LayoutError& e : errors) engine::logWarning("level layout: " + e.text());
     return layouts;
 }
 

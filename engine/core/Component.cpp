@@ -39,7 +39,7 @@ void Component::startRoutine(Routine routine) {
     Routine::Handle h = routine.release();
     if (!h) return;
     if (!isLive()) {
-        log(std::string("routine refused on ") + (owner_ ? owner_->path() : "?") + " (" + className() +
+        logWarning(std::string("routine refused on ") + (owner_ ? owner_->path() : "?") + " (" + className() +
             "): the object is hidden; show it before starting a routine");
         h.destroy();
         return;

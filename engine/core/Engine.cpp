@@ -55,11 +55,19 @@ void log(std::string_view line) {
     if (Engine* e = Engine::current()) e->log().line(line);
 }
 
+void logWarning(std::string_view line) {
+    if (Engine* e = Engine::current()) e->log().warning(line);
+}
+
+void logError(std::string_view line) {
+    if (Engine* e = Engine::current()) e->log().error(line);
+}
+
 bool openLink(std::string_view url) { return current().links().open(url, current().log()); }
 
 void Engine::saveRefused(const PreferenceStore::SaveFailure& failure) {
     // Every refusal is logged; the writes stay pending and go with the next save.
-    log_.line("profile: save failed: " + failure.reason);
+    log_.error("profile: save failed: " + failure.reason);
     if (std::find(toldSaveFailures_.begin(), toldSaveFailures_.end(), failure.kind) != toldSaveFailures_.end())
         return;
     toldSaveFailures_.push_back(failure.kind);

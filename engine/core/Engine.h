@@ -174,7 +174,9 @@ inline Clock& clock() { return current().clock(); }
 inline Settings& settings() { return current().settings(); }
 inline Operations& operations() { return current().operations(); }
 inline AudioMixer& audio() { return current().audio(); }
-void log(std::string_view line);
+void log(std::string_view line);         // a diagnostic line: the log file only
+void logWarning(std::string_view line);  // a default stands in for something missing or malformed
+void logError(std::string_view line);    // something failed that the player would notice
 bool openLink(std::string_view url);
 
 }  // namespace engine

@@ -117,7 +117,7 @@ void GameObject::setParent(GameObject& newParent, bool keepWorldPose) {
     if (&newParent == parent_) return;
     for (const GameObject* o = &newParent; o; o = o->parent_)
         if (o == this) {
-            log("setParent: " + path() + " cannot move under its own descendant " + newParent.path());
+            logWarning("setParent: " + path() + " cannot move under its own descendant " + newParent.path());
             return;
         }
     Vec3 position = transform_.worldPosition();

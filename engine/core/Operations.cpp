@@ -105,7 +105,7 @@ bool invoke(const OpBinding& binding, std::string* error) {
         if (ops.call(target, binding.opName, binding.arg, &why)) return true;
     }
     std::string line = "binding " + binding.className + "." + binding.opName + ": " + why;
-    log(line);
+    logWarning(line);
     if (error) *error = std::move(line);
     return false;
 }

@@ -12,9 +12,9 @@ void Routine::promise_type::unhandled_exception() {
     try {
         throw;
     } catch (const std::exception& e) {
-        log(std::string("routine ended by an exception: ") + e.what());
+        logError(std::string("routine ended by an exception: ") + e.what());
     } catch (...) {
-        log("routine ended by an unknown exception");
+        logError("routine ended by an unknown exception");
     }
 }
 

@@ -125,7 +125,7 @@ void SceneManager::keepAcrossLoads(GameObject& object) {
     GameObject& root = object.root();
     if (root.scene_ == persistent_.get()) return;
     if (!root.scene_) {
-        log("keepAcrossLoads: " + root.path() + " is not in a scene; add it to one first");
+        logWarning("keepAcrossLoads: " + root.path() + " is not in a scene; add it to one first");
         return;
     }
     auto owned = root.scene_->releaseRoot(root);
@@ -223,7 +223,7 @@ void SceneManager::shutdown() {
 void SceneManager::replaceWith(int buildIndex) {
     auto it = builders_.find(buildIndex);
     if (it == builders_.end()) {
-        log("scene " + std::to_string(buildIndex) + " has no builder; staying in " + activeName());
+        logWarning("scene " + std::to_string(buildIndex) + " has no builder; staying in " + activeName());
         return;
     }
     if (active_) {

@@ -67,6 +67,8 @@ public:
     Scene* active() const { return active_.get(); }
     Scene& persistent() { return *persistent_; }
     int activeIndex() const { return active_ ? active_->buildIndex() : -1; }
+    // A load was asked for and has not replaced the running scene yet.
+    bool loading() const { return pendingNow_.has_value() || pendingAsync_ != nullptr; }
     const std::string& activeName() const;
     // Moves an object's root into the scene that survives loads.
     void keepAcrossLoads(GameObject& object);

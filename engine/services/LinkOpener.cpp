@@ -61,7 +61,7 @@ bool LinkOpener::isAllowed(std::string_view url) {
 
 bool LinkOpener::open(std::string_view url, Log& log) {
     if (!isAllowed(url)) {
-        log.line("link refused: " + printable(url));
+        log.warning("link refused: " + printable(url));
         return false;
     }
     std::string link(url);
@@ -87,7 +87,7 @@ bool SystemLinkOpener::launch(const std::string& url, Log& log) {
     // successful exec, so the parent learns the outcome without waiting for the opener.
     int report[2];
     if (pipe2(report, O_CLOEXEC) != 0) {
-        log.line(std::string("open link failed: no pipe (") + std::strerror(errno) + ")");
+        log.warning(std::string("open link failed: no pipe (") + std::strerror(errno) + ")");
         return false;
     }
 
@@ -96,7 +96,7 @@ bool SystemLinkOpener::launch(const std::string& url, Log& log) {
         int err = errno;
         close(report[0]);
         close(report[1]);
-        log.line(std::string("open link failed: cannot fork (") + std::strerror(err) + ")");
+        log.warning(std::string("open link failed: cannot fork (") + std::strerror(err) + ")");
         return false;
     }
     if (child == 0) {
@@ -127,7 +127,7 @@ bool SystemLinkOpener::launch(const std::string& url, Log& log) {
     }
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
         close(report[0]);
-        log.line("open link failed: cannot start xdg-open");
+        log.warning("open link failed: cannot start xdg-open");
         return false;
     }
     int execErr = 0;
@@ -136,7 +136,7 @@ bool SystemLinkOpener::launch(const std::string& url, Log& log) {
     }
     close(report[0]);
     if (n > 0) {
-        log.line(std::string("open link failed: cannot start xdg-open (") + std::strerror(execErr) + ")");
+        log.warning(std::string("open link failed: cannot start xdg-open (") + std::strerror(execErr) + ")");
         return false;
     }
     log.line("open link: " + url);

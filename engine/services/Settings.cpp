@@ -81,12 +81,12 @@ void Settings::addDefaults(const Values& defaults) {
 bool Settings::loadFile(const std::string& path, Log& log) {
     std::error_code ec;
     if (!std::filesystem::exists(path, ec)) {
-        log.line("settings: " + path + " not found, using built-in defaults");
+        log.warning("settings: " + path + " not found, using built-in defaults");
         return false;
     }
     std::string contents, reason;
     if (!readBounded(path, contents, reason)) {
-        log.line("settings: cannot read " + path + " (" + reason + "), using built-in defaults");
+        log.warning("settings: cannot read " + path + " (" + reason + "), using built-in defaults");
         return false;
     }
     std::istringstream in(contents);
@@ -103,28 +103,28 @@ bool Settings::loadFile(const std::string& path, Log& log) {
         // are not meant to be shared.
         size_t eq = text.find('=');
         if (eq == std::string_view::npos) {
-            log.line(where + "no '=' in this line, skipped");
+            log.warning(where + "no '=' in this line, skipped");
             continue;
         }
         std::string_view key = trim(text.substr(0, eq));
         std::string_view value = trim(text.substr(eq + 1));
         if (key.empty()) {
-            log.line(where + "no key before '=', skipped");
+            log.warning(where + "no key before '=', skipped");
             continue;
         }
         auto def = defaults_.find(key);
         if (def == defaults_.end()) {
-            log.line(where + "unknown key \"" + std::string(key) + "\", skipped");
+            log.warning(where + "unknown key \"" + std::string(key) + "\", skipped");
             continue;
         }
         if (isSwitch(def->second) && !isBoolText(value)) {
-            log.line(where + "\"" + std::string(key) + "\" must be true or false, skipped");
+            log.warning(where + "\"" + std::string(key) + "\" must be true or false, skipped");
             continue;
         }
         values_[std::string(key)] = std::string(value);
     }
     if (in.bad()) {
-        log.line("settings: reading " + path + " stopped at line " + std::to_string(lineNo) + " (" +
+        log.warning("settings: reading " + path + " stopped at line " + std::to_string(lineNo) + " (" +
                  std::strerror(errno) + ")");
         return false;
     }

@@ -56,7 +56,7 @@ void DungeonMenuController::onShown() {
     UnlockStatusRead read = ReadUnlockStatus(selectedPlayer, opponent_unlocked_status[fighter]);
     opponentLockedStatus = std::move(read.entries);
     if (read.repaired)
-        engine::log("DungeonMenu: " + PrefKey(PlayPrefName::UNLOCK_OPPONENT_STATUS, selectedPlayer) + " holds \"" +
+        engine::logWarning("DungeonMenu: " + PrefKey(PlayPrefName::UNLOCK_OPPONENT_STATUS, selectedPlayer) + " holds \"" +
                     read.stored + "\", not 11 entries of 0 and 1 with the first two open; showing \"" +
                     JoinTexts(opponentLockedStatus) + "\" and keeping the stored text until an unlock");
 
@@ -75,7 +75,7 @@ bool DungeonMenuController::ChooseFighterWithLadder(int fighter) {
     if (!order || !ParseUnlockStatus(opponent_unlocked_status[static_cast<size_t>(fighter)])) {
         // Only fighters with a ladder can be selected; a saved selection without
         // one did not come from the player shop.
-        engine::log("DungeonMenu: fighter " + std::to_string(fighter) + " has no opponent ladder" +
+        engine::logWarning("DungeonMenu: fighter " + std::to_string(fighter) + " has no opponent ladder" +
                     (fighter == 0 ? "" : "; showing fighter 0's"));
         return false;
     }

@@ -195,7 +195,7 @@ void HeaderMenuController::SetCoinAnimator(bool on) {
 
 void HeaderMenuController::ChangedPlayerProfilePic(int pPlayerID) {
     if (pPlayerID < 0 || pPlayerID >= static_cast<int>(playersProfilePics.size())) {
-        engine::log("ChangedPlayerProfilePic: no portrait for fighter " + std::to_string(pPlayerID));
+        engine::logWarning("ChangedPlayerProfilePic: no portrait for fighter " + std::to_string(pPlayerID));
     } else if (auto* img = playerImg.get()) {
         img->sprite = playersProfilePics[static_cast<size_t>(pPlayerID)];
     }

@@ -69,7 +69,7 @@ void LevelMenuController::UnlockAllLevels() {
 void LevelMenuController::PlaySelectedLevel(int pLvl) {
     if (pLvl < 0 || pLvl >= GameContants::Total_Levels) {
         // The gameplay scene has no such level to build.
-        engine::log("PlaySelectedLevel: no level " + std::to_string(pLvl));
+        engine::logWarning("PlaySelectedLevel: no level " + std::to_string(pLvl));
         return;
     }
     PlayGameSound(0);

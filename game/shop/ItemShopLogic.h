@@ -36,7 +36,7 @@ int ItemShop<Shop, N, Stats>::Current() {
     int& current = *layout().current;
     if (current < 0 || current >= N) {
         const std::string word = layout().itemWord;
-        engine::log(std::string(className()) + ": " + word + " " + std::to_string(current) + " does not exist; showing " +
+        engine::logWarning(std::string(className()) + ": " + word + " " + std::to_string(current) + " does not exist; showing " +
                     word + " 0");
         current = 0;
     }

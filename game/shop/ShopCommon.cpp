@@ -13,7 +13,7 @@ HeaderMenuController* Navigator(const engine::Component& shop) {
     engine::GameObject* parent = shop.gameObject().parent();
     HeaderMenuController* nav = parent ? parent->getComponent<HeaderMenuController>() : nullptr;
     if (!nav)
-        engine::log(std::string(shop.className()) +
+        engine::logWarning(std::string(shop.className()) +
                     ": no HeaderMenuController on the panel's parent; "
                     "a shop panel must be a direct child of the menu root");
     return nav;
@@ -26,7 +26,7 @@ int PriceInCoins(std::string_view shown) {
     int coins = 0;
     auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), coins);
     if (digits.empty() || ec != std::errc() || end != digits.data() + digits.size() || coins < 0) {
-        engine::log("shop: price \"" + std::string(shown) + "\" is not a number of coins; it cannot be bought");
+        engine::logWarning("shop: price \"" + std::string(shown) + "\" is not a number of coins; it cannot be bought");
         return std::numeric_limits<int>::max();
     }
     return coins;

@@ -10,7 +10,7 @@ namespace kit {
 
 void ThirdPersonInput::onCreate() {
     cc_ = gameObject().getComponent<ThirdPersonController>();
-    if (!cc_) engine::log("ThirdPersonInput: " + gameObject().path() + " has no ThirdPersonController to drive");
+    if (!cc_) engine::logWarning("ThirdPersonInput: " + gameObject().path() + " has no ThirdPersonController to drive");
 }
 
 ItemManager* ThirdPersonInput::itemManager() const { return gameObject().getComponent<ItemManager>(); }

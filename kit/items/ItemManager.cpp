@@ -62,7 +62,7 @@ void ItemManager::FinishDraw() {
     const WeaponItem& item = weapons[static_cast<size_t>(wanted_)];
     engine::GameObject* holder = rightHandHolder.get();
     if (!holder || !item.handWeapon) {
-        engine::log("ItemManager: " + gameObject().path() + " cannot draw " + item.name +
+        engine::logWarning("ItemManager: " + gameObject().path() + " cannot draw " + item.name +
                     (holder ? ": it has no weapon template" : ": it has no right-hand holder"));
         wanted_ = drawn_;
         return;
@@ -71,7 +71,7 @@ void ItemManager::FinishDraw() {
                                                              holder->transform().worldRotation());
     auto* weapon = made.getComponent<MeleeWeapon>();
     if (!weapon) {
-        engine::log("ItemManager: " + item.name + " has no MeleeWeapon to hold");
+        engine::logWarning("ItemManager: " + item.name + " has no MeleeWeapon to hold");
         engine::destroy(made);
         wanted_ = drawn_;
         return;

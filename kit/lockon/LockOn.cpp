@@ -101,7 +101,7 @@ engine::GameObject* LockOn::Marker() {
     markerTried_ = true;
     engine::GameObject* canvas = aimCanvas.get();
     if (!canvas || !lockOnSprite) {
-        engine::log("LockOn: " + gameObject().path() + " has no " + (canvas ? "marker template" : "aim canvas") +
+        engine::logWarning("LockOn: " + gameObject().path() + " has no " + (canvas ? "marker template" : "aim canvas") +
                     "; locking on shows no marker");
         return nullptr;
     }

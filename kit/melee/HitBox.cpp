@@ -13,7 +13,7 @@ engine::Collider* HitBox::triggerVolume() const { return gameObject().getCompone
 void HitBox::Start() {
     engine::Collider* volume = triggerVolume();
     if (!volume) {
-        engine::log("HitBox: " + gameObject().path() + " has no collider to hit with");
+        engine::logWarning("HitBox: " + gameObject().path() + " has no collider to hit with");
         return;
     }
     volume->isTrigger = true;

@@ -24,7 +24,7 @@ constexpr float kReactionTimeout = 1.0f;
 void MeleeCombatInput::onCreate() {
     ThirdPersonInput::onCreate();
     melee_ = gameObject().getComponent<MeleeManager>();
-    if (!melee_) engine::log("MeleeCombatInput: " + gameObject().path() + " has no MeleeManager");
+    if (!melee_) engine::logWarning("MeleeCombatInput: " + gameObject().path() + " has no MeleeManager");
 }
 
 bool MeleeCombatInput::Armed() const {
