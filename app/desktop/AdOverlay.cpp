@@ -4,6 +4,7 @@
 #include <string>
 
 #include "adnet/AdSimulation.h"
+#include "app/AdScreen.h"
 
 namespace app::desktop {
 
@@ -22,10 +23,7 @@ const char* kindLine(adnet::AdKind kind) {
 
 }  // namespace
 
-bool AdOverlay::covering() const {
-    const adnet::AdSimulation* sim = adnet::RunningSimulation();
-    return sim && sim->shownAd().has_value();
-}
+bool AdOverlay::covering() const { return AdOwnsInput(); }
 
 void AdOverlay::click(engine::Vec2 p) const {
     adnet::AdSimulation* sim = adnet::RunningSimulation();

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <epoxy/gl.h>
 
+#include "app/AdScreen.h"
 #include "app/desktop/Renderer.h"
 #include "app/desktop/SceneWalk.h"
 #include "app/desktop/Screenshot.h"
@@ -83,6 +84,9 @@ void DesktopFrontend::pumpEvents() {
         if (e.type == SDL_KEYDOWN && e.key.keysym.scancode == SDL_SCANCODE_F1 && !e.key.repeat) debug_.toggle();
         if (!playerInput_) continue;
         bool covered = ads_.covering();
+        // The ad takes the keys as well as the clicks; the game gets none of them.
+        if (covered && e.type == SDL_KEYDOWN && !e.key.repeat)
+            if (auto name = EngineKeyName(e.key.keysym.scancode)) AdScreenKey(*name);
         input_.handle(e, front, box_, window_.pointsToPixelsX(), window_.pointsToPixelsY(), list_, covered);
         if (auto click = input_.takeClick(); click && covered) ads_.click(*click);
     }
@@ -92,6 +96,7 @@ void DesktopFrontend::pumpEvents() {
 void DesktopFrontend::frame(float gameSeconds) {
     pumpEvents();
     game_.frame(gameSeconds);
+    if (playerInput_) input_.markButtons(list_, ads_.covering());
     draw();
     present();
 }

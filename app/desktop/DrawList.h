@@ -14,6 +14,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/UiRect.h"
 
 namespace engine {
@@ -41,6 +42,7 @@ struct UiItem {
     engine::Rect rect;   // reference frame, before xf
     Affine2 xf;          // animators' scale and rotations of the element and its parents
     float opacity = 1;   // product of the animators' opacities above
+    engine::Button::Look look = engine::Button::Look::Normal;  // the image of a button: its state's tint
 };
 
 struct MeshItem {

@@ -59,9 +59,14 @@ void PlayerInput::handle(const SDL_Event& e, engine::FrontEnd& input, const Lett
             else if (!blocked) input.keyDown(*name);
             return;
         }
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_LEAVE) mouseInside_ = false;
+            return;
         case SDL_MOUSEMOTION: {
             if (e.motion.which == SDL_TOUCH_MOUSEID) return;
             engine::Vec2 p = box.toReference(static_cast<float>(e.motion.x) * pxX, static_cast<float>(e.motion.y) * pxY);
+            mouseAt_ = p;
+            mouseInside_ = true;
             if (middleHeld_ && !blocked) look_ = look_ + engine::Vec2{p.x - pointer_.x, p.y - pointer_.y};
             pointerMove(kMouse, p, input);
             return;
@@ -70,6 +75,8 @@ void PlayerInput::handle(const SDL_Event& e, engine::FrontEnd& input, const Lett
         case SDL_MOUSEBUTTONUP: {
             if (e.button.which == SDL_TOUCH_MOUSEID) return;
             engine::Vec2 p = box.toReference(static_cast<float>(e.button.x) * pxX, static_cast<float>(e.button.y) * pxY);
+            mouseAt_ = p;
+            mouseInside_ = true;
             bool down = e.type == SDL_MOUSEBUTTONDOWN;
             pointerMove(kMouse, p, input);
             switch (e.button.button) {
@@ -139,6 +146,33 @@ void PlayerInput::updateAxes(engine::FrontEnd& input) {
         input.setAxis("Vertical", v);
     }
     keysMoved_ = moved;
+}
+
+void PlayerInput::markButtons(const DrawList& frame, bool covered) {
+    for (auto& ref : marked_)
+        if (auto object = ref.lock())
+            if (auto* b = object->getComponent<engine::Button>()) b->hovered = b->held = false;
+    marked_.clear();
+    if (covered) return;
+    auto buttonAt = [&](engine::Vec2 p) -> engine::Button* {
+        const PointerTarget* t = topmost(p, frame);
+        auto object = t ? t->object.lock() : nullptr;
+        return object ? object->getComponent<engine::Button>() : nullptr;
+    };
+    if (mouseInside_)
+        if (engine::Button* b = buttonAt(mouseAt_)) {
+            b->hovered = true;
+            marked_.push_back(b->gameObject().ref());
+        }
+    for (auto& [id, pointer] : pointers_) {
+        auto object = pointer.pressed.lock();
+        if (!object) continue;
+        // Held looks pressed only while the pointer stays on it: sliding off and letting go does not click.
+        if (engine::Button* b = buttonAt(pointer.at); b && &b->gameObject() == object.get()) {
+            b->held = true;
+            marked_.push_back(pointer.pressed);
+        }
+    }
 }
 
 std::optional<engine::Vec2> PlayerInput::takeClick() {

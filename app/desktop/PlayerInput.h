@@ -24,6 +24,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/desktop/DrawList.h"
 #include "app/desktop/Letterbox.h"
@@ -52,6 +53,10 @@ public:
     std::optional<engine::Vec2> takeClick();
     // How many pointers are down now (fingers and the mouse's left button).
     size_t pointersDown() const { return pointers_.size(); }
+    // Once per frame, before drawing: tells the buttons of `lastFrame` which one
+    // the mouse is over (hovered) and which ones a pointer holds down (held,
+    // while it stays over them). Under a full-screen ad, none.
+    void markButtons(const DrawList& lastFrame, bool covered);
 
 private:
     // What one pointer (a finger, or the mouse) is doing.
@@ -78,6 +83,9 @@ private:
     const PointerTarget* topmost(engine::Vec2 p, const DrawList& frame) const;
 
     engine::Vec2 pointer_;
+    engine::Vec2 mouseAt_;
+    bool mouseInside_ = false;  // the real mouse (not a finger) is over the window
+    std::vector<engine::Ref<engine::GameObject>> marked_;  // buttons told they are hovered or held
     std::map<PointerId, Pointer> pointers_;
     std::optional<engine::Vec2> click_;
     engine::Vec2 look_{};          // camera turn gathered since the last frame

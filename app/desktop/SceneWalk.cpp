@@ -55,13 +55,21 @@ public:
             inCanvas = true;
             engine::Rect r = rect->worldRect();
             Vec2 centre{r.x + r.w / 2, r.y + r.h / 2};
+            auto* button = o.getComponent<engine::Button>();
+            using Look = engine::Button::Look;
+            const Look look = button && button->enabled() ? button->look() : Look::Normal;
             float scale = animates ? animator->scale() : 1.0f;
+            // A button under the mouse lifts a little and one held down sinks, label and all.
+            if (look == Look::Hovered) scale *= 1.04f;
+            if (look == Look::Pressed) scale *= 0.94f;
             float turn = o.transform().localEulerAngles().z;
             if (scale != 1.0f || turn != 0.0f) xf = xf * Affine2::about(centre, scale, turn);
             if (animates) opacity *= animator->opacity();
-            if (auto* img = o.getComponent<engine::Image>(); img && img->enabled()) ui().push_back({img, nullptr, r, xf, opacity});
+            if (auto* img = o.getComponent<engine::Image>(); img && img->enabled())
+                ui().push_back({img, nullptr, r, xf, opacity, look});
             if (auto* txt = o.getComponent<engine::Text>(); txt && txt->enabled()) ui().push_back({nullptr, txt, r, xf, opacity});
-            auto* button = o.getComponent<engine::Button>();
+            // What a button that cannot be pressed carries (its label, its icon) fades with it.
+            if (look == Look::Disabled) opacity *= 0.7f;
             auto* slider = o.getComponent<engine::Slider>();
             auto* stick = o.getComponent<engine::TouchStick>();
             if ((button && button->canPress()) || (slider && slider->enabled() && slider->interactable) ||

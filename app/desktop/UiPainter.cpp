@@ -19,6 +19,22 @@ Color faded(Color c, float opacity) {
     c.a *= opacity;
     return c;
 }
+
+// A button's face by its state: lighter under the mouse, darker held down,
+// grey and dim when it cannot be pressed.
+Color tinted(Color c, engine::Button::Look look) {
+    using Look = engine::Button::Look;
+    auto each = [&](auto f) { return Color{f(c.r), f(c.g), f(c.b), c.a}; };
+    switch (look) {
+        case Look::Hovered: return each([](float v) { return std::min(1.0f, v * 1.12f + 0.04f); });
+        case Look::Pressed: return each([](float v) { return v * 0.74f; });
+        case Look::Disabled: {
+            float grey = 0.3f * c.r + 0.59f * c.g + 0.11f * c.b;
+            return each([&](float v) { return (v * 0.25f + grey * 0.75f) * 0.6f; });
+        }
+        default: return c;
+    }
+}
 }  // namespace
 
 void UiPainter::sprite(const Sprite& s, const Rect& r, const Affine2& xf, Color colour, float fill, UiBatch& batch) {
@@ -97,7 +113,7 @@ void UiPainter::paint(const UiItem& item, UiBatch& batch) {
         const engine::Image& img = *item.image;
         const Sprite& s = img.sprite.empty() ? sprites_.plain(img.cornerRadius) : sprites_.get(img.sprite);
         float fill = img.fill == engine::Image::Fill::Horizontal ? img.fillAmount : 1.0f;
-        sprite(s, item.rect, item.xf, faded(img.color, item.opacity), fill, batch);
+        sprite(s, item.rect, item.xf, faded(tinted(img.color, item.look), item.opacity), fill, batch);
         slider(item, batch);
     } else if (item.text) {
         const engine::Text& t = *item.text;

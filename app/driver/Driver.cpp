@@ -8,6 +8,7 @@
 #include <ostream>
 #include <sstream>
 
+#include "app/AdScreen.h"
 #include "app/GameApp.h"
 #include "app/driver/KitQueries.h"
 #include "engine/core/AnimatorParameters.h"
@@ -170,12 +171,19 @@ bool Driver::runLine(const std::string& rawLine, std::string& error) {
         }
         return true;
     }
+    // A full-screen ad owns the player's input (AdScreen.h).
+    if (cmd == "press" || cmd == "slide") {
+        if (AdOwnsInput()) {
+            error = "refused: a full-screen ad covers the screen";
+            return false;
+        }
+    }
     if (cmd == "key") {
         if (rest.empty()) {
             error = "key takes a key name";
             return false;
         }
-        app_.frontEnd().keyTap(rest);
+        if (!AdScreenKey(rest)) app_.frontEnd().keyTap(rest);
         return true;
     }
     // The fighter's inputs, as a player gives them: the move stick (held
@@ -209,8 +217,9 @@ bool Driver::runLine(const std::string& rawLine, std::string& error) {
             error = cmd + " takes one input name";
             return false;
         }
-        if (cmd == "hold") app_.frontEnd().keyDown(rest);
-        else if (cmd == "release") app_.frontEnd().keyUp(rest);
+        if (cmd == "release") app_.frontEnd().keyUp(rest);
+        else if (AdScreenKey(rest)) return true;
+        else if (cmd == "hold") app_.frontEnd().keyDown(rest);
         else app_.frontEnd().keyTap(rest);
         return true;
     }
@@ -268,8 +277,8 @@ bool Driver::runLine(const std::string& rawLine, std::string& error) {
         // everything after (it may hold spaces, like a panel title).
         auto [what, after] = head(rest);
         std::string fullWhat = what, expected = after;
-        static const char* withPath[] = {"text",   "active",  "interactable", "fill", "sprite",
-                                         "anim",   "colour",  "enabled",      "value"};
+        static const char* withPath[] = {"text",   "active",  "interactable", "fill",  "sprite",
+                                         "anim",   "colour",  "enabled",      "value", "button"};
         for (const char* w : withPath)
             if (what == w) {
                 auto [path, value] = head(after);
@@ -356,7 +365,7 @@ std::optional<std::string> Driver::query(const std::string& whatLine, std::strin
     }
     if (what == "notice") return eng.notices().shown().empty() ? std::string("(none)") : eng.notices().shown().back();
     if (what == "text" || what == "active" || what == "interactable" || what == "fill" || what == "sprite" ||
-        what == "colour" || what == "enabled" || what == "value") {
+        what == "colour" || what == "enabled" || what == "value" || what == "button") {
         if (!o) {
             error = "no object at " + arg;
             return std::nullopt;
@@ -371,6 +380,25 @@ std::optional<std::string> Driver::query(const std::string& whatLine, std::strin
             return std::nullopt;
         }
         return t->text;
+    }
+    if (what == "button") {
+        auto* bt = o->getComponent<engine::Button>();
+        if (!bt) {
+            error = arg + " is not a button";
+            return std::nullopt;
+        }
+        return std::string(engine::Button::NameOf(bt->look()));
+    }
+    if (what == "colour") {
+        // A text's colour, else an image's.
+        engine::Color c;
+        if (auto* t = o->getComponent<engine::Text>()) c = t->color;
+        else if (auto* img = o->getComponent<engine::Image>()) c = img->color;
+        else {
+            error = arg + " has neither a text nor an image";
+            return std::nullopt;
+        }
+        return FormatFloat(c.r) + "," + FormatFloat(c.g) + "," + FormatFloat(c.b) + "," + FormatFloat(c.a);
     }
     if (what == "interactable") {
         if (auto* bt = o->getComponent<engine::Button>()) return b(bt->interactable && bt->enabled());
@@ -392,15 +420,11 @@ std::optional<std::string> Driver::query(const std::string& whatLine, std::strin
         error = arg + " has neither an image nor a button";
         return std::nullopt;
     }
-    if (what == "fill" || what == "sprite" || what == "colour") {
+    if (what == "fill" || what == "sprite") {
         auto* img = o->getComponent<engine::Image>();
         if (!img) {
             error = arg + " has no image";
             return std::nullopt;
-        }
-        if (what == "colour") {
-            const engine::Color& c = img->color;
-            return FormatFloat(c.r) + "," + FormatFloat(c.g) + "," + FormatFloat(c.b) + "," + FormatFloat(c.a);
         }
         return what == "fill" ? FormatFloat(img->fillAmount) : img->sprite;
     }

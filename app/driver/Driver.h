@@ -31,8 +31,9 @@
 // up (the loading scene has handed over), so a script may begin with `press`.
 //
 // WHAT: scene, timescale, state.FIELD, pref.KEY, text PATH, active PATH,
-// interactable PATH, fill PATH, sprite PATH, colour PATH (r,g,b,a), enabled PATH
-// (an image's or a button's own flag), value PATH (a slider), param PATH NAME
+// interactable PATH, fill PATH, sprite PATH, colour PATH (r,g,b,a of its text, else
+// its image), enabled PATH (an image's or a button's own flag), value PATH (a slider),
+// button PATH (how it looks: normal, hovered, pressed or disabled), param PATH NAME
 // (an animator's bool, float or trigger), notice (the last notice the player saw),
 // kit.PATH.FIELD (KitQueries.h), and what the game adds (AddDriverQuery).
 #include <functional>

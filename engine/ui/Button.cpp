@@ -1,5 +1,6 @@
 #include "engine/ui/Button.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 
 namespace engine {
@@ -18,6 +19,7 @@ bool Button::press(std::string* whyNot) {
     if (!isLive()) return refuse("the button is hidden");
     if (!enabled()) return refuse("the button is disabled");
     if (!interactable) return refuse("the button is not interactable");
+    if (Engine* e = Engine::current()) pressedAt_ = e->time().unscaledTime();
     // Copy: a handler may rebind or destroy this button.
     auto bindings = onClick;
     auto code = onClickCode;
@@ -28,6 +30,24 @@ bool Button::press(std::string* whyNot) {
 
 void Button::visitBindings(const std::function<void(const OpBinding&)>& visit) const {
     for (const OpBinding& b : onClick) visit(b);
+}
+
+Button::Look Button::look() const {
+    if (!canPress() || greyed) return Look::Disabled;
+    if (held) return Look::Pressed;
+    if (pressedAt_ >= 0)
+        if (Engine* e = Engine::current(); e && e->time().unscaledTime() - pressedAt_ < kPressedSeconds)
+            return Look::Pressed;
+    return hovered ? Look::Hovered : Look::Normal;
+}
+
+const char* Button::NameOf(Look look) {
+    switch (look) {
+        case Look::Hovered: return "hovered";
+        case Look::Pressed: return "pressed";
+        case Look::Disabled: return "disabled";
+        default: return "normal";
+    }
 }
 
 }  // namespace engine
