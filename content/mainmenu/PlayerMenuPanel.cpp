@@ -15,7 +15,8 @@ engine::GameObject& BuildPlayerMenuPanel(engine::GameObject& menuRoot) {
                                                                "SelectCurrentPlayer",
                                                                {"Health", "Attack", "Defence", "Stamina"},
                                                                "Unlock All Fighters",
-                                                               BuildFighterModels});
+                                                               BuildFighterModels,
+                                                               "Selected"});
 }
 
 }  // namespace content

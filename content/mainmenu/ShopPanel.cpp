@@ -1,6 +1,7 @@
 #include "content/mainmenu/ShopPanel.h"
 
 #include "content/mainmenu/MenuFrame.h"
+#include "content/mainmenu/ShopBadges.h"
 #include "content/ui/Widgets.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -15,7 +16,8 @@ constexpr int kSpecialOfferMenu = 8;
 // The shop models stand at the 3D origin, which the menu camera puts at about
 // y 205..515 of the frame: the texts go above, the buttons below and beside.
 constexpr float kTitleY = 572, kPriceY = 536, kModelMidY = 360, kButtonY = 92;
-constexpr float kStatsX = 400, kStatsTopY = 470, kStatsStep = 78;
+constexpr float kStatsX = 360, kStatsTopY = 470, kStatsStep = 78;
+constexpr float kBarWidth = 180, kUpgradeX = kStatsX + 165, kUpgradeWidth = 124;
 
 }  // namespace
 
@@ -43,21 +45,36 @@ ShopPanelParts BuildShopPanel(engine::GameObject& panel, engine::GameObject& men
     engine::GameObject& next = MakeButton(panel, "NextButton", "", kBottom, {240, kModelMidY}, {90, 90}, "arrow_right");
     Bind(next, panel, cls, setup.browseOp, 1);
 
-    MakeLabel(panel, "UpgradeNote", "Each upgrade: +10 for 250 coins", kBottom, {kStatsX + 40, kStatsTopY + 54},
-              {300, 30}, 20, theme::Parchment);
+    MakeLabel(panel, "UpgradeNote", "Each upgrade: +10 for 250 coins", kBottom, {kStatsX + 75, kStatsTopY + 54},
+              {300, 30}, 18, theme::Parchment);
+    auto& badges = panel.addComponent<ShopBadges>();
+    parts.badges = &badges;
+    badges.priceTxt = *parts.price;
     for (size_t i = 0; i < setup.stats.size(); ++i) {
         const std::string& stat = setup.stats[i];
         float y = kStatsTopY - kStatsStep * static_cast<float>(i);
-        engine::GameObject& label = MakeLabel(panel, stat + "Label", stat, kBottom, {kStatsX, y + 16}, {200, 28}, 22);
+        engine::GameObject& label =
+            MakeLabel(panel, stat + "Label", stat, kBottom, {kStatsX, y + 16}, {kBarWidth, 28}, 22);
         label.getComponent<engine::Text>()->align = engine::Text::Align::Left;
-        engine::GameObject& bar = MakeBar(panel, stat + "Bar", kBottom, {kStatsX, y - 12}, {200, 20});
+        engine::GameObject& number =
+            MakeLabel(panel, stat + "Number", "", kBottom, {kStatsX, y + 16}, {kBarWidth, 28}, 20, theme::Gold);
+        number.getComponent<engine::Text>()->align = engine::Text::Align::Right;
+        badges.statNumbers.push_back(*number.getComponent<engine::Text>());
+        engine::GameObject& bar = MakeBar(panel, stat + "Bar", kBottom, {kStatsX, y - 12}, {kBarWidth, 20});
         parts.statBars.push_back(bar.findChild("Fill")->getComponent<engine::Image>());
-        engine::GameObject& up = MakeButton(panel, "Upgrade" + stat + "Button", "+10", kBottom, {kStatsX + 150, y},
-                                            {86, 52}, "button_small");
-        SetButtonFont(up, 22);
+        engine::GameObject& up = MakeButton(panel, "Upgrade" + stat + "Button", "+10 for 250", kBottom,
+                                            {kUpgradeX, y}, {kUpgradeWidth, 52}, "button_small");
+        SetButtonFont(up, 19);
         Bind(up, panel, cls, setup.upgradeOp, static_cast<int>(i));
+        badges.upgradeButtons.push_back(up);
     }
 
+    // Owned: a badge beside the price, which stays shown.
+    engine::GameObject& owned = MakeImage(panel, "OwnedBadge", "button_small", kBottom, {190, kPriceY}, {110, 36},
+                                          theme::Owned);
+    MakeLabel(owned, "Text", "Owned", {0.5f, 0.5f}, {0, 0}, {110, 36}, 20, theme::Parchment);
+    owned.setActive(false);
+    badges.ownedBadge = owned;
     parts.unlockAllBtn = &MakeButton(panel, "UnlockAllButton", setup.unlockAllLabel, kBottom, {-420, 470}, {270, 72});
     SetButtonFont(*parts.unlockAllBtn, 24);
     Bind(*parts.unlockAllBtn, panel, cls, setup.unlockAllOp);
@@ -72,6 +89,13 @@ ShopPanelParts BuildShopPanel(engine::GameObject& panel, engine::GameObject& men
     Bind(*parts.unlockBtn, panel, cls, setup.unlockOp);
     parts.selectBtn = &MakeButton(panel, "SelectButton", "Select", kBottom, {0, kButtonY}, {260, 76}, "button_large");
     Bind(*parts.selectBtn, panel, cls, setup.selectOp);
+    // In use: where select would stand once the shown item is the chosen one.
+    engine::GameObject& inUse = MakeImage(panel, "InUseBadge", "panel", kBottom, {0, kButtonY}, {260, 64});
+    engine::GameObject& inUseText =
+        MakeLabel(inUse, "Text", setup.inUseLabel, {0.5f, 0.5f}, {0, 0}, {240, 56}, 30, theme::Gold);
+    inUseText.getComponent<engine::Text>()->bold = true;
+    inUse.setActive(false);
+    badges.inUseBadge = inUse;
     return parts;
 }
 

@@ -2,8 +2,9 @@
 // The layout the five shop panels share (the fighters and the four weapon
 // classes): name and price at the top, the model in the middle between the
 // browse arrows, the lock icon beside it, one bar and upgrade button per stat
-// on the right, unlock-all (or, once everything is owned, the special offer) on
-// the left, and unlock or select at the bottom.
+// on the right (its number beside it, the cost on the button), unlock-all (or, once everything is owned, the special offer) on
+// the left, and unlock, select or the in-use mark at the bottom; the owned
+// badge beside the price.
 #include <functional>
 #include <string>
 #include <vector>
@@ -17,6 +18,8 @@ class Text;
 
 namespace content {
 
+struct ShopBadges;
+
 struct ShopPanelSetup {
     std::string panelName;  // the panel object's name, "PlayerMenu"
     std::string className;  // the shop component on the panel, whose operations the buttons call
@@ -27,6 +30,8 @@ struct ShopPanelSetup {
     std::string unlockAllLabel;
     // Makes the model holder under the given parent (content/models/ShopModels.h).
     std::function<engine::GameObject&(engine::GameObject&)> buildModels;
+    // The mark on the item in use.
+    std::string inUseLabel = "Equipped";
 };
 
 struct ShopPanelParts {
@@ -39,6 +44,8 @@ struct ShopPanelParts {
     engine::GameObject* selectBtn = nullptr;
     engine::GameObject* specialOfferBtn = nullptr;
     std::vector<engine::Image*> statBars;  // in setup.stats order
+    // The badges (ShopBadges.h): their component is on the panel, the caller tells it how to read the shop.
+    ShopBadges* badges = nullptr;
 };
 
 // Fills a shop panel (already made as a child of the menu root, its component

@@ -12,4 +12,5 @@ inline constexpr engine::Color Parchment{0.96f, 0.91f, 0.78f, 1};
 inline constexpr engine::Color Ink{0.18f, 0.12f, 0.08f, 1};
 inline constexpr engine::Color Blood{0.66f, 0.13f, 0.12f, 1};
 inline constexpr engine::Color Shade{0, 0, 0, 0.6f};
+inline constexpr engine::Color Owned{0.30f, 0.62f, 0.32f, 1};  // a tint of the small button: green, "yours"
 }  // namespace content::theme
