@@ -65,11 +65,13 @@ public:
             float turn = o.transform().localEulerAngles().z;
             if (scale != 1.0f || turn != 0.0f) xf = xf * Affine2::about(centre, scale, turn);
             if (animates) opacity *= animator->opacity();
-            if (auto* img = o.getComponent<engine::Image>(); img && img->enabled())
-                ui().push_back({img, nullptr, r, xf, opacity, look});
+            auto* img = o.getComponent<engine::Image>();
+            if (img && img->enabled()) ui().push_back({img, nullptr, r, xf, opacity, look});
             if (auto* txt = o.getComponent<engine::Text>(); txt && txt->enabled()) ui().push_back({nullptr, txt, r, xf, opacity});
-            // What a button that cannot be pressed carries (its label, its icon) fades with it.
+            // What a button carries (its label, its icon) fades with its face: dimmed
+            // when it cannot be pressed, gone with a face made see-through.
             if (look == Look::Disabled) opacity *= 0.7f;
+            if (button && img) opacity *= img->color.a;
             auto* slider = o.getComponent<engine::Slider>();
             auto* stick = o.getComponent<engine::TouchStick>();
             if ((button && button->canPress()) || (slider && slider->enabled() && slider->interactable) ||

@@ -40,10 +40,14 @@ engine::GameObject& BuildFreeSpinMenuPanel(engine::GameObject& menuRoot) {
     engine::GameObject& spinBtn = MakeButton(panel, "SpinBtn", "SPIN", centre, {column, 10}, {240, 84});
     Bind(spinBtn, panel, "FortuneWheelManager", "StartSpin");
 
-    // The offer of a free spin for watching a video ad; its text is the button's child.
+    // The offer of a free spin for watching a video ad. Its child "Text" is the
+    // wheel's "OR  n" chance text, kept up to date by the wheel but not drawn:
+    // the number is no amount the offer pays, so the button says what it pays.
     engine::GameObject& offer =
         MakeButton(panel, "FreeSpinOffer", "OR  2", centre, {column, -110}, {240, 84}, "button_video");
     Bind(offer, panel, "FortuneWheelManager", "WatchVideoToGetFreeSpin");
+    offer.findChild("Text")->getComponent<engine::Text>()->setEnabled(false);
+    MakeLabel(offer, "PaysText", "+1 Spin", {0.5f, 0.5f}, {26, 0}, {160, 50}, 30, theme::Ink);
 
     auto& wheel = panel.addComponent<FortuneWheelManager>();
     wheel.Circle = circle;

@@ -1,3 +1,4 @@
+#include "content/mainmenu/CoinChangeFloat.h"
 #include "content/mainmenu/MenuFrame.h"
 #include "content/mainmenu/Panels.h"
 #include "content/ui/Widgets.h"
@@ -23,26 +24,42 @@ engine::GameObject& BuildHeaderPanel(engine::GameObject& menuRoot) {
     portraitBeat.setEnabled(false);  // the navigator's portrait effect runs it
 
     // Restarted at every panel change, so the title card drops in anew.
-    engine::GameObject& banner = MakeImage(panel, "TitleBanner", "panel", {0.5f, 1}, {-60, -50}, {430, 78});
+    engine::GameObject& banner = MakeImage(panel, "TitleBanner", "panel", {0.5f, 1}, {-110, -50}, {420, 78});
     auto& bannerIn = banner.addComponent<Animator>();
     bannerIn.clip = Animator::Clip::ShowClose;
     bannerIn.openSeconds = 0.3f;
     engine::GameObject& title =
-        MakeLabel(panel, "TitleText", "Main Menu", {0.5f, 1}, {-60, -50}, {400, 64}, 38, theme::Gold);
+        MakeLabel(panel, "TitleText", "Main Menu", {0.5f, 1}, {-110, -50}, {390, 64}, 38, theme::Gold);
     title.getComponent<engine::Text>()->bold = true;
 
-    MakeImage(panel, "CoinIcon", "coin", {1, 1}, {-452, -50}, {50, 50});
+    // The counter starts right of its coin and has room for ten digits before the free-coins button.
+    MakeImage(panel, "CoinIcon", "coin", {1, 1}, {-510, -50}, {50, 50});
     engine::GameObject& coins =
-        MakeLabel(panel, "CoinText", "0", {1, 1}, {-372, -50}, {150, 56}, 32, theme::Parchment);
-    coins.getComponent<engine::Text>()->bold = true;
+        MakeLabel(panel, "CoinText", "0", {1, 1}, {-370, -50}, {210, 56}, 30, theme::Parchment);
+    auto& coinText = *coins.getComponent<engine::Text>();
+    coinText.bold = true;
+    coinText.align = engine::Text::Align::Left;
     auto& coinBeat = coins.addComponent<Animator>();
     coinBeat.clip = Animator::Clip::Pulse;
     coinBeat.setEnabled(false);  // the navigator's coin effect runs it
 
+    // A change of coins floats up from the counter, starting just under it.
+    const engine::Vec2 deltaAt{-370, -92}, deltaSize{210, 34};
+    engine::GameObject& delta = MakeLabel(panel, "CoinChange", "", {1, 1}, deltaAt, deltaSize, 26, theme::Parchment);
+    auto& deltaText = *delta.getComponent<engine::Text>();
+    deltaText.bold = true;
+    deltaText.align = engine::Text::Align::Left;
+    deltaText.color.a = 0;
+    auto& floating = delta.addComponent<CoinChangeFloat>();
+    floating.counter = coinText;
+    floating.anchor = {1, 1};
+    floating.start = deltaAt;
+    floating.size = deltaSize;
+
     // A play sign and the word: watching an ad pays coins.
-    engine::GameObject& freeCoins = MakeButton(panel, "FreeCoinsButton", "", {1, 1}, {-195, -50}, {128, 64});
-    MakeImage(freeCoins, "Icon", "play_ad", {0, 0.5f}, {30, 0}, {40, 40});
-    MakeLabel(freeCoins, "Text", "Free", {0, 0.5f}, {84, 0}, {70, 40}, 24, theme::Ink);
+    engine::GameObject& freeCoins = MakeButton(panel, "FreeCoinsButton", "", {1, 1}, {-190, -50}, {118, 64});
+    MakeImage(freeCoins, "Icon", "play_ad", {0, 0.5f}, {28, 0}, {40, 40});
+    MakeLabel(freeCoins, "Text", "Free", {0, 0.5f}, {80, 0}, {66, 40}, 24, theme::Ink);
     Bind(freeCoins, menuRoot, "HeaderMenuController", "WatchVideoToGetFreeCoins");
 
     engine::GameObject& removeAds =

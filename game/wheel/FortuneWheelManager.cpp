@@ -27,11 +27,18 @@ struct Award {
     int coins;             // paid when the wheel has stopped
     const char* adAction;  // a rewarded ad, whose spins come only if it is watched
     int sound;
+    const char* toast;     // what the player reads the stop won
 };
+constexpr const char* kNothingWon = "Try again";
 constexpr Award kAwards[] = {
-    {0, 1, 0, nullptr, 8},           {-45, 0, 1000, nullptr, 11},    {-90, 0, 0, nullptr, 10},
-    {-135, 0, 0, "spinPlanety1", 9}, {-180, 2, 0, nullptr, 8},       {-225, 0, 2000, nullptr, 11},
-    {-270, 0, 0, nullptr, 10},       {-315, 0, 0, "spinPlanety2", 9},
+    {0, 1, 0, nullptr, 8, "+1 spin"},
+    {-45, 0, 1000, nullptr, 11, "+1000 coins"},
+    {-90, 0, 0, nullptr, 10, kNothingWon},
+    {-135, 0, 0, "spinPlanety1", 9, "Watch the video for +1 spin"},
+    {-180, 2, 0, nullptr, 8, "+2 spins"},
+    {-225, 0, 2000, nullptr, 11, "+2000 coins"},
+    {-270, 0, 0, nullptr, 10, kNothingWon},
+    {-315, 0, 0, "spinPlanety2", 9, "Watch the video for +2 spins"},
 };
 
 int Draw0To9999() { return engine::random().range(0, 10000); }
@@ -118,6 +125,12 @@ void FortuneWheelManager::GiveAwardByAngle() {
                                    [&](const Award& a) { return a.stopAngle == stopAngle; });
     if (row == std::end(kAwards)) return;
     engine::log("CV:" + std::to_string(stopAngle));
+    // The toast says what the stop won; with ads removed an ad sector wins nothing.
+    const AdsManager* adsManager = AdsManager::Instance();
+    const bool noVideo = row->adAction && (!adsManager || adsManager->isAdsRemoved);
+    if (engine::GameObject* parent = gameObject().parent())
+        if (auto* header = parent->getComponent<HeaderMenuController>(); header && header->isLive())
+            header->ShowToast(noVideo ? kNothingWon : row->toast);
     if (row->spins > 0) AddExtraSpin(row->spins);
     if (row->coins > 0) rewardedCoins = row->coins;
     if (row->adAction) {
