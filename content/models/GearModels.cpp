@@ -99,16 +99,16 @@ void NordStromShield(GameObject& t) {
 
 GameObject& BuildShurikenModels(GameObject& parent) {
     GameObject& holder = Group(parent, "Models");
-    Kunais(ShopItem(holder, "Kunais"));
-    HiraStar(ShopItem(holder, "Hira"));
-    JujiKen(ShopItem(holder, "JujiKen"));
+    Kunais(ShopItem(holder, "Kunais", {1.3f}));
+    HiraStar(ShopItem(holder, "Hira", {1.3f}));
+    JujiKen(ShopItem(holder, "JujiKen", {1.3f}));
     return holder;
 }
 
 GameObject& BuildShieldModels(GameObject& parent) {
     GameObject& holder = Group(parent, "Models");
-    GreatShield(ShopItem(holder, "GreatShield"));
-    NordStromShield(ShopItem(holder, "NordStromShield"));
+    GreatShield(ShopItem(holder, "GreatShield", {1.15f}));
+    NordStromShield(ShopItem(holder, "NordStromShield", {1.15f}));
     return holder;
 }
 

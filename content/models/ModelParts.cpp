@@ -40,13 +40,17 @@ ArcEnd Arc(engine::GameObject& parent, const std::string& name, engine::Vec3 sta
     return {at, heading - turnDegrees};
 }
 
-engine::GameObject& ShopItem(engine::GameObject& holder, std::string name) {
+engine::GameObject& ShopItem(engine::GameObject& holder, std::string name, ShopDisplay display) {
     engine::GameObject& item = holder.createChild(std::move(name), false);
     Part(item, "Plinth", Shape::Cylinder, {0, 0.06f, 0}, {0.9f, 0.12f, 0.9f}, colour::Stone);
     Part(item, "PlinthTop", Shape::Cylinder, {0, 0.14f, 0}, {0.7f, 0.05f, 0.7f}, colour::DarkSteel);
     engine::GameObject& top = Group(item, "Turn", {0, 0.17f, 0});
-    top.addComponent<Turntable>();
-    return top;
+    // Swaying, not spinning: a blade seen edge-on is a line.
+    top.addComponent<Turntable>().swayDegrees = 30;
+    engine::GameObject& lean = Group(top, "Display", {0, display.pivotHeight, 0});
+    lean.transform().setLocalScale({display.scale, display.scale, display.scale});
+    lean.transform().setLocalEulerAngles({0, 0, display.leanDegrees});
+    return Group(lean, "Item", {0, -display.pivotHeight, 0});
 }
 
 }  // namespace content::models

@@ -31,7 +31,15 @@ ArcEnd Arc(engine::GameObject& parent, const std::string& name, engine::Vec3 sta
 
 // One item of a weapon shop: a hidden object `name` under the holder with a
 // stone plinth and a turning top; returns the top, where the item's parts go.
-engine::GameObject& ShopItem(engine::GameObject& holder, std::string name);
+// How a shop's item stands on its plinth: grown by `scale` and leant over by
+// `leanDegrees` (in the plane it faces the player with) about a point
+// `pivotHeight` above the plinth, so a long blade lies across the stage.
+struct ShopDisplay {
+    float scale = 1;
+    float leanDegrees = 0;
+    float pivotHeight = 0;
+};
+engine::GameObject& ShopItem(engine::GameObject& holder, std::string name, ShopDisplay display = {});
 
 namespace colour {
 inline constexpr engine::Color Steel{0.76f, 0.78f, 0.82f, 1};

@@ -124,15 +124,18 @@ void BuildKatana(GameObject& into, int index) {
     Katana(into, kKatanas[static_cast<size_t>(index) % std::size(kKatanas)]);
 }
 
+// A blade stands on its pommel at its full height, its flat to the player.
+constexpr ShopDisplay kBladeOnShow{};
+
 GameObject& BuildSimpleSwordModels(GameObject& parent) {
     GameObject& holder = Group(parent, "Models");
-    for (const SimpleSwordLook& s : kSimpleSwords) s.build(ShopItem(holder, s.name));
+    for (const SimpleSwordLook& s : kSimpleSwords) s.build(ShopItem(holder, s.name, kBladeOnShow));
     return holder;
 }
 
 GameObject& BuildKatanaModels(GameObject& parent) {
     GameObject& holder = Group(parent, "Models");
-    for (const KatanaLook& k : kKatanas) Katana(ShopItem(holder, k.name), k);
+    for (const KatanaLook& k : kKatanas) Katana(ShopItem(holder, k.name, kBladeOnShow), k);
     return holder;
 }
 
