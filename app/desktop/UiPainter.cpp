@@ -20,13 +20,13 @@ Color faded(Color c, float opacity) {
     return c;
 }
 
-// A button's face by its state: lighter under the mouse, darker held down,
-// grey and dim when it cannot be pressed.
+// A button's face by its state: darker held down, grey and dim when it cannot
+// be pressed (lighter under the mouse is a sheen drawn over it, since most faces
+// are already drawn at full white).
 Color tinted(Color c, engine::Button::Look look) {
     using Look = engine::Button::Look;
     auto each = [&](auto f) { return Color{f(c.r), f(c.g), f(c.b), c.a}; };
     switch (look) {
-        case Look::Hovered: return each([](float v) { return std::min(1.0f, v * 1.12f + 0.04f); });
         case Look::Pressed: return each([](float v) { return v * 0.74f; });
         case Look::Disabled: {
             float grey = 0.3f * c.r + 0.59f * c.g + 0.11f * c.b;
@@ -114,6 +114,13 @@ void UiPainter::paint(const UiItem& item, UiBatch& batch) {
         const Sprite& s = img.sprite.empty() ? sprites_.plain(img.cornerRadius) : sprites_.get(img.sprite);
         float fill = img.fill == engine::Image::Fill::Horizontal ? img.fillAmount : 1.0f;
         sprite(s, item.rect, item.xf, faded(tinted(img.color, item.look), item.opacity), fill, batch);
+        if (item.look == engine::Button::Look::Hovered) {
+            const Rect& r = item.rect;
+            float inset = std::min(4.0f, std::min(r.w, r.h) * 0.1f);
+            Rect sheen{r.x + inset, r.y + inset, r.w - 2 * inset, r.h - 2 * inset};
+            float radius = std::min(12.0f, sheen.h * 0.25f);
+            sprite(sprites_.plain(radius), sheen, item.xf, {1, 1, 1, 0.16f * img.color.a * item.opacity}, 1, batch);
+        }
         slider(item, batch);
     } else if (item.text) {
         const engine::Text& t = *item.text;

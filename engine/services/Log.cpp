@@ -26,10 +26,10 @@ void Log::write(LogLevel level, std::string_view text) {
     recent_.emplace_back(text);
     while (recent_.size() > kKept) recent_.pop_front();
     const char* prefix = prefixOf(level);
-    if (echo_ && level >= terminal_) {
-        std::fputs(prefix, stderr);
-        std::fwrite(text.data(), 1, text.size(), stderr);
-        std::fputc('\n', stderr);
+    if (echo_ && terminalStream_ && level >= terminal_) {
+        std::fputs(prefix, terminalStream_);
+        std::fwrite(text.data(), 1, text.size(), terminalStream_);
+        std::fputc('\n', terminalStream_);
     }
     if (!file_) return;
     std::fputs(prefix, file_);

@@ -46,6 +46,8 @@ public:
     void setTerminalLevel(LogLevel level) { terminal_ = level; }
     // Nothing to standard error at all (tests that make noise on purpose).
     void setEchoToStderr(bool echo) { echo_ = echo; }
+    // Where the terminal's lines go (standard error unless told; tests read a file).
+    void setTerminalStream(std::FILE* stream) { terminalStream_ = stream; }
 
     // The most recent lines, oldest first (at most kKept), of every level.
     std::vector<std::string> recent() const;
@@ -63,6 +65,7 @@ private:
     uint64_t maxBytes_ = kDefaultFileBytes;
     uint64_t fileBytes_ = 0;
     LogLevel terminal_ = LogLevel::Warning;
+    std::FILE* terminalStream_ = stderr;
     bool echo_ = true;
 };
 

@@ -1,6 +1,8 @@
 // The driver through the real binary: exit codes and the line that names a failure.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "support/GameBinary.h"
@@ -42,7 +44,45 @@ TEST(Driver, AFailedExpectationOrABadCommandNamesItsLineAndExitsNonZero) {
 TEST(Driver, TheDemoRunsWithoutAScript) {
     BinaryRun r = GameBinary().run("--headless");
     EXPECT_EQ(r.exitCode, 0) << r.err;
-    EXPECT_NE(r.out.find("state.coinsInHand = 2500"), std::string::npos) << r.out;
+    // A walk-through in words: which panel, what it shows; no raw driver lines.
+    EXPECT_NE(r.out.find("The main menu is up: 2500 coins, 2 spins"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("-> the fighter shop shows DiMaggio (4,000 coins)."), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find(" = "), std::string::npos) << r.out;
+}
+
+TEST(Driver, AScriptMayBeginWithAPressAndSayFillsInWhatItNames) {
+    BinaryRun r = RunGame("press Canvas/MenuRoot/MainMenu/PlayButton\nwait 1\n"
+                          "say Now on {text Canvas/MenuRoot/Header/TitleText} with {state.coinsInHand} coins\n");
+    EXPECT_EQ(r.exitCode, 0) << r.out;
+    EXPECT_NE(r.out.find("Now on Mode with 2500 coins\n"), std::string::npos) << r.out;
+
+    for (const char* bad : {"say {state.nope}\n", "say {state.coinsInHand\n"}) {
+        BinaryRun f = RunGame(bad);
+        EXPECT_EQ(f.exitCode, 1) << bad;
+        EXPECT_NE(f.out.find("script.txt:1: say"), std::string::npos) << f.out;
+    }
+}
+
+TEST(Driver, TheConsoleShowsWarningsAndThePrintsWhileTheLogFileBesideTheProfileKeepsEverything) {
+    GameBinary game;
+    // Browsing the fighters logs "CP:::::4"; a settings line without "=" is a warning.
+    const std::string script = game.script("press Canvas/MenuRoot/MainMenu/FightersButton\nwait 0.5\n"
+                                           "press Canvas/MenuRoot/PlayerMenu/NextButton\nprint state.currentPlayer\n");
+    const std::string settings = game.script("this line has no equals sign\n", "settings.txt");
+    const std::string args = "--headless --settings " + settings + " --script " + script;
+    BinaryRun r = game.run(args);
+    EXPECT_EQ(r.exitCode, 0) << r.out;
+    EXPECT_NE(r.out.find("state.currentPlayer = 4"), std::string::npos) << r.out;
+    EXPECT_NE(r.err.find("warning: settings: "), std::string::npos) << r.err;
+    EXPECT_EQ(r.err.find("CP:::::4"), std::string::npos) << r.err;
+    EXPECT_EQ(r.err.find("NetB Ads initialization complete."), std::string::npos) << r.err;
+    std::ifstream logFile(game.dir() / "bladekeep.log");
+    const std::string log((std::istreambuf_iterator<char>(logFile)), {});
+    EXPECT_NE(log.find("CP:::::4\n"), std::string::npos) << log;
+    EXPECT_NE(log.find("warning: settings: "), std::string::npos) << log;
+
+    BinaryRun verbose = game.run(args + " --verbose");
+    EXPECT_NE(verbose.err.find("CP:::::4\n"), std::string::npos) << verbose.err;
 }
 
 TEST(Driver, ABadOptionOrAnUnreadableProfileStopsWithAMessage) {

@@ -79,12 +79,17 @@ TEST_F(Wheel, EachStopAnglePaysItsRowOfTheAwardTable) {
         int coinsWon;
         const char* sound;
         const char* adAction;
+        const char* toast;  // what the player reads the stop won
     };
     const Case cases[] = {
-        {0, -45, 0, 1000, "spinCoinsCollectionSound", ""},   {1, -90, 0, 0, "spinFailureSound", ""},
-        {2, -135, 0, 0, "spinHopSound", "spinPlanety1"},     {3, -180, 2, 0, "spinCheeringSound", ""},
-        {4, -225, 0, 2000, "spinCoinsCollectionSound", ""},  {5, -270, 0, 0, "spinFailureSound", ""},
-        {6, -315, 0, 0, "spinHopSound", "spinPlanety2"},     {7, 0, 1, 0, "spinCheeringSound", ""},
+        {0, -45, 0, 1000, "spinCoinsCollectionSound", "", "+1000 coins"},
+        {1, -90, 0, 0, "spinFailureSound", "", "Try again"},
+        {2, -135, 0, 0, "spinHopSound", "spinPlanety1", "Watch the video for +1 spin"},
+        {3, -180, 2, 0, "spinCheeringSound", "", "+2 spins"},
+        {4, -225, 0, 2000, "spinCoinsCollectionSound", "", "+2000 coins"},
+        {5, -270, 0, 0, "spinFailureSound", "", "Try again"},
+        {6, -315, 0, 0, "spinHopSound", "spinPlanety2", "Watch the video for +2 spins"},
+        {7, 0, 1, 0, "spinCheeringSound", "", "+1 spin"},
     };
     StartOnTheWheel();
     for (const Case& c : cases) {
@@ -99,6 +104,8 @@ TEST_F(Wheel, EachStopAnglePaysItsRowOfTheAwardTable) {
         EXPECT_EQ(GameContants::spinInHand, spins - 1 + c.spinsWon);
         EXPECT_EQ(GameContants::coinsInHand, coins + c.coinsWon);
         EXPECT_EQ(Query("sound").rfind(c.sound, 0), 0u) << Query("sound");
+        EXPECT_EQ(Query("active Canvas/MenuRoot/Toast"), "true");
+        EXPECT_EQ(Query("text Canvas/MenuRoot/Toast"), c.toast);
         bool adSector = *c.adAction != '\0';
         // No rewarded ad fills here, so an ad sector's request is left pending.
         if (adSector) {
