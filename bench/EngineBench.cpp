@@ -8,6 +8,8 @@
 #include "engine/core/Engine.h"
 #include "engine/core/FrontEnd.h"
 #include "engine/store/MemoryStore.h"
+#include "engine/core/Scene.h"
+#include "game/menu/HeaderMenuController.h"
 #include "game/menu/Loading.h"
 #include "game/state/GameContants.h"
 
@@ -63,6 +65,15 @@ void MainMenuFrame(benchmark::State& state) {
     for (auto _ : state) game->frame(1.0f / 60.0f);
 }
 BENCHMARK(MainMenuFrame)->Unit(benchmark::kMicrosecond);
+
+// The fighter shop on screen: its model, its badges kept in step, the coin counter.
+void PlayerShopFrame(benchmark::State& state) {
+    auto game = GameOnTheMainMenu();
+    game->engine().scenes().findPath("Canvas/MenuRoot")->getComponent<HeaderMenuController>()->ChangeMenuTitle(6);
+    for (int i = 0; i < 60; ++i) game->frame(1.0f / 60.0f);
+    for (auto _ : state) game->frame(1.0f / 60.0f);
+}
+BENCHMARK(PlayerShopFrame)->Unit(benchmark::kMicrosecond);
 
 // From the main menu through the loading scene to the level's first frame, as
 // the level menu's button does it.

@@ -118,6 +118,51 @@ TEST_F(SceneWalkTest, TheFrameIsDrawnThroughTheHighestPriorityLiveCamera) {
     EXPECT_EQ(list.camera, fighter);
 }
 
+TEST_F(SceneWalkTest, AButtonsStateShowsOnItsFaceAndWhatItCarriesFadesWithIt) {
+    struct Case {
+        const char* name;
+        bool interactable;
+        bool hovered;
+        float faceAlpha;
+        engine::Button::Look look;
+        float labelOpacity;
+        float scale;  // of the label's corner about the button's centre
+    };
+    using Look = engine::Button::Look;
+    const Case cases[] = {
+        {"a plain button", true, false, 1, Look::Normal, 1, 1},
+        {"under the mouse it lifts", true, true, 1, Look::Hovered, 1, 1.04f},
+        {"one that cannot be pressed greys and dims its label", false, false, 1, Look::Disabled, 0.7f, 1},
+        {"a see-through face takes its label with it", false, false, 0, Look::Disabled, 0, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StartScene([&](engine::Scene& s) {
+            GameObject& canvas = s.createRoot("Canvas");
+            canvas.addComponent<engine::UiRect>().fill();
+            GameObject& button = Element(canvas, "button", {640, 360}, {200, 60});
+            auto& b = button.addComponent<engine::Button>();
+            b.interactable = c.interactable;
+            b.hovered = c.hovered;
+            button.getComponent<engine::Image>()->color.a = c.faceAlpha;
+            Element(button, "label", {640, 360}, {180, 40});
+        });
+        DrawList list;
+        app::desktop::WalkScenes(eng->scenes(), list);
+        ASSERT_EQ(list.layers.size(), 1u);
+        ASSERT_EQ(list.layers[0].ui.size(), 2u);
+        const auto& face = list.layers[0].ui[0];
+        const auto& label = list.layers[0].ui[1];
+        EXPECT_EQ(face.look, c.look);
+        EXPECT_EQ(label.look, Look::Normal);
+        EXPECT_FLOAT_EQ(label.opacity, c.labelOpacity);
+        engine::Vec2 corner = label.xf.apply({550, 340});
+        EXPECT_NEAR(corner.x, 640 - 90 * c.scale, 0.01f);
+        // Only a button that can be pressed is a target for the pointer.
+        EXPECT_EQ(list.targets.size(), c.interactable ? 1u : 0u);
+    }
+}
+
 }  // namespace
 
 #endif  // BLADEKEEP_HAS_DESKTOP
