@@ -116,6 +116,12 @@ std::shared_ptr<AsyncLoadState> SceneManager::loadSceneAsync(int buildIndex) {
     return state;
 }
 
+int SceneManager::buildIndexOf(std::string_view name) const {
+    for (const auto& [index, entry] : builders_)
+        if (entry.name == name) return index;
+    return -1;
+}
+
 const std::string& SceneManager::activeName() const {
     static const std::string none = "none";
     return active_ ? active_->name() : none;

@@ -85,6 +85,8 @@ public:
     void queueDestroy(GameObject& object);
 
     bool hasBuilder(int buildIndex) const { return builders_.count(buildIndex) != 0; }
+    // The build index registered under `name`; -1 when there is none.
+    int buildIndexOf(std::string_view name) const;
     std::vector<int> buildIndexes() const;
     // Builds scene buildIndex with its builder without starting it: nothing of
     // it runs, no callback is called. For checks of what a scene holds (its
