@@ -8,6 +8,13 @@
 //   where the walk meets them: the UI met before them is drawn first, then the
 //   models over it with a cleared depth buffer, then the UI that follows. So a
 //   panel's backdrop lies under its models and its buttons over them.
+//
+// The world itself is drawn in stages: the sun's shadow map; the still shapes
+// (isStatic: merged into a few buffers that are built again only when the
+// still set changes) and the moving ones; the sky where nothing was drawn;
+// then the see-through stage (shapes with alpha, the F1 physics shapes; sword
+// trails and hit flashes belong here too), all before the first UI layer.
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -19,6 +26,7 @@
 
 namespace engine {
 class Camera;
+class Environment;
 class Image;
 class Text;
 }  // namespace engine
@@ -51,6 +59,15 @@ struct MeshItem {
     engine::Vec3 position;
     engine::Vec3 size{1, 1, 1};  // world units
     engine::Color color;
+    engine::MeshRenderer::Material material = engine::MeshRenderer::Material::Plain;
+    bool operator==(const MeshItem&) const = default;
+};
+
+// A torch as the frame sees it; its flicker is worked out when it is drawn.
+struct LightItem {
+    engine::Vec3 position;
+    engine::Color color;
+    float intensity = 1, range = 8, flicker = 0;
 };
 
 // One step of the draw order: either UI or a group of 3D objects.
@@ -69,12 +86,17 @@ struct PointerTarget {
 };
 
 struct DrawList {
-    const engine::Camera* camera = nullptr;  // the drawn camera: highest priority, then first (see Camera.h)
-    std::vector<MeshItem> world;
+    const engine::Camera* camera = nullptr;            // the drawn camera: highest priority, then first (see Camera.h)
+    const engine::Environment* environment = nullptr;  // the first live enabled one; none: the models' look
+    std::vector<MeshItem> world;  // moving shapes outside any canvas
+    std::vector<MeshItem> still;  // isStatic shapes outside any canvas, opaque
+    std::vector<LightItem> lights;
     std::vector<MeshItem> debugShapes;  // the F1 view's physics shapes, drawn over the world
     std::vector<Layer> layers;
     std::vector<PointerTarget> targets;  // in draw order: the last is on top
     size_t objects = 0;                  // live objects walked (for the debug overlay)
+    double seconds = 0;                  // unscaled engine time: torches flicker on it
+    int quality = 4;                     // the engine's graphics quality level
 };
 
 }  // namespace app::desktop

@@ -4,6 +4,8 @@
 
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Environment.h"
+#include "engine/render/PointLight.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -47,6 +49,11 @@ public:
         ++out_.objects;
         if (auto* cam = o.getComponent<engine::Camera>(); cam && cam->enabled() && engine::Camera::drawnBefore(out_.camera, *cam))
             out_.camera = cam;
+        if (!out_.environment)
+            if (auto* env = o.getComponent<engine::Environment>(); env && env->enabled()) out_.environment = env;
+        if (auto* light = o.getComponent<engine::PointLight>(); light && light->enabled() && !inCanvas)
+            out_.lights.push_back({o.transform().worldPosition(), light->color, light->intensity, light->range,
+                                   light->flicker});
 
         auto* animator = o.getComponent<engine::Animator>();
         bool animates = animator && animator->enabled() && animator->clip != engine::Animator::Clip::None;
@@ -81,8 +88,13 @@ public:
 
         // Figures move by their joints' transforms (the engine's animation
         // pass), so a mesh is drawn where its object is.
-        if (auto* mesh = o.getComponent<engine::MeshRenderer>(); mesh && mesh->enabled())
-            meshes(inCanvas).push_back(meshItem(o, *mesh, opacity));
+        if (auto* mesh = o.getComponent<engine::MeshRenderer>(); mesh && mesh->enabled()) {
+            MeshItem item = meshItem(o, *mesh, opacity);
+            // Only opaque still shapes of the world are merged; a see-through
+            // one is drawn with the moving shapes, after everything opaque.
+            bool merge = mesh->isStatic && !inCanvas && item.color.a >= 1.0f;
+            (merge ? out_.still : meshes(inCanvas)).push_back(item);
+        }
 
         for (auto& child : o.children()) walk(*child, xf, opacity, inCanvas);
     }
@@ -114,6 +126,7 @@ private:
         m.size = {mesh.size.x * scale.x, mesh.size.y * scale.y, mesh.size.z * scale.z};
         m.color = mesh.color;
         m.color.a *= opacity;
+        m.material = mesh.material;
         return m;
     }
 
