@@ -2,7 +2,9 @@
 // One unit mesh per engine::MeshRenderer shape, built in code: box, cylinder
 // and cone one unit across and tall (centred), sphere one unit across, and a
 // capsule whose caps stay round whatever its height (the vertex shader places
-// the caps from each vertex's `cap` mark).
+// the caps from each vertex's `cap` mark). Round shapes come in three levels
+// of detail (0 the finest), for shapes near and far; every triangle is wound
+// counter-clockwise seen from outside.
 #include <epoxy/gl.h>
 
 #include <vector>
@@ -19,10 +21,10 @@ struct MeshVertex {
 
 struct MeshData {
     std::vector<MeshVertex> vertices;
-    std::vector<uint32_t> indices;  // triangles; drawn without face culling, so winding is free
+    std::vector<uint32_t> indices;  // triangles
 };
 
-MeshData MakeShapeMesh(engine::MeshRenderer::Shape shape);
+MeshData MakeShapeMesh(engine::MeshRenderer::Shape shape, int detail = 0);
 
 struct GpuMesh {
     GLuint vao = 0, vbo = 0, ebo = 0;
@@ -32,15 +34,18 @@ struct GpuMesh {
 class MeshLibrary {
 public:
     static constexpr int kShapes = 5;
+    static constexpr int kDetails = 3;
     // Uploads every shape; the instance buffer's attributes (3..7) are bound per draw.
     MeshLibrary();
     ~MeshLibrary();
     MeshLibrary(const MeshLibrary&) = delete;
     MeshLibrary& operator=(const MeshLibrary&) = delete;
-    const GpuMesh& mesh(engine::MeshRenderer::Shape shape) const { return meshes_[static_cast<int>(shape)]; }
+    const GpuMesh& mesh(engine::MeshRenderer::Shape shape, int detail = 0) const {
+        return meshes_[static_cast<int>(shape) * kDetails + detail];
+    }
 
 private:
-    GpuMesh meshes_[kShapes];
+    GpuMesh meshes_[kShapes * kDetails];
 };
 
 }  // namespace app::desktop
