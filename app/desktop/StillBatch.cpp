@@ -1,0 +1,95 @@
+#include "app/desktop/StillBatch.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "engine/services/Log.h"
+
+namespace app::desktop {
+
+StillBatch::StillBatch(engine::Log& log) : log_(log) {
+    glGenVertexArrays(1, &vao_);
+    glGenBuffers(1, &vbo_);
+    glGenBuffers(1, &ebo_);
+    glBindVertexArray(vao_);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ebo_);
+    const GLsizei stride = sizeof(StillVertex);
+    auto at = [](size_t offset) { return reinterpret_cast<void*>(offset); };
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, at(offsetof(StillVertex, px)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, at(offsetof(StillVertex, nx)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 3, GL_FLOAT, GL_FALSE, stride, at(offsetof(StillVertex, tx)));
+    glEnableVertexAttribArray(3);
+    glVertexAttribPointer(3, 3, GL_FLOAT, GL_FALSE, stride, at(offsetof(StillVertex, sx)));
+    glEnableVertexAttribArray(4);
+    glVertexAttribPointer(4, 3, GL_BYTE, GL_TRUE, stride, at(offsetof(StillVertex, fx)));
+    glEnableVertexAttribArray(5);
+    glVertexAttribPointer(5, 1, GL_UNSIGNED_BYTE, GL_FALSE, stride, at(offsetof(StillVertex, material)));
+    glEnableVertexAttribArray(6);
+    glVertexAttribPointer(6, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, at(offsetof(StillVertex, r)));
+    glBindVertexArray(0);
+}
+
+StillBatch::~StillBatch() {
+    glDeleteBuffers(1, &vbo_);
+    glDeleteBuffers(1, &ebo_);
+    glDeleteVertexArrays(1, &vao_);
+}
+
+bool StillBatch::update(const std::vector<MeshItem>& items) {
+    if (items == items_) {
+        changedFramesRunning_ = 0;
+        return false;
+    }
+    // A shape marked still that moves makes every frame build again: cheap to
+    // notice, and the content's mistake, so say so once.
+    if (++changedFramesRunning_ == 30 && !warnedMoving_) {
+        warnedMoving_ = true;
+        log_.line("desktop: the still shapes changed 30 frames running; is a moving shape marked isStatic?");
+    }
+    items_ = items;
+    StillGeometry g = BakeStillShapes(items_);
+    glBindVertexArray(vao_);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(g.vertices.size() * sizeof(StillVertex)), g.vertices.data(),
+                 GL_STATIC_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(g.indices.size() * sizeof(uint32_t)),
+                 g.indices.data(), GL_STATIC_DRAW);
+    glBindVertexArray(0);
+    cells_ = std::move(g.cells);
+    triangles_ = g.indices.size() / 3;
+    ++builds_;
+    return true;
+}
+
+int StillBatch::draw(const Frustum& view) {
+    ranges_.clear();
+    cellsDrawn_ = 0;
+    for (const StillCell& c : cells_)
+        if (c.indexCount && view.mayContain(c.bounds)) {
+            ++cellsDrawn_;
+            // Neighbouring cells in the buffer join into one range.
+            if (!ranges_.empty() && ranges_.back().first + ranges_.back().second == c.firstIndex)
+                ranges_.back().second += c.indexCount;
+            else
+                ranges_.push_back({c.firstIndex, c.indexCount});
+        }
+    if (ranges_.empty()) return 0;
+    counts_.clear();
+    offsets_.clear();
+    for (auto [first, count] : ranges_) {
+        counts_.push_back(static_cast<GLsizei>(count));
+        offsets_.push_back(reinterpret_cast<const void*>(static_cast<uintptr_t>(first) * sizeof(uint32_t)));
+    }
+    glBindVertexArray(vao_);
+    glMultiDrawElements(GL_TRIANGLES, counts_.data(), GL_UNSIGNED_INT, offsets_.data(),
+                        static_cast<GLsizei>(counts_.size()));
+    glBindVertexArray(0);
+    return 1;
+}
+
+}  // namespace app::desktop
