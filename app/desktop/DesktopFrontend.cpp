@@ -58,6 +58,8 @@ bool DesktopFrontend::open(std::string& why) {
     return true;
 }
 
+const WorldStats& DesktopFrontend::worldStats() const { return renderer_->worldStats(); }
+
 void DesktopFrontend::pumpEvents() {
     engine::Engine& eng = game_.engine();
     engine::FrontEnd& front = game_.frontEnd();
@@ -103,6 +105,8 @@ void DesktopFrontend::frame(float gameSeconds) {
 
 void DesktopFrontend::draw() {
     WalkScenes(game_.engine().scenes(), list_);
+    list_.seconds = game_.engine().time().unscaledTime();
+    list_.quality = game_.engine().qualityLevel();
     std::string physics;
     debug_.collectPhysics(game_.engine().physics(), list_, physics);
     int scene = game_.engine().scenes().activeIndex();

@@ -14,6 +14,7 @@
 #include "app/desktop/DrawList.h"
 #include "app/desktop/PlayerInput.h"
 #include "app/desktop/Window.h"
+#include "app/desktop/WorldPass.h"
 
 namespace app::desktop {
 
@@ -41,6 +42,8 @@ public:
     bool closeRequested() const { return closeRequested_; }
     Letterbox letterbox() const { return window_.letterbox(); }
     const DrawList& lastFrame() const { return list_; }
+    // What the last frame's 3D pass drew (draw calls, still shapes, shadows).
+    const WorldStats& worldStats() const;
     SDL_Window* window() const { return window_.handle(); }
 
 private:

@@ -8,6 +8,9 @@ Renderer::Renderer(engine::Log& log)
     : pages_(1), fonts_(pages_, log), sprites_(pages_, fonts_, log), painter_(sprites_, fonts_), world_(log), ui_(log) {}
 
 void Renderer::render(const DrawList& list, const Letterbox& box, const Overlay& overlay) {
+    // The shadow map and the still shapes' buffers first: they draw with
+    // viewports of their own.
+    world_.prepare(list);
     // With bars, the whole window is cleared dark and drawing is kept inside
     // the picture; without, one clear of the picture does.
     bool bars = box.w != box.windowW || box.h != box.windowH;
@@ -20,15 +23,13 @@ void Renderer::render(const DrawList& list, const Letterbox& box, const Overlay&
         glEnable(GL_SCISSOR_TEST);
     }
     glViewport(box.x, box.y, box.w, box.h);
-    engine::Color clear = list.camera ? list.camera->clearColor : engine::Color{0.08f, 0.075f, 0.085f, 1};
+    engine::Color clear = world_.background(list);
     glClearColor(clear.r, clear.g, clear.b, 1);
+    glDepthMask(GL_TRUE);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    world_.drawWorld(list);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-
-    world_.begin(list.camera);
-    world_.draw(list.world);
-    world_.draw(list.debugShapes);
 
     // All UI quads of the frame go up in one buffer; each layer draws its range.
     batch_.clear();
@@ -48,7 +49,7 @@ void Renderer::render(const DrawList& list, const Letterbox& box, const Overlay&
         const Layer& layer = list.layers[i];
         if (layer.meshes) {
             glClear(GL_DEPTH_BUFFER_BIT);
-            world_.draw(layer.models);
+            world_.drawModels(layer.models);
         } else {
             ui_.draw(pages_.texture(), ranges[i].first, ranges[i].second);
         }

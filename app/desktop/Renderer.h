@@ -1,6 +1,6 @@
 #pragma once
-// Draws a DrawList into the letterboxed picture: the camera's clear colour, the
-// world, then the layers in hierarchy order (UI ranges and 3D groups, each 3D
+// Draws a DrawList into the letterboxed picture: the background, the world
+// (WorldPass: shadows, still and moving shapes, sky, see-through), then the layers in hierarchy order (UI ranges and 3D groups, each 3D
 // group over a fresh depth buffer), then the desktop's own overlays on top.
 #include <functional>
 
@@ -29,6 +29,7 @@ public:
     void render(const DrawList& list, const Letterbox& box, const Overlay& overlay);
     UiPainter& painter() { return painter_; }
     size_t lastQuadCount() const { return batch_.indices.size() / 6; }
+    const WorldStats& worldStats() const { return world_.stats(); }
 
 private:
     TexturePages pages_;

@@ -1,155 +1,315 @@
 #include "app/desktop/WorldPass.h"
 
 #include <algorithm>
+#include <cmath>
 
-#include "app/desktop/GlShader.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Environment.h"
+#include "engine/services/Log.h"
 
 namespace app::desktop {
 
+using engine::Vec3;
+
 namespace {
 
-const char* kVertex = R"(#version 330 core
-layout(location = 0) in vec3 aPos;
-layout(location = 1) in vec3 aNormal;
-layout(location = 2) in float aCap;
-layout(location = 3) in vec4 iX;     // world rotation column x, position x in w
-layout(location = 4) in vec4 iY;
-layout(location = 5) in vec4 iZ;
-layout(location = 6) in vec4 iSize;  // size in world units; w = 1 for a capsule
-layout(location = 7) in vec4 iColor;
-uniform mat4 uViewProj;
-out vec3 vNormal;
-out vec3 vWorld;
-out vec4 vColor;
-void main() {
-    vec3 s = max(iSize.xyz, vec3(1e-4));
-    vec3 p;
-    vec3 n;
-    if (iSize.w > 0.5) {
-        // Round caps of radius r at both ends, the straight part in between.
-        float r = 0.5 * min(s.x, s.z);
-        float straight = max(0.0, 0.5 * s.y - r);
-        p = vec3(aPos.x * s.x, aCap * straight + aPos.y * 2.0 * r, aPos.z * s.z);
-        n = aNormal / vec3(s.x, 2.0 * r, s.z);
-    } else {
-        p = aPos * s;
-        n = aNormal / s;
+// The sun's shadow window: half its side and how far along the light it reaches.
+constexpr float kShadowHalfExtent = 28.0f;
+constexpr float kShadowReach = 120.0f;
+constexpr GLint kMaterialUnit = 1, kShadowUnit = 2;
+
+Vec3 Rgb(const engine::Color& c, float k = 1) { return {c.r * k, c.g * k, c.b * k}; }
+void Uniform(GLint at, const Vec3& v) {
+    if (at >= 0) glUniform3f(at, v.x, v.y, v.z);
+}
+
+// The meshes are wound counter-clockwise seen from outside in the world's own
+// (left-handed) axes, which the view turns into clockwise on the screen.
+void CullBackFaces(bool on) {
+    if (!on) {
+        glDisable(GL_CULL_FACE);
+        return;
     }
-    mat3 R = mat3(iX.xyz, iY.xyz, iZ.xyz);
-    vWorld = R * p + vec3(iX.w, iY.w, iZ.w);
-    vNormal = R * n;
-    vColor = iColor;
-    gl_Position = uViewProj * vec4(vWorld, 1.0);
+    glEnable(GL_CULL_FACE);
+    glFrontFace(GL_CW);
+    glCullFace(GL_BACK);
 }
-)";
 
-const char* kFragment = R"(#version 330 core
-in vec3 vNormal;
-in vec3 vWorld;
-in vec4 vColor;
-uniform vec3 uLight;  // direction the light travels, world space
-uniform vec3 uEye;
-out vec4 fragColor;
-void main() {
-    vec3 n = normalize(vNormal);
-    vec3 v = normalize(uEye - vWorld);
-    if (dot(n, v) < 0.0) n = -n;  // inside faces of open shapes
-    vec3 l = normalize(-uLight);
-    float diffuse = max(dot(n, l), 0.0);
-    vec3 ambient = mix(vec3(0.16, 0.14, 0.13), vec3(0.34, 0.35, 0.40), 0.5 + 0.5 * n.y);
-    float specular = pow(max(dot(n, normalize(l + v)), 0.0), 32.0) * 0.25;
-    float rim = pow(1.0 - max(dot(n, v), 0.0), 3.0) * 0.22;
-    vec3 rgb = vColor.rgb * (ambient + diffuse * vec3(1.0, 0.95, 0.87) * 0.85) + specular + rim * vec3(1.0, 0.82, 0.45);
-    fragColor = vec4(rgb * vColor.a, vColor.a);
+bool AnyTextured(const std::vector<MeshItem>& items) {
+    return std::any_of(items.begin(), items.end(),
+                       [](const MeshItem& m) { return m.material != engine::MeshRenderer::Material::Plain; });
 }
-)";
-
-constexpr int kFloatsPerInstance = 20;
 
 }  // namespace
 
-WorldPass::WorldPass(engine::Log& log) {
-    program_ = BuildProgram("world", kVertex, kFragment, log);
-    if (program_) {
-        uViewProj_ = glGetUniformLocation(program_, "uViewProj");
-        uLight_ = glGetUniformLocation(program_, "uLight");
-        uEye_ = glGetUniformLocation(program_, "uEye");
-    }
-    glGenBuffers(1, &instances_);
+WorldPass::WorldPass(engine::Log& log) : log_(log), shaders_(log), textures_(log), still_(log) {
+    ok_ = shaders_.surface(variant(false, false, false)).id != 0;
+    glGenVertexArrays(1, &skyVao_);
 }
 
-WorldPass::~WorldPass() {
-    glDeleteBuffers(1, &instances_);
-    if (program_) glDeleteProgram(program_);
+WorldPass::~WorldPass() { glDeleteVertexArrays(1, &skyVao_); }
+
+WorldPass::Look WorldPass::ModelLook(const Vec3& lightDirection) {
+    // The menus' models: what every shop figure and weapon was made to look good in.
+    Look k;
+    k.sunDir = lightDirection.normalized();
+    k.sunColor = Vec3{1.0f, 0.95f, 0.87f} * 0.85f;
+    k.sunSpecular = {1, 1, 1};
+    k.ambientSky = {0.34f, 0.35f, 0.40f};
+    k.ambientGround = {0.16f, 0.14f, 0.13f};
+    k.rim = 0.22f;
+    k.rimColor = {1.0f, 0.82f, 0.45f};
+    return k;
 }
 
-void WorldPass::begin(const engine::Camera* camera) {
+WorldPass::Look WorldPass::worldLook(const DrawList& list) const {
+    const engine::Environment& env = *list.environment;
+    Look k;
+    k.sunDir = env.sunDirection.normalized();
+    if (k.sunDir.lengthSquared() == 0) k.sunDir = {0, -1, 0};
+    float sun = std::max(0.0f, env.sunIntensity);
+    k.sunColor = Rgb(env.sunColor, sun);
+    k.sunSpecular = k.sunColor;
+    k.ambientSky = Rgb(env.ambientSky);
+    k.ambientGround = Rgb(env.ambientGround);
+    // A faint edge of sky light keeps figures apart from what stands behind them.
+    k.rim = 0.07f;
+    k.rimColor = k.ambientSky;
+    bool sky = env.background == engine::Environment::Background::Sky;
+    k.fogColor = sky ? Rgb(env.horizon) : Rgb(background(list));
+    // The same glow the sky has around the sun, so far walls melt into it.
+    k.fogSun = sky ? k.sunColor * 0.18f : Vec3{};
+    if (quality_.fog && env.fogHalfDistance > 0) k.fogRate = 1.0f / env.fogHalfDistance;
+    return k;
+}
+
+engine::Color WorldPass::background(const DrawList& list) const {
+    if (list.environment && list.environment->background == engine::Environment::Background::Sky)
+        return list.environment->horizon;
+    return list.camera ? list.camera->clearColor : engine::Color{0.08f, 0.075f, 0.085f, 1};
+}
+
+void WorldPass::setView(const engine::Camera* camera) {
     // The engine's own view and projection, so that what is drawn and what
     // Camera::worldToScreen says agree exactly.
-    engine::Mat4 vp;
-    engine::Vec3 pos{0, 1, -5}, lightDir{-0.4f, -1.0f, 0.6f};
+    engine::Quat rotation;
     if (camera) {
-        vp = camera->viewProjection();
-        pos = camera->gameObject().transform().worldPosition();
-        lightDir = camera->lightDirection;
+        viewProj_ = camera->viewProjection();
+        eye_ = camera->gameObject().transform().worldPosition();
+        rotation = camera->gameObject().transform().worldRotation();
+        tanHalfFov_ = std::tan(camera->fieldOfViewDegrees * 3.14159265f / 360.0f);
     } else {
         engine::Camera fallback;  // a default camera standing back from the origin
-        vp = engine::PerspectiveMatrix(fallback.fieldOfViewDegrees, engine::Camera::kAspect, fallback.nearPlane,
-                                       fallback.farPlane) *
-             engine::ViewMatrix(pos, engine::Quat::identity());
+        eye_ = {0, 1, -5};
+        viewProj_ = engine::PerspectiveMatrix(fallback.fieldOfViewDegrees, engine::Camera::kAspect,
+                                              fallback.nearPlane, fallback.farPlane) *
+                    engine::ViewMatrix(eye_, rotation);
+        tanHalfFov_ = std::tan(fallback.fieldOfViewDegrees * 3.14159265f / 360.0f);
     }
-    std::copy(vp.m, vp.m + 16, viewProj_);
-    light_[0] = lightDir.x, light_[1] = lightDir.y, light_[2] = lightDir.z;
-    eye_[0] = pos.x, eye_[1] = pos.y, eye_[2] = pos.z;
+    right_ = rotation.right(), up_ = rotation.up(), forward_ = rotation.forward();
 }
 
-void WorldPass::draw(const std::vector<MeshItem>& items) {
-    if (!program_ || items.empty()) return;
-    glUseProgram(program_);
-    glUniformMatrix4fv(uViewProj_, 1, GL_FALSE, viewProj_);
-    glUniform3fv(uLight_, 1, light_);
-    glUniform3fv(uEye_, 1, eye_);
+SurfaceVariant WorldPass::variant(bool still, bool world, bool textured) const {
+    SurfaceVariant v;
+    v.still = still;
+    // A draw of Plain shapes alone samples no texture.
+    v.textures = textured && quality_.textureSize > 0;
+    if (world) {
+        v.shadowTaps = shadows_ ? quality_.shadowTaps : 0;
+        v.pointLights = lights_.empty() ? 0 : quality_.pointLights;
+        v.fog = look_.fogRate > 0;
+    }
+    return v;
+}
+
+void WorldPass::prepare(const DrawList& list) {
+    quality_ = QualityForLevel(list.quality);
+    setView(list.camera);
+    stats_ = {};
+    still_.update(list.still);
+    stats_.stillBuilds = still_.builds();
+
+    opaqueItems_.clear();
+    seeThroughItems_.clear();
+    for (const MeshItem& m : list.world) (m.color.a >= 1.0f ? opaqueItems_ : seeThroughItems_).push_back(m);
+    DetailPicker detail{eye_, 0.5f * 720.0f / tanHalfFov_};
+    opaque_.upload(opaqueItems_, detail);
+    seeThrough_.upload(seeThroughItems_, detail);
+    debug_.upload(list.debugShapes);
+    stats_.stillShapes = still_.shapes();
+    stats_.stillCells = still_.cells();
+    stats_.stillTriangles = still_.triangles();
+    stats_.movingShapes = list.world.size();
+
+    modelLight_ = list.camera ? list.camera->lightDirection : engine::Vec3{-0.4f, -1.0f, 0.6f};
+    look_ = list.environment ? worldLook(list) : ModelLook(modelLight_);
+    lights_ = PickLights(list.lights, eye_, quality_.pointLights, list.seconds);
+    stats_.lights = static_cast<int>(lights_.size());
+    stillTextured_ = AnyTextured(list.still);
+    opaqueTextured_ = AnyTextured(opaqueItems_);
+    seeThroughTextured_ = AnyTextured(seeThroughItems_);
+    if (quality_.textureSize > 0 && (stillTextured_ || opaqueTextured_ || seeThroughTextured_))
+        textures_.ensure(quality_.textureSize, quality_.trilinear);
+
+    const engine::Environment* env = list.environment;
+    shadows_ = env && env->sunShadows && env->sunIntensity > 0 && quality_.shadowMapSize > 0 && list.camera &&
+               (still_.shapes() || !opaqueItems_.empty());
+    if (shadows_ && !shadowMap_.resize(quality_.shadowMapSize)) {
+        if (!shadowMapRefused_) log_.line("desktop: the driver refuses a shadow map; the sun casts no shadows");
+        shadowMapRefused_ = true;
+        shadows_ = false;
+    }
+    if (!shadows_) return;
+    stats_.shadowMapSize = shadowMap_.size();
+    shadowView_ = FitSunShadow(look_.sunDir, ShadowFocus(eye_, forward_, kShadowHalfExtent), kShadowHalfExtent,
+                               shadowMap_.size(), kShadowReach);
+    shadowMap_.begin();
+    CullBackFaces(true);
+    const DepthProgram& stillDepth = shaders_.depth(true);
+    if (stillDepth.id) {
+        glUseProgram(stillDepth.id);
+        glUniformMatrix4fv(stillDepth.viewProj, 1, GL_FALSE, shadowView_.viewProjection.m);
+        stats_.shadowDrawCalls += still_.draw(Frustum(shadowView_.viewProjection));
+    }
+    const DepthProgram& movingDepth = shaders_.depth(false);
+    if (movingDepth.id && !opaque_.empty()) {
+        glUseProgram(movingDepth.id);
+        glUniformMatrix4fv(movingDepth.viewProj, 1, GL_FALSE, shadowView_.viewProjection.m);
+        stats_.shadowDrawCalls += opaque_.draw(meshes_);
+    }
+    CullBackFaces(false);
+    shadowMap_.end();
+}
+
+void WorldPass::useSurface(const SurfaceProgram& p, const Look& look, bool world) {
+    glUseProgram(p.id);
+    glUniformMatrix4fv(p.viewProj, 1, GL_FALSE, viewProj_.m);
+    Uniform(p.eye, eye_);
+    Uniform(p.sunDir, look.sunDir);
+    Uniform(p.sunColor, look.sunColor);
+    Uniform(p.sunSpecular, look.sunSpecular);
+    Uniform(p.ambientSky, look.ambientSky);
+    Uniform(p.ambientGround, look.ambientGround);
+    if (p.rim >= 0) glUniform1f(p.rim, look.rim);
+    Uniform(p.rimColor, look.rimColor);
+    Uniform(p.fogColor, look.fogColor);
+    Uniform(p.fogSun, look.fogSun);
+    if (p.fogRate >= 0) glUniform1f(p.fogRate, look.fogRate);
+    if (p.materials >= 0) {
+        glActiveTexture(GL_TEXTURE0 + kMaterialUnit);
+        glBindTexture(GL_TEXTURE_2D_ARRAY, textures_.texture());
+        glUniform1i(p.materials, kMaterialUnit);
+    }
+    if (world && p.shadowMap >= 0) {
+        glActiveTexture(GL_TEXTURE0 + kShadowUnit);
+        glBindTexture(GL_TEXTURE_2D, shadowMap_.texture());
+        glUniform1i(p.shadowMap, kShadowUnit);
+        glUniformMatrix4fv(p.shadowMatrix, 1, GL_FALSE, shadowView_.lookup.m);
+        glUniform1f(p.shadowOffset, shadowView_.texelMetres * 1.5f);
+        float texel = 1.0f / static_cast<float>(std::max(1, shadowMap_.size()));
+        glUniform2f(p.shadowTexel, texel, texel);
+    }
+    if (world && p.lightCount >= 0) {
+        float pos[4 * 8] = {}, color[3 * 8] = {};
+        int n = std::min(static_cast<int>(lights_.size()), std::min(quality_.pointLights, 8));
+        for (int i = 0; i < n; ++i) {
+            const ShadedLight& l = lights_[static_cast<size_t>(i)];
+            pos[i * 4] = l.position.x, pos[i * 4 + 1] = l.position.y, pos[i * 4 + 2] = l.position.z;
+            pos[i * 4 + 3] = l.range;
+            color[i * 3] = l.color.x, color[i * 3 + 1] = l.color.y, color[i * 3 + 2] = l.color.z;
+        }
+        glUniform1i(p.lightCount, n);
+        glUniform4fv(p.lightPos, n, pos);
+        glUniform3fv(p.lightColor, n, color);
+    }
+    glActiveTexture(GL_TEXTURE0);
+}
+
+void WorldPass::drawWorld(const DrawList& list) {
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_TRUE);
-
-    // Instances grouped by shape, all in one buffer.
-    int counts[MeshLibrary::kShapes] = {};
-    for (const MeshItem& m : items) ++counts[static_cast<int>(m.shape)];
-    int starts[MeshLibrary::kShapes] = {};
-    for (int i = 1; i < MeshLibrary::kShapes; ++i) starts[i] = starts[i - 1] + counts[i - 1];
-    scratch_.assign(items.size() * kFloatsPerInstance, 0.0f);
-    int fill[MeshLibrary::kShapes] = {};
-    for (const MeshItem& m : items) {
-        int shape = static_cast<int>(m.shape);
-        float* f = &scratch_[static_cast<size_t>(starts[shape] + fill[shape]++) * kFloatsPerInstance];
-        const float v[kFloatsPerInstance] = {
-            m.axisX.x, m.axisX.y, m.axisX.z, m.position.x, m.axisY.x, m.axisY.y, m.axisY.z, m.position.y,
-            m.axisZ.x, m.axisZ.y, m.axisZ.z, m.position.z, m.size.x,  m.size.y,  m.size.z,
-            m.shape == engine::MeshRenderer::Shape::Capsule ? 1.0f : 0.0f,
-            m.color.r, m.color.g, m.color.b, m.color.a};
-        std::copy(v, v + kFloatsPerInstance, f);
-    }
-    glBindBuffer(GL_ARRAY_BUFFER, instances_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(scratch_.size() * sizeof(float)), scratch_.data(),
-                 GL_STREAM_DRAW);
-    for (int shape = 0; shape < MeshLibrary::kShapes; ++shape) {
-        if (!counts[shape]) continue;
-        const GpuMesh& mesh = meshes_.mesh(static_cast<engine::MeshRenderer::Shape>(shape));
-        glBindVertexArray(mesh.vao);
-        glBindBuffer(GL_ARRAY_BUFFER, instances_);
-        for (int a = 0; a < 5; ++a) {
-            size_t offset = (static_cast<size_t>(starts[shape]) * kFloatsPerInstance + static_cast<size_t>(a) * 4) * sizeof(float);
-            glEnableVertexAttribArray(3 + a);
-            glVertexAttribPointer(3 + a, 4, GL_FLOAT, GL_FALSE, kFloatsPerInstance * sizeof(float),
-                                  reinterpret_cast<void*>(offset));
-            glVertexAttribDivisor(3 + a, 1);
+    // Opaque surfaces overwrite: no blending to pay for, and no back faces.
+    glDisable(GL_BLEND);
+    CullBackFaces(true);
+    if (still_.shapes()) {
+        const SurfaceProgram& p = shaders_.surface(variant(true, true, stillTextured_));
+        if (p.id) {
+            useSurface(p, look_, true);
+            stats_.drawCalls += still_.draw(Frustum(viewProj_));
+            stats_.stillCellsDrawn = still_.cellsDrawn();
         }
-        glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr, counts[shape]);
     }
+    if (!opaque_.empty()) {
+        const SurfaceProgram& p = shaders_.surface(variant(false, true, opaqueTextured_));
+        if (p.id) {
+            useSurface(p, look_, true);
+            stats_.drawCalls += opaque_.draw(meshes_);
+        }
+    }
+    if (list.environment && list.environment->background == engine::Environment::Background::Sky) drawSky(list);
+
+    // See-through shapes show their far side too.
+    CullBackFaces(false);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    if (!seeThrough_.empty()) {
+        const SurfaceProgram& p = shaders_.surface(variant(false, true, seeThroughTextured_));
+        if (p.id) {
+            useSurface(p, look_, true);
+            stats_.drawCalls += seeThrough_.draw(meshes_);
+        }
+    }
+    if (!debug_.empty()) {
+        const SurfaceProgram& p = shaders_.surface(variant(false, false, false));
+        if (p.id) {
+            useSurface(p, ModelLook(modelLight_), false);
+            stats_.drawCalls += debug_.draw(meshes_);
+        }
+    }
+    glDepthMask(GL_TRUE);
+    glDisable(GL_DEPTH_TEST);
+}
+
+void WorldPass::drawSky(const DrawList& list) {
+    const SkyProgram& p = shaders_.sky();
+    if (!p.id) return;
+    const engine::Environment& env = *list.environment;
+    glUseProgram(p.id);
+    const float tx = tanHalfFov_ * engine::Camera::kAspect, ty = tanHalfFov_;
+    const float basis[9] = {right_.x * tx, right_.y * tx, right_.z * tx, up_.x * ty,     up_.y * ty,
+                            up_.z * ty,    forward_.x,    forward_.y,    forward_.z};
+    glUniformMatrix3fv(p.eyeBasis, 1, GL_FALSE, basis);
+    Uniform(p.zenith, Rgb(env.zenith));
+    Uniform(p.horizon, Rgb(env.horizon));
+    Uniform(p.sunDir, look_.sunDir);
+    Uniform(p.sunColor, look_.sunColor);
+    glDepthMask(GL_FALSE);
+    glBindVertexArray(skyVao_);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
     glBindVertexArray(0);
+    glDepthMask(GL_TRUE);
+    ++stats_.drawCalls;
+}
+
+void WorldPass::drawModels(const std::vector<MeshItem>& items) {
+    if (items.empty()) return;
+    bool textured = AnyTextured(items);
+    if (quality_.textureSize > 0 && textured) textures_.ensure(quality_.textureSize, quality_.trilinear);
+    const SurfaceProgram& p = shaders_.surface(variant(false, false, textured));
+    if (!p.id) return;
+    models_.upload(items);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_TRUE);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    useSurface(p, ModelLook(modelLight_), false);
+    CullBackFaces(true);
+    stats_.drawCalls += models_.draw(meshes_);
+    CullBackFaces(false);
     glDisable(GL_DEPTH_TEST);
 }
 

@@ -1,19 +1,49 @@
 #pragma once
-// The 3D pass: every MeshItem of a group drawn instanced, one draw per shape,
-// lit by the camera's one directional light (plus a sky-and-ground ambient and
-// a soft rim so models read against dark panels).
+// The 3D pass. A frame of the world, in order:
+//   prepare()    the still shapes' buffers (built again only when the still
+//                set changed) and the sun's shadow map, before the picture's
+//                viewport is set
+//   drawWorld()  the still shapes, then the moving ones (opaque, no blending),
+//                the sky where nothing was drawn, then the see-through stage
+//                (shapes with alpha, the F1 physics shapes)
+//   drawModels() a canvas layer's models (a shop's) over a fresh depth buffer
+//
+// With an engine::Environment in the scene the world is lit by its sun (with
+// shadows), sky and torches and fades into fog; without one, and always for
+// canvas models, it has the models' look: the camera's light, a fixed
+// ambient, a warm rim. Materials are textured in both; Plain stays flat
+// colour. The engine's quality level sets what is paid for (RenderQuality).
 #include <epoxy/gl.h>
 
 #include <vector>
 
 #include "app/desktop/DrawList.h"
+#include "app/desktop/InstanceBatch.h"
+#include "app/desktop/MaterialTextures.h"
 #include "app/desktop/MeshLibrary.h"
+#include "app/desktop/RenderQuality.h"
+#include "app/desktop/ShadowMap.h"
+#include "app/desktop/StillBatch.h"
+#include "app/desktop/SunShadow.h"
+#include "app/desktop/WorldLights.h"
+#include "app/desktop/WorldShaders.h"
 
 namespace engine {
 class Log;
 }
 
 namespace app::desktop {
+
+// What the last frame cost, for the F1 panel and the bench.
+struct WorldStats {
+    int drawCalls = 0;        // into the picture, canvas models included
+    int shadowDrawCalls = 0;  // into the shadow map
+    size_t stillShapes = 0, stillCells = 0, stillCellsDrawn = 0, stillTriangles = 0;
+    int stillBuilds = 0;      // since the start
+    size_t movingShapes = 0;
+    int lights = 0;           // torches lit
+    int shadowMapSize = 0;    // 0: no shadows this frame
+};
 
 class WorldPass {
 public:
@@ -22,19 +52,52 @@ public:
     WorldPass(const WorldPass&) = delete;
     WorldPass& operator=(const WorldPass&) = delete;
 
-    // Sets the view for this frame: the camera's (the picture is always 16:9).
-    void begin(const engine::Camera* camera);
-    void draw(const std::vector<MeshItem>& items);
-    bool ok() const { return program_ != 0; }
+    void prepare(const DrawList& list);
+    void drawWorld(const DrawList& list);
+    void drawModels(const std::vector<MeshItem>& items);
+    // What the picture is cleared to behind the world.
+    engine::Color background(const DrawList& list) const;
+    bool ok() const { return ok_; }
+    const WorldStats& stats() const { return stats_; }
 
 private:
-    GLuint program_ = 0;
-    GLuint instances_ = 0;
-    GLint uViewProj_ = -1, uLight_ = -1, uEye_ = -1;
+    struct Look {
+        engine::Vec3 sunDir{0, -1, 0}, sunColor, sunSpecular{1, 1, 1}, ambientSky, ambientGround, rimColor;
+        float rim = 0;
+        engine::Vec3 fogColor, fogSun;
+        float fogRate = 0;  // 0: no fog
+    };
+    static Look ModelLook(const engine::Vec3& lightDirection);
+    Look worldLook(const DrawList& list) const;
+    void setView(const engine::Camera* camera);
+    SurfaceVariant variant(bool still, bool world, bool textured) const;
+    void useSurface(const SurfaceProgram& p, const Look& look, bool world);
+    void drawSky(const DrawList& list);
+
+    engine::Log& log_;
+    bool ok_ = false;
+    WorldShaders shaders_;
     MeshLibrary meshes_;
-    float viewProj_[16] = {};
-    float light_[3] = {0, -1, 0}, eye_[3] = {};
-    std::vector<float> scratch_;
+    MaterialTextures textures_;
+    ShadowMap shadowMap_;
+    StillBatch still_;
+    InstanceBatch opaque_, seeThrough_, debug_, models_;
+    std::vector<MeshItem> opaqueItems_, seeThroughItems_;
+    WorldStats stats_;
+
+    // This frame.
+    RenderQuality quality_;
+    engine::Mat4 viewProj_;
+    engine::Vec3 eye_, right_, up_, forward_;
+    float tanHalfFov_ = 0.45f;
+    Look look_;
+    engine::Vec3 modelLight_{-0.4f, -1.0f, 0.6f};  // the camera's light, for the models' look
+    bool shadows_ = false;
+    bool stillTextured_ = false, opaqueTextured_ = false, seeThroughTextured_ = false;
+    bool shadowMapRefused_ = false;
+    GLuint skyVao_ = 0;
+    SunShadowView shadowView_;
+    std::vector<ShadedLight> lights_;
 };
 
 }  // namespace app::desktop

@@ -1,0 +1,20 @@
+#include "app/desktop/RenderQuality.h"
+
+#include <algorithm>
+
+namespace app::desktop {
+
+RenderQuality QualityForLevel(int level) {
+    static constexpr RenderQuality kLevels[kQualityLevels] = {
+        // shadows, taps, lights, fog, texture, trilinear
+        {0, 0, 2, false, 0, false},
+        {0, 0, 2, true, 128, false},
+        {1024, 1, 4, true, 256, false},
+        {1024, 4, 4, true, 256, true},
+        {2048, 4, 6, true, 256, true},
+        {2048, 8, 8, true, 512, true},
+    };
+    return kLevels[std::clamp(level, 0, kQualityLevels - 1)];
+}
+
+}  // namespace app::desktop
