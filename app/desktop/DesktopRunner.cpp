@@ -56,6 +56,12 @@ void bench(GameApp& game, desktop::DesktopFrontend& front, int frames) {
         samples.push_back(msSince(t0));
     }
     PrintFrameTimes(std::cout, SummariseFrameTimes(std::move(samples)));
+    const desktop::WorldStats& w = front.worldStats();
+    std::cout << "bench: quality " << game.engine().qualityLevel() << ", " << w.drawCalls << " draw calls ("
+              << w.shadowDrawCalls << " into a " << w.shadowMapSize << " shadow map), " << w.stillShapes
+              << " still shapes in " << w.stillCells << " cells (" << w.stillCellsDrawn << " drawn, "
+              << w.stillTriangles << " triangles, built " << w.stillBuilds << " times), " << w.movingShapes
+              << " moving shapes, " << w.lights << " torches" << std::endl;
 }
 
 }  // namespace

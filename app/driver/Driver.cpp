@@ -317,6 +317,27 @@ bool Driver::runLine(const std::string& rawLine, std::string& error) {
         app_.frontEnd().setAppPaused(cmd == "pause");
         return true;
     }
+    if (cmd == "load") {
+        // By name or by build index; the load happens at the end of the frame this runs.
+        double n = 0;
+        int index = parseNumber(rest, n) ? static_cast<int>(n) : eng.scenes().buildIndexOf(rest);
+        if (rest.empty() || index < 0 || !eng.scenes().hasBuilder(index)) {
+            error = "no scene " + (rest.empty() ? std::string("named") : rest);
+            return false;
+        }
+        eng.scenes().loadScene(index);
+        frame_();
+        return true;
+    }
+    if (cmd == "quality") {
+        double n = 0;
+        if (!parseNumber(rest, n) || n != std::floor(n) || n < 0 || n >= engine::Engine::kQualityLevels) {
+            error = "quality takes a level from 0 to " + std::to_string(engine::Engine::kQualityLevels - 1);
+            return false;
+        }
+        eng.setQualityLevel(static_cast<int>(n));
+        return true;
+    }
     if (cmd == "screenshot") {
         if (!screenshot_) {
             error = "screenshots need the desktop window (run without --headless)";
@@ -333,6 +354,7 @@ std::optional<std::string> Driver::query(const std::string& whatLine, std::strin
     auto [what, arg] = head(whatLine);
     if (what == "scene") return std::to_string(eng.scenes().activeIndex());
     if (what == "timescale") return FormatFloat(eng.time().timeScale());
+    if (what == "quality") return std::to_string(eng.qualityLevel());
     if (what.rfind("state.", 0) == 0) {
         auto v = GameStateField(what.substr(6));
         if (!v) error = "no game-state field " + what.substr(6);

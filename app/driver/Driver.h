@@ -18,6 +18,8 @@
 //   logged TEXT           some log line equals TEXT
 //   tree [PATH]           the object hierarchy with active flags and components
 //   pause / resume        the app goes into the background / comes back
+//   load SCENE            load a scene by name or build index (runs the frame that loads it)
+//   quality N             the graphics quality level, 0 to 5, as the settings panel applies it
 //   screenshot FILE       (desktop) a PNG of the current frame
 //   restart               (headless) quit as a player would and start again on the same profile
 //   clock +S / clock -S   move the UTC clock S seconds (it stops following real time)
@@ -30,7 +32,7 @@
 // Before its first command the driver plays frames until the first scene is
 // up (the loading scene has handed over), so a script may begin with `press`.
 //
-// WHAT: scene, timescale, state.FIELD, pref.KEY, text PATH, active PATH,
+// WHAT: scene, timescale, quality, state.FIELD, pref.KEY, text PATH, active PATH,
 // interactable PATH, fill PATH, sprite PATH, colour PATH (r,g,b,a of its text, else
 // its image), enabled PATH (an image's or a button's own flag), value PATH (a slider),
 // button PATH (how it looks: normal, hovered, pressed or disabled), param PATH NAME
