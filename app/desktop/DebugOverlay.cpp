@@ -42,7 +42,7 @@ void DebugOverlay::collectPhysics(engine::PhysicsWorld& world, DrawList& frame, 
 }
 
 void DebugOverlay::paint(UiPainter& painter, UiBatch& batch, const DrawList& frame, engine::Vec2 pointer,
-                         int sceneIndex, size_t quads, const std::string& physics) const {
+                         int sceneIndex, size_t quads, const WorldStats& world, const std::string& physics) const {
     if (!shown_) return;
     size_t meshes = frame.world.size();
     for (const Layer& l : frame.layers) meshes += l.models.size();
@@ -52,12 +52,15 @@ void DebugOverlay::paint(UiPainter& painter, UiBatch& batch, const DrawList& fra
             under = o->path();
             break;
         }
-    char line[512];
+    char line[640];
     std::snprintf(line, sizeof line,
-                  "%.0f fps  %.2f ms\nscene %d  objects %zu  quads %zu  meshes %zu\n%s\npointer %.0f, %.0f\n%s",
-                  1000.0 / smoothedMs_, smoothedMs_, sceneIndex, frame.objects, quads, meshes, physics.c_str(),
-                  pointer.x, pointer.y, under.c_str());
-    engine::Rect box{8, 720 - 8 - 136, 640, 136};
+                  "%.0f fps  %.2f ms\nscene %d  objects %zu  quads %zu  meshes %zu\n"
+                  "3D: quality %d  draws %d (+%d shadow)  still %zu in %zu/%zu cells  shadow map %d  torches %d\n"
+                  "%s\npointer %.0f, %.0f\n%s",
+                  1000.0 / smoothedMs_, smoothedMs_, sceneIndex, frame.objects, quads, meshes, frame.quality,
+                  world.drawCalls, world.shadowDrawCalls, world.stillShapes, world.stillCellsDrawn, world.stillCells,
+                  world.shadowMapSize, world.lights, physics.c_str(), pointer.x, pointer.y, under.c_str());
+    engine::Rect box{8, 720 - 8 - 160, 760, 160};
     painter.sprite(painter.sprites().plain(8), box, {}, {0, 0, 0, 0.72f}, 1, batch);
     engine::Rect text{box.x + 12, box.y + 6, box.w - 24, box.h - 12};
     painter.text(line, Face::Regular, 18, engine::Text::Align::Left, text, {}, {0.85f, 1, 0.85f, 1}, batch);

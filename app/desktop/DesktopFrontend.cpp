@@ -114,7 +114,7 @@ void DesktopFrontend::draw() {
     renderer_->render(list_, box_, [&](UiPainter& painter, UiBatch& batch) {
         ads_.paint(painter, batch);
         notice_.paint(painter, batch);
-        debug_.paint(painter, batch, list_, input_.pointer(), scene, quads, physics);
+        debug_.paint(painter, batch, list_, input_.pointer(), scene, quads, renderer_->worldStats(), physics);
     });
 }
 

@@ -61,7 +61,7 @@ void bench(GameApp& game, desktop::DesktopFrontend& front, int frames) {
               << w.shadowDrawCalls << " into a " << w.shadowMapSize << " shadow map), " << w.stillShapes
               << " still shapes in " << w.stillCells << " cells (" << w.stillCellsDrawn << " drawn, "
               << w.stillTriangles << " triangles, built " << w.stillBuilds << " times), " << w.movingShapes
-              << " moving shapes, " << w.lights << " torches" << std::endl;
+              << " moving shapes (" << w.movingTriangles << " triangles), " << w.lights << " torches; still shadows drawn " << w.stillShadowRenders << " times" << std::endl;
 }
 
 }  // namespace

@@ -54,6 +54,17 @@ void InstanceBatch::upload(const std::vector<MeshItem>& items, const DetailPicke
                  GL_STREAM_DRAW);
 }
 
+size_t InstanceBatch::triangles(const MeshLibrary& meshes) const {
+    size_t sum = 0;
+    for (int i = 0; i < kMeshes; ++i)
+        sum += static_cast<size_t>(counts_[i]) *
+               static_cast<size_t>(meshes.mesh(static_cast<engine::MeshRenderer::Shape>(i / MeshLibrary::kDetails),
+                                               i % MeshLibrary::kDetails)
+                                       .indexCount) /
+               3;
+    return sum;
+}
+
 int InstanceBatch::draw(const MeshLibrary& meshes) const {
     int calls = 0;
     const GLsizei stride = kFloatsPerInstance * sizeof(float);

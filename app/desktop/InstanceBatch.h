@@ -32,6 +32,8 @@ public:
     // With the program already in use; returns the draw calls made.
     int draw(const MeshLibrary& meshes) const;
     bool empty() const { return total_ == 0; }
+    // Triangles the last upload draws (of `meshes`' unit meshes).
+    size_t triangles(const MeshLibrary& meshes) const;
 
 private:
     GLuint buffer_ = 0;

@@ -194,14 +194,54 @@ Texel Earth(float u, float v) {
     return {r, g, bl, 0.04f};
 }
 
+// Flagstones: rows of slabs of uneven length and height, gaps of grit
+// between, each slab its own shade with a worn middle and the odd crack.
+Texel Flagstone(float u, float v) {
+    // Four rows a tile, their heights uneven but adding up to the tile.
+    const float rowTops[5] = {0.0f, 0.27f, 0.49f, 0.76f, 1.0f};
+    int row = 0;
+    while (row < 3 && v >= rowTops[row + 1]) ++row;
+    float inV = (v - rowTops[row]) / (rowTops[row + 1] - rowTops[row]);
+    float rowHeight = rowTops[row + 1] - rowTops[row];
+    // Three or four slabs a row, their joints at the row's own places.
+    const int slabs = 3 + static_cast<int>(Hash01(static_cast<uint32_t>(row), 1, 101) * 2);
+    float cuts[6];
+    float shift = Hash01(static_cast<uint32_t>(row), 2, 101);
+    for (int i = 0; i <= slabs; ++i)
+        cuts[i] = (static_cast<float>(i) + (i > 0 && i < slabs ? (Hash01(static_cast<uint32_t>(row), 10u + static_cast<uint32_t>(i), 101) - 0.5f) * 0.5f : 0.0f)) /
+                  static_cast<float>(slabs);
+    float x = Wrap(u + shift);
+    int slab = 0;
+    while (slab < slabs - 1 && x >= cuts[slab + 1]) ++slab;
+    float inU = (x - cuts[slab]) / (cuts[slab + 1] - cuts[slab]);
+    float width = cuts[slab + 1] - cuts[slab];
+    float edge = std::min(std::min(inU, 1 - inU) * width, std::min(inV, 1 - inV) * rowHeight);
+    auto id = static_cast<uint32_t>(row * 8 + slab);
+    float tone = 0.86f + 0.24f * Hash01(id, 3, 103);
+    float warm = (Hash01(id, 4, 103) - 0.5f) * 0.07f;
+    float grain = TileFbm(u, v, 16, 16, 105, 4);
+    float wear = 1.0f + 0.06f * (1.0f - std::min(1.0f, edge / 0.05f));  // polished toward the middle
+    float b = tone * (0.86f + 0.28f * grain) * (2.0f - wear);
+    float crack = std::fabs(TileNoise(u, v, 12, 12, 107) - 0.5f);
+    if (Hash01(id, 5, 103) < 0.3f && crack < 0.012f) b *= 0.7f;
+    float wobble = (TileNoise(u, v, 48, 48, 109) - 0.5f) * 0.004f;
+    if (edge + wobble < 0.006f) {
+        float g = 0.42f + 0.14f * TileNoise(u, v, 96, 96, 111);
+        return {g * 1.03f, g, g * 0.95f, 0.03f};
+    }
+    b *= 0.8f + 0.2f * std::min(1.0f, (edge + wobble - 0.006f) / 0.01f);
+    return {b * (1 + warm), b, b * (1 - warm), 0.3f + 0.15f * grain};
+}
+
 Texel Emissive(float u, float v) {
     float glow = TileFbm(u, v, 4, 4, 95, 3);
     float b = 0.85f + 0.3f * glow;
     return {b, b, b, 0};
 }
 
-Texel PaintAt(Material m, float u, float v) {
-    switch (m) {
+Texel PaintAt(int layer, float u, float v) {
+    if (layer == kFlagstoneLayer) return Flagstone(u, v);
+    switch (static_cast<Material>(layer)) {
         case Material::Plain: return {1, 1, 1, 1};
         case Material::Stone: return Stone(u, v);
         case Material::Wood: return Wood(u, v);
@@ -218,8 +258,14 @@ uint8_t Byte(float x) { return static_cast<uint8_t>(std::clamp(x * 255.0f + 0.5f
 
 }  // namespace
 
-float MaterialTileMetres(Material material) {
-    switch (material) {
+int TileLayer(Material material, bool facingUp) {
+    if (material == Material::Stone && facingUp) return kFlagstoneLayer;
+    return static_cast<int>(material);
+}
+
+float TileMetres(int layer) {
+    if (layer == kFlagstoneLayer) return 3.0f;  // slabs 70 to 100 cm
+    switch (static_cast<Material>(layer)) {
         case Material::Plain: return 1.0f;
         case Material::Stone: return 2.4f;   // blocks 60 cm long, courses 30 cm high
         case Material::Wood: return 2.0f;    // planks 25 cm wide
@@ -232,16 +278,26 @@ float MaterialTileMetres(Material material) {
     return 1.0f;
 }
 
-std::vector<uint8_t> PaintMaterialTile(Material material, int size) {
-    std::vector<uint8_t> out(static_cast<size_t>(size) * size * 4);
+std::vector<uint8_t> PaintTile(int layer, int size) {
+    std::vector<Texel> texels(static_cast<size_t>(size) * size);
     const float inv = 1.0f / static_cast<float>(size);
+    double sum = 0;
     for (int y = 0; y < size; ++y)
         for (int x = 0; x < size; ++x) {
             float u = (static_cast<float>(x) + 0.5f) * inv, v = (static_cast<float>(y) + 0.5f) * inv;
-            Texel t = PaintAt(material, u, v);
-            uint8_t* p = &out[(static_cast<size_t>(y) * size + x) * 4];
-            p[0] = Byte(t.r * 0.5f), p[1] = Byte(t.g * 0.5f), p[2] = Byte(t.b * 0.5f), p[3] = Byte(t.shine);
+            Texel& t = texels[static_cast<size_t>(y) * size + x];
+            t = PaintAt(layer, u, v);
+            sum += (t.r + t.g + t.b) / 3.0;
         }
+    // On the whole a tile is 1: a textured shape keeps the colour it was given.
+    const float scale = sum > 0 ? static_cast<float>(static_cast<double>(texels.size()) / sum) : 1.0f;
+    std::vector<uint8_t> out(texels.size() * 4);
+    for (size_t i = 0; i < texels.size(); ++i) {
+        const Texel& t = texels[i];
+        uint8_t* p = &out[i * 4];
+        p[0] = Byte(t.r * scale * 0.5f), p[1] = Byte(t.g * scale * 0.5f), p[2] = Byte(t.b * scale * 0.5f);
+        p[3] = Byte(t.shine);
+    }
     return out;
 }
 

@@ -17,10 +17,10 @@ void MaterialTextures::ensure(int size, bool trilinear) {
         auto started = std::chrono::steady_clock::now();
         if (!texture_) glGenTextures(1, &texture_);
         glBindTexture(GL_TEXTURE_2D_ARRAY, texture_);
-        glTexImage3D(GL_TEXTURE_2D_ARRAY, 0, GL_RGBA8, size, size, kMaterialCount, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+        glTexImage3D(GL_TEXTURE_2D_ARRAY, 0, GL_RGBA8, size, size, kTileLayers, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                      nullptr);
-        for (int layer = 0; layer < kMaterialCount; ++layer) {
-            auto texels = PaintMaterialTile(static_cast<engine::MeshRenderer::Material>(layer), size);
+        for (int layer = 0; layer < kTileLayers; ++layer) {
+            auto texels = PaintTile(layer, size);
             glTexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, 0, 0, layer, size, size, 1, GL_RGBA, GL_UNSIGNED_BYTE,
                             texels.data());
         }

@@ -1,5 +1,5 @@
 #pragma once
-// The materials' tiles on the GPU: one texture array, a layer per material
+// The materials' tiles on the GPU: one texture array, a layer per tile
 // (MaterialPaint), repeating, with mip levels. Painted the first time a size
 // is asked for and again only when the quality level asks for another size.
 #include <epoxy/gl.h>

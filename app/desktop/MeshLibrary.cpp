@@ -32,7 +32,7 @@ MeshData box() {
         const float su[4] = {-1, 1, 1, -1}, sv[4] = {-1, -1, 1, 1};
         for (int i = 0; i < 4; ++i)
             m.vertices.push_back({0.5f * (f[0] + su[i] * f[3] + sv[i] * f[6]), 0.5f * (f[1] + su[i] * f[4] + sv[i] * f[7]),
-                                  0.5f * (f[2] + su[i] * f[5] + sv[i] * f[8]), f[0], f[1], f[2], 0});
+                                  0.5f * (f[2] + su[i] * f[5] + sv[i] * f[8]), f[0], f[1], f[2], 0, -1});
         quadIndices(m, base, base + 1, base + 2, base + 3);
     }
     return m;
@@ -48,11 +48,12 @@ void ringsToTriangles(MeshData& m, int rings, int segments, uint32_t first = 0) 
         }
 }
 
-void ring(MeshData& m, int segments, float y, float radius, float ny, float nr, float cap) {
+// `side`: a ring of a round side (its texture wraps round); else of a flat disc.
+void ring(MeshData& m, int segments, float y, float radius, float ny, float nr, float cap, bool side = true) {
     for (int s = 0; s <= segments; ++s) {
-        float a = 2 * kPi * static_cast<float>(s) / static_cast<float>(segments);
+        float turn = static_cast<float>(s) / static_cast<float>(segments), a = 2 * kPi * turn;
         float cx = std::cos(a), cz = -std::sin(a);
-        m.vertices.push_back({radius * cx, y, radius * cz, nr * cx, ny, nr * cz, cap});
+        m.vertices.push_back({radius * cx, y, radius * cz, nr * cx, ny, nr * cz, cap, side ? turn : -1.0f});
     }
 }
 
@@ -80,8 +81,8 @@ MeshData sphere(bool capsule, Detail d) {
 // A flat disc facing up (ny = 1) or down.
 void disc(MeshData& m, int segments, float y, float ny) {
     auto centre = static_cast<uint32_t>(m.vertices.size());
-    m.vertices.push_back({0, y, 0, 0, ny, 0, 0});
-    ring(m, segments, y, 0.5f, ny, 0, 0);
+    m.vertices.push_back({0, y, 0, 0, ny, 0, 0, -1});
+    ring(m, segments, y, 0.5f, ny, 0, 0, false);
     for (uint32_t s = 0; s < static_cast<uint32_t>(segments); ++s) {
         uint32_t a = centre + 1 + s, b = a + 1;
         if (ny > 0) m.indices.insert(m.indices.end(), {centre, a, b});
@@ -161,8 +162,8 @@ MeshLibrary::MeshLibrary() {
         glEnableVertexAttribArray(1);
         glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
                               reinterpret_cast<void*>(offsetof(MeshVertex, nx)));
-        glEnableVertexAttribArray(2);
-        glVertexAttribPointer(2, 1, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
+        glEnableVertexAttribArray(2);  // cap and around
+        glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
                               reinterpret_cast<void*>(offsetof(MeshVertex, cap)));
         g.indexCount = static_cast<GLsizei>(data.indices.size());
     }

@@ -16,7 +16,8 @@ namespace app::desktop {
 struct MeshVertex {
     float px, py, pz;
     float nx, ny, nz;
-    float cap;  // capsule: +1 top half, -1 bottom half; 0 otherwise
+    float cap;     // capsule: +1 top half, -1 bottom half; 0 otherwise
+    float around;  // on a round side: the way round from the seam, 0 to 1 (textures wrap it); -1 on flat faces
 };
 
 struct MeshData {

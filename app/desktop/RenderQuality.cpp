@@ -9,10 +9,10 @@ RenderQuality QualityForLevel(int level) {
         // shadows, taps, lights, fog, texture, trilinear
         {0, 0, 2, false, 0, false},
         {0, 0, 2, true, 128, false},
-        {1024, 1, 4, true, 256, false},
-        {1024, 4, 4, true, 256, true},
-        {2048, 4, 6, true, 256, true},
-        {2048, 8, 8, true, 512, true},
+        {1024, 1, 3, true, 256, false},
+        {1024, 1, 4, true, 256, true},
+        {1024, 1, 6, true, 256, true},
+        {2048, 4, 8, true, 512, true},
     };
     return kLevels[std::clamp(level, 0, kQualityLevels - 1)];
 }

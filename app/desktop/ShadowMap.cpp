@@ -31,12 +31,19 @@ bool ShadowMap::resize(int size) {
     return complete;
 }
 
-void ShadowMap::begin() {
+bool ShadowMap::copyWorks() { return epoxy_gl_version() >= 43 || epoxy_has_gl_extension("GL_ARB_copy_image"); }
+
+void ShadowMap::copyFrom(const ShadowMap& other) {
+    if (other.size_ != size_ || !size_) return;
+    glCopyImageSubData(other.depth_, GL_TEXTURE_2D, 0, 0, 0, 0, depth_, GL_TEXTURE_2D, 0, 0, 0, 0, size_, size_, 1);
+}
+
+void ShadowMap::begin(bool clear) {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
     glViewport(0, 0, size_, size_);
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
-    glClear(GL_DEPTH_BUFFER_BIT);
+    if (clear) glClear(GL_DEPTH_BUFFER_BIT);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
     glDisable(GL_BLEND);

@@ -16,9 +16,14 @@ public:
     // Makes the map `size` texels a side; false when the driver refuses it.
     bool resize(int size);
     int size() const { return size_; }
-    // Draws go into the map until end(); the caller sets the picture's viewport again after.
-    void begin();
+    // Draws go into the map until end(), over what it holds unless cleared;
+    // the caller sets the picture's viewport again after.
+    void begin(bool clear = true);
     void end();
+    // Takes the depths of another map of the same size (what the still shapes
+    // cast, kept from an earlier frame). Needs copyWorks().
+    void copyFrom(const ShadowMap& other);
+    static bool copyWorks();
     GLuint texture() const { return depth_; }
 
 private:

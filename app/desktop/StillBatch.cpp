@@ -1,5 +1,6 @@
 #include "app/desktop/StillBatch.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -22,15 +23,11 @@ StillBatch::StillBatch(engine::Log& log) : log_(log) {
     glEnableVertexAttribArray(1);
     glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, at(offsetof(StillVertex, nx)));
     glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 3, GL_FLOAT, GL_FALSE, stride, at(offsetof(StillVertex, tx)));
-    glEnableVertexAttribArray(3);
-    glVertexAttribPointer(3, 3, GL_FLOAT, GL_FALSE, stride, at(offsetof(StillVertex, sx)));
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, at(offsetof(StillVertex, u)));
+    glEnableVertexAttribArray(3);  // material and texture layer
+    glVertexAttribPointer(3, 2, GL_UNSIGNED_BYTE, GL_FALSE, stride, at(offsetof(StillVertex, material)));
     glEnableVertexAttribArray(4);
-    glVertexAttribPointer(4, 3, GL_BYTE, GL_TRUE, stride, at(offsetof(StillVertex, fx)));
-    glEnableVertexAttribArray(5);
-    glVertexAttribPointer(5, 1, GL_UNSIGNED_BYTE, GL_FALSE, stride, at(offsetof(StillVertex, material)));
-    glEnableVertexAttribArray(6);
-    glVertexAttribPointer(6, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, at(offsetof(StillVertex, r)));
+    glVertexAttribPointer(4, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, at(offsetof(StillVertex, r)));
     glBindVertexArray(0);
 }
 
@@ -66,24 +63,29 @@ bool StillBatch::update(const std::vector<MeshItem>& items) {
     return true;
 }
 
-int StillBatch::draw(const Frustum& view) {
-    ranges_.clear();
-    cellsDrawn_ = 0;
+const std::vector<const StillCell*>& StillBatch::visible(const Frustum& view, const engine::Vec3& eye) {
+    sorted_.clear();
     for (const StillCell& c : cells_)
         if (c.indexCount && view.mayContain(c.bounds)) {
-            ++cellsDrawn_;
-            // Neighbouring cells in the buffer join into one range.
-            if (!ranges_.empty() && ranges_.back().first + ranges_.back().second == c.firstIndex)
-                ranges_.back().second += c.indexCount;
-            else
-                ranges_.push_back({c.firstIndex, c.indexCount});
+            engine::Vec3 centre = (c.bounds.min + c.bounds.max) * 0.5f;
+            // Nearest first, so what stands in front hides what is behind
+            // before it is shaded; the wide shapes after every cell.
+            sorted_.push_back({distance(centre, eye) + (c.wide ? 1e6f : 0.0f), &c});
         }
-    if (ranges_.empty()) return 0;
+    std::sort(sorted_.begin(), sorted_.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    visible_.clear();
+    for (const auto& [away, cell] : sorted_) visible_.push_back(cell);
+    cellsDrawn_ = visible_.size();
+    return visible_;
+}
+
+int StillBatch::draw(const std::vector<const StillCell*>& cells) {
+    if (cells.empty()) return 0;
     counts_.clear();
     offsets_.clear();
-    for (auto [first, count] : ranges_) {
-        counts_.push_back(static_cast<GLsizei>(count));
-        offsets_.push_back(reinterpret_cast<const void*>(static_cast<uintptr_t>(first) * sizeof(uint32_t)));
+    for (const StillCell* cell : cells) {
+        counts_.push_back(static_cast<GLsizei>(cell->indexCount));
+        offsets_.push_back(reinterpret_cast<const void*>(static_cast<uintptr_t>(cell->firstIndex) * sizeof(uint32_t)));
     }
     glBindVertexArray(vao_);
     glMultiDrawElements(GL_TRIANGLES, counts_.data(), GL_UNSIGNED_INT, offsets_.data(),

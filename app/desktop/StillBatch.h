@@ -28,8 +28,11 @@ public:
 
     // True when it had to build again.
     bool update(const std::vector<MeshItem>& items);
-    // With the program in use: the cells `view` may see. Returns the draw calls made (0 or 1).
-    int draw(const Frustum& view);
+    // The cells `view` may see, nearest to `eye` first, the wide shapes last.
+    const std::vector<const StillCell*>& visible(const Frustum& view, const engine::Vec3& eye);
+    // With the program in use: those cells in one call. Returns the draw calls made (0 or 1).
+    int draw(const std::vector<const StillCell*>& cells);
+    int draw(const Frustum& view, const engine::Vec3& eye) { return draw(visible(view, eye)); }
 
     size_t shapes() const { return items_.size(); }
     size_t cells() const { return cells_.size(); }
@@ -47,7 +50,8 @@ private:
     int changedFramesRunning_ = 0;
     bool warnedMoving_ = false;
     size_t cellsDrawn_ = 0;
-    std::vector<std::pair<uint32_t, uint32_t>> ranges_;  // first index, count
+    std::vector<std::pair<float, const StillCell*>> sorted_;
+    std::vector<const StillCell*> visible_;
     std::vector<GLsizei> counts_;
     std::vector<const void*> offsets_;
 };

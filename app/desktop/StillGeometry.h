@@ -3,12 +3,16 @@
 // in world space, grouped by where they stand: the ground is cut into square
 // cells and each cell is one range of indices with its bounds, so the world
 // pass draws the cells the camera (or the sun's shadow window) can see, all
-// in one call. The baking is plain CPU work, testable without a window.
+// in one call, nearest first. A box wider than a cell (the ground, a long
+// wall) is cut into pieces that go to their own cells; another shape that
+// wide is a cell of its own, drawn after the rest. The baking is plain CPU
+// work, testable without a window.
 //
-// Texture space: metres along the shape's own axes measured from the world
-// origin (not from the shape), so two unturned walls side by side carry one
-// continuous course of stone, and a turned crate keeps its planks square to
-// its faces.
+// Texture coordinates (TextureUv) are worked out here once: flat faces take
+// the plane they face, measured in metres along the shape's own axes from the
+// world origin (not from the shape), so two unturned walls side by side carry
+// one continuous course of stone and a turned crate keeps its planks square
+// to its faces; round sides wrap round.
 #include <cstdint>
 #include <vector>
 
@@ -18,12 +22,10 @@
 namespace app::desktop {
 
 struct StillVertex {
-    float px, py, pz;   // world position
-    float nx, ny, nz;   // world normal
-    float tx, ty, tz;   // texture space, metres
-    float sx, sy, sz;   // the shape's size: wood grain follows a face's longer side
-    int8_t fx, fy, fz;  // the surface's normal in the shape's own axes: picks the texture's plane
-    uint8_t material;
+    float px, py, pz;  // world position
+    float nx, ny, nz;  // world normal
+    float u, v;        // in tiles of its texture layer
+    uint8_t material, layer, pad[2];
     uint8_t r, g, b, a;
 };
 
@@ -36,6 +38,7 @@ struct Bounds {
 struct StillCell {
     uint32_t firstIndex = 0, indexCount = 0;
     Bounds bounds;
+    bool wide = false;  // the shapes too wide for a cell that could not be cut
 };
 
 struct StillGeometry {
@@ -57,5 +60,19 @@ struct ShapedVertex {
     engine::Vec3 normal;    // unit, in the shape's own axes
 };
 ShapedVertex ShapeVertex(const MeshVertex& v, engine::MeshRenderer::Shape shape, const engine::Vec3& size);
+
+// Where a vertex falls on a tile (in tiles: 1 is one repeat) and which tile.
+// Flat faces (`around` < 0) take the plane of the axis their normal is nearest,
+// measured from `origin` (the world origin seen along the shape's axes, for
+// still shapes; zero for moving ones, whose texture moves with them); stone
+// facing up is laid as flagstones. Round sides wrap a whole number of tiles
+// round (when at least one fits), the height measured from `origin` too.
+// Wood's grain runs along a face's longer side.
+struct TexturePlace {
+    engine::Vec2 uv;
+    int layer = 0;
+};
+TexturePlace TextureUv(const ShapedVertex& v, float around, const engine::Vec3& size, const engine::Vec3& origin,
+                       engine::MeshRenderer::Material material);
 
 }  // namespace app::desktop

@@ -1,5 +1,6 @@
 #include "app/desktop/SunShadow.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace app::desktop {
@@ -8,7 +9,7 @@ using engine::Mat4;
 using engine::Vec3;
 
 SunShadowView FitSunShadow(const Vec3& sunDirection, const Vec3& focus, float halfExtent, int mapSize,
-                           float depthReach) {
+                           float depthReach, int stepTexels) {
     Vec3 forward = sunDirection.normalized();
     if (forward.lengthSquared() == 0) forward = {0, -1, 0};
     // The window's axes: fixed for a fixed sun, whatever the camera does.
@@ -18,10 +19,14 @@ SunShadowView FitSunShadow(const Vec3& sunDirection, const Vec3& focus, float ha
 
     SunShadowView view;
     view.texelMetres = 2 * halfExtent / static_cast<float>(mapSize);
-    // The centre in the window's axes, moved to a whole number of texels.
-    float cx = std::round(dot(focus, right) / view.texelMetres) * view.texelMetres;
-    float cy = std::round(dot(focus, up) / view.texelMetres) * view.texelMetres;
-    float cz = dot(focus, forward);
+    // The centre in the window's axes, moved in whole steps of whole texels.
+    const float step = view.texelMetres * static_cast<float>(std::max(1, stepTexels)), depthStep = depthReach / 8;
+    for (int i = 0; i < 3; ++i) {
+        const Vec3& axis = i == 0 ? right : i == 1 ? up : forward;
+        view.window[i] = static_cast<int>(std::lround(dot(focus, axis) / (i < 2 ? step : depthStep)));
+    }
+    const float cx = static_cast<float>(view.window[0]) * step, cy = static_cast<float>(view.window[1]) * step;
+    const float cz = static_cast<float>(view.window[2]) * depthStep;
 
     Mat4& m = view.viewProjection;
     const float sx = 1 / halfExtent, sz = 1 / depthReach;

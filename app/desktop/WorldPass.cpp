@@ -1,6 +1,7 @@
 #include "app/desktop/WorldPass.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include "engine/core/GameObject.h"
@@ -15,7 +16,7 @@ using engine::Vec3;
 namespace {
 
 // The sun's shadow window: half its side and how far along the light it reaches.
-constexpr float kShadowHalfExtent = 28.0f;
+constexpr float kShadowHalfExtent = 22.0f;
 constexpr float kShadowReach = 120.0f;
 constexpr GLint kMaterialUnit = 1, kShadowUnit = 2;
 
@@ -45,6 +46,7 @@ bool AnyTextured(const std::vector<MeshItem>& items) {
 
 WorldPass::WorldPass(engine::Log& log) : log_(log), shaders_(log), textures_(log), still_(log) {
     ok_ = shaders_.surface(variant(false, false, false)).id != 0;
+    copyShadows_ = ShadowMap::copyWorks();
     glGenVertexArrays(1, &skyVao_);
 }
 
@@ -79,7 +81,7 @@ WorldPass::Look WorldPass::worldLook(const DrawList& list) const {
     bool sky = env.background == engine::Environment::Background::Sky;
     k.fogColor = sky ? Rgb(env.horizon) : Rgb(background(list));
     // The same glow the sky has around the sun, so far walls melt into it.
-    k.fogSun = sky ? k.sunColor * 0.18f : Vec3{};
+    k.fogSun = sky ? k.sunColor * 0.12f : Vec3{};
     if (quality_.fog && env.fogHalfDistance > 0) k.fogRate = 1.0f / env.fogHalfDistance;
     return k;
 }
@@ -110,14 +112,14 @@ void WorldPass::setView(const engine::Camera* camera) {
     right_ = rotation.right(), up_ = rotation.up(), forward_ = rotation.forward();
 }
 
-SurfaceVariant WorldPass::variant(bool still, bool world, bool textured) const {
+SurfaceVariant WorldPass::variant(bool still, bool world, bool textured, uint32_t lights) const {
     SurfaceVariant v;
     v.still = still;
     // A draw of Plain shapes alone samples no texture.
     v.textures = textured && quality_.textureSize > 0;
     if (world) {
         v.shadowTaps = shadows_ ? quality_.shadowTaps : 0;
-        v.pointLights = lights_.empty() ? 0 : quality_.pointLights;
+        v.pointLights = std::popcount(lights);
         v.fog = look_.fogRate > 0;
     }
     return v;
@@ -132,15 +134,26 @@ void WorldPass::prepare(const DrawList& list) {
 
     opaqueItems_.clear();
     seeThroughItems_.clear();
-    for (const MeshItem& m : list.world) (m.color.a >= 1.0f ? opaqueItems_ : seeThroughItems_).push_back(m);
+    opaqueBounds_ = {};
+    for (const MeshItem& m : list.world) {
+        bool opaque = m.color.a >= 1.0f;
+        (opaque ? opaqueItems_ : seeThroughItems_).push_back(m);
+        if (!opaque) continue;
+        float r = 0.5f * std::max({m.size.x, m.size.y, m.size.z});
+        opaqueBounds_.add(m.position - Vec3{r, r, r});
+        opaqueBounds_.add(m.position + Vec3{r, r, r});
+    }
     DetailPicker detail{eye_, 0.5f * 720.0f / tanHalfFov_};
     opaque_.upload(opaqueItems_, detail);
+    // Shadows need no round silhouettes: the coarsest meshes cast them.
+    casters_.upload(opaqueItems_, DetailPicker{eye_, 1e-3f});
     seeThrough_.upload(seeThroughItems_, detail);
     debug_.upload(list.debugShapes);
     stats_.stillShapes = still_.shapes();
     stats_.stillCells = still_.cells();
     stats_.stillTriangles = still_.triangles();
     stats_.movingShapes = list.world.size();
+    stats_.movingTriangles = opaque_.triangles(meshes_) + seeThrough_.triangles(meshes_);
 
     modelLight_ = list.camera ? list.camera->lightDirection : engine::Vec3{-0.4f, -1.0f, 0.6f};
     look_ = list.environment ? worldLook(list) : ModelLook(modelLight_);
@@ -155,31 +168,70 @@ void WorldPass::prepare(const DrawList& list) {
     const engine::Environment* env = list.environment;
     shadows_ = env && env->sunShadows && env->sunIntensity > 0 && quality_.shadowMapSize > 0 && list.camera &&
                (still_.shapes() || !opaqueItems_.empty());
-    if (shadows_ && !shadowMap_.resize(quality_.shadowMapSize)) {
+    if (shadows_ && (!shadowMap_.resize(quality_.shadowMapSize) ||
+                     (copyShadows_ && !stillShadow_.resize(quality_.shadowMapSize)))) {
         if (!shadowMapRefused_) log_.line("desktop: the driver refuses a shadow map; the sun casts no shadows");
         shadowMapRefused_ = true;
         shadows_ = false;
     }
-    if (!shadows_) return;
+    if (shadows_) drawShadows();
+    stats_.stillShadowRenders = stillShadowRenders_;
+}
+
+void WorldPass::drawShadows() {
     stats_.shadowMapSize = shadowMap_.size();
+    // The window moves an eighth of its side at a time, so what the still
+    // shapes cast is drawn again only now and then.
     shadowView_ = FitSunShadow(look_.sunDir, ShadowFocus(eye_, forward_, kShadowHalfExtent), kShadowHalfExtent,
-                               shadowMap_.size(), kShadowReach);
-    shadowMap_.begin();
+                               shadowMap_.size(), kShadowReach, shadowMap_.size() / 8);
+    auto casters = [&](bool still, bool moving) {
+        if (still) {
+            const DepthProgram& p = shaders_.depth(true);
+            if (p.id) {
+                glUseProgram(p.id);
+                glUniformMatrix4fv(p.viewProj, 1, GL_FALSE, shadowView_.viewProjection.m);
+                stats_.shadowDrawCalls += still_.draw(Frustum(shadowView_.viewProjection), eye_);
+            }
+        }
+        if (moving && !casters_.empty()) {
+            const DepthProgram& p = shaders_.depth(false);
+            if (p.id) {
+                glUseProgram(p.id);
+                glUniformMatrix4fv(p.viewProj, 1, GL_FALSE, shadowView_.viewProjection.m);
+                stats_.shadowDrawCalls += casters_.draw(meshes_);
+            }
+        }
+    };
     CullBackFaces(true);
-    const DepthProgram& stillDepth = shaders_.depth(true);
-    if (stillDepth.id) {
-        glUseProgram(stillDepth.id);
-        glUniformMatrix4fv(stillDepth.viewProj, 1, GL_FALSE, shadowView_.viewProjection.m);
-        stats_.shadowDrawCalls += still_.draw(Frustum(shadowView_.viewProjection));
-    }
-    const DepthProgram& movingDepth = shaders_.depth(false);
-    if (movingDepth.id && !opaque_.empty()) {
-        glUseProgram(movingDepth.id);
-        glUniformMatrix4fv(movingDepth.viewProj, 1, GL_FALSE, shadowView_.viewProjection.m);
-        stats_.shadowDrawCalls += opaque_.draw(meshes_);
+    if (!copyShadows_) {
+        shadowMap_.begin();
+        casters(true, true);
+        shadowMap_.end();
+        sampled_ = &shadowMap_;
+    } else {
+        bool stale = !shadowView_.sameWindow(stillShadowView_) || stillShadowBuild_ != still_.builds() ||
+                     !(stillShadowSun_ == look_.sunDir) || stillShadow_.size() != stillShadowSize_;
+        if (stale) {
+            stillShadow_.begin();
+            casters(true, false);
+            stillShadow_.end();
+            stillShadowView_ = shadowView_;
+            stillShadowBuild_ = still_.builds();
+            stillShadowSun_ = look_.sunDir;
+            stillShadowSize_ = stillShadow_.size();
+            ++stillShadowRenders_;
+        }
+        if (opaque_.empty()) {
+            sampled_ = &stillShadow_;
+        } else {
+            shadowMap_.copyFrom(stillShadow_);
+            shadowMap_.begin(false);
+            casters(false, true);
+            shadowMap_.end();
+            sampled_ = &shadowMap_;
+        }
     }
     CullBackFaces(false);
-    shadowMap_.end();
 }
 
 void WorldPass::useSurface(const SurfaceProgram& p, const Look& look, bool world) {
@@ -203,27 +255,65 @@ void WorldPass::useSurface(const SurfaceProgram& p, const Look& look, bool world
     }
     if (world && p.shadowMap >= 0) {
         glActiveTexture(GL_TEXTURE0 + kShadowUnit);
-        glBindTexture(GL_TEXTURE_2D, shadowMap_.texture());
+        glBindTexture(GL_TEXTURE_2D, sampled_->texture());
         glUniform1i(p.shadowMap, kShadowUnit);
         glUniformMatrix4fv(p.shadowMatrix, 1, GL_FALSE, shadowView_.lookup.m);
         glUniform1f(p.shadowOffset, shadowView_.texelMetres * 1.5f);
         float texel = 1.0f / static_cast<float>(std::max(1, shadowMap_.size()));
         glUniform2f(p.shadowTexel, texel, texel);
     }
-    if (world && p.lightCount >= 0) {
-        float pos[4 * 8] = {}, color[3 * 8] = {};
-        int n = std::min(static_cast<int>(lights_.size()), std::min(quality_.pointLights, 8));
-        for (int i = 0; i < n; ++i) {
-            const ShadedLight& l = lights_[static_cast<size_t>(i)];
-            pos[i * 4] = l.position.x, pos[i * 4 + 1] = l.position.y, pos[i * 4 + 2] = l.position.z;
-            pos[i * 4 + 3] = l.range;
-            color[i * 3] = l.color.x, color[i * 3 + 1] = l.color.y, color[i * 3 + 2] = l.color.z;
-        }
-        glUniform1i(p.lightCount, n);
-        glUniform4fv(p.lightPos, n, pos);
-        glUniform3fv(p.lightColor, n, color);
-    }
     glActiveTexture(GL_TEXTURE0);
+}
+
+void WorldPass::setLights(const SurfaceProgram& p, uint32_t mask) {
+    if (p.lightPos < 0) return;
+    float pos[4 * 8] = {}, color[3 * 8] = {};
+    int n = 0;
+    for (size_t i = 0; i < lights_.size() && n < 8; ++i) {
+        if (!(mask & (1u << i))) continue;
+        const ShadedLight& l = lights_[i];
+        pos[n * 4] = l.position.x, pos[n * 4 + 1] = l.position.y, pos[n * 4 + 2] = l.position.z;
+        pos[n * 4 + 3] = l.range;
+        color[n * 3] = l.color.x, color[n * 3 + 1] = l.color.y, color[n * 3 + 2] = l.color.z;
+        ++n;
+    }
+    glUniform4fv(p.lightPos, n, pos);
+    glUniform3fv(p.lightColor, n, color);
+}
+
+uint32_t WorldPass::lightsReaching(const Bounds& box) const {
+    uint32_t mask = 0;
+    for (size_t i = 0; i < lights_.size() && i < 32; ++i) {
+        const ShadedLight& l = lights_[i];
+        // How far the light is from the box: zero inside it.
+        float dx = std::max({box.min.x - l.position.x, 0.0f, l.position.x - box.max.x});
+        float dy = std::max({box.min.y - l.position.y, 0.0f, l.position.y - box.max.y});
+        float dz = std::max({box.min.z - l.position.z, 0.0f, l.position.z - box.max.z});
+        if (dx * dx + dy * dy + dz * dz < l.range * l.range) mask |= 1u << i;
+    }
+    return mask;
+}
+
+void WorldPass::drawStill() {
+    // Cells share a draw when the same torches reach them, with a shader that
+    // sums exactly those; a cell no torch reaches sums none. The nearest
+    // cells' group goes first.
+    const auto& cells = still_.visible(Frustum(viewProj_), eye_);
+    stats_.stillCellsDrawn = cells.size();
+    groups_.clear();
+    for (const StillCell* cell : cells) {
+        uint32_t mask = lights_.empty() ? 0 : lightsReaching(cell->bounds);
+        auto group = std::find_if(groups_.begin(), groups_.end(), [&](const auto& g) { return g.first == mask; });
+        if (group == groups_.end()) groups_.push_back({mask, {cell}});
+        else group->second.push_back(cell);
+    }
+    for (const auto& [mask, group] : groups_) {
+        const SurfaceProgram& p = shaders_.surface(variant(true, true, stillTextured_, mask));
+        if (!p.id) continue;
+        useSurface(p, look_, true);
+        setLights(p, mask);
+        stats_.drawCalls += still_.draw(group);
+    }
 }
 
 void WorldPass::drawWorld(const DrawList& list) {
@@ -233,32 +323,31 @@ void WorldPass::drawWorld(const DrawList& list) {
     // Opaque surfaces overwrite: no blending to pay for, and no back faces.
     glDisable(GL_BLEND);
     CullBackFaces(true);
-    if (still_.shapes()) {
-        const SurfaceProgram& p = shaders_.surface(variant(true, true, stillTextured_));
-        if (p.id) {
-            useSurface(p, look_, true);
-            stats_.drawCalls += still_.draw(Frustum(viewProj_));
-            stats_.stillCellsDrawn = still_.cellsDrawn();
-        }
-    }
+    // Near things first (the figures, then the castle from the camera out), so
+    // the software renderer skips shading what they hide.
     if (!opaque_.empty()) {
-        const SurfaceProgram& p = shaders_.surface(variant(false, true, opaqueTextured_));
+        uint32_t mask = lightsReaching(opaqueBounds_);
+        const SurfaceProgram& p = shaders_.surface(variant(false, true, opaqueTextured_, mask));
         if (p.id) {
             useSurface(p, look_, true);
+            setLights(p, mask);
             stats_.drawCalls += opaque_.draw(meshes_);
         }
     }
+    if (still_.shapes()) drawStill();
+    // See-through shapes show their far side too; the sky is one triangle.
+    CullBackFaces(false);
     if (list.environment && list.environment->background == engine::Environment::Background::Sky) drawSky(list);
 
-    // See-through shapes show their far side too.
-    CullBackFaces(false);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
     if (!seeThrough_.empty()) {
-        const SurfaceProgram& p = shaders_.surface(variant(false, true, seeThroughTextured_));
+        uint32_t all = lights_.empty() ? 0 : (1u << lights_.size()) - 1;
+        const SurfaceProgram& p = shaders_.surface(variant(false, true, seeThroughTextured_, all));
         if (p.id) {
             useSurface(p, look_, true);
+            setLights(p, all);
             stats_.drawCalls += seeThrough_.draw(meshes_);
         }
     }

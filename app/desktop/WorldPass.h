@@ -15,6 +15,8 @@
 // colour. The engine's quality level sets what is paid for (RenderQuality).
 #include <epoxy/gl.h>
 
+#include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "app/desktop/DrawList.h"
@@ -40,9 +42,10 @@ struct WorldStats {
     int shadowDrawCalls = 0;  // into the shadow map
     size_t stillShapes = 0, stillCells = 0, stillCellsDrawn = 0, stillTriangles = 0;
     int stillBuilds = 0;      // since the start
-    size_t movingShapes = 0;
+    size_t movingShapes = 0, movingTriangles = 0;
     int lights = 0;           // torches lit
     int shadowMapSize = 0;    // 0: no shadows this frame
+    int stillShadowRenders = 0;  // since the start: how often the still shapes' shadows were drawn again
 };
 
 class WorldPass {
@@ -70,19 +73,34 @@ private:
     static Look ModelLook(const engine::Vec3& lightDirection);
     Look worldLook(const DrawList& list) const;
     void setView(const engine::Camera* camera);
-    SurfaceVariant variant(bool still, bool world, bool textured) const;
+    // `lights`: the torches the draw sums (bits of lights_).
+    SurfaceVariant variant(bool still, bool world, bool textured, uint32_t lights = 0) const;
     void useSurface(const SurfaceProgram& p, const Look& look, bool world);
     void drawSky(const DrawList& list);
+    void drawShadows();
+    void drawStill();
+    // The torches (by their place in lights_) as bits: all, or those reaching a box.
+    void setLights(const SurfaceProgram& p, uint32_t mask);
+    uint32_t lightsReaching(const Bounds& box) const;
 
     engine::Log& log_;
     bool ok_ = false;
     WorldShaders shaders_;
     MeshLibrary meshes_;
     MaterialTextures textures_;
-    ShadowMap shadowMap_;
+    // What the still shapes cast, kept while the shadow window stays put, and
+    // the map the surfaces read: that, with the moving shapes' shadows added.
+    ShadowMap stillShadow_, shadowMap_;
+    const ShadowMap* sampled_ = &shadowMap_;
+    bool copyShadows_ = false;
+    SunShadowView stillShadowView_;
+    engine::Vec3 stillShadowSun_;
+    int stillShadowBuild_ = -1, stillShadowSize_ = 0, stillShadowRenders_ = 0;
     StillBatch still_;
-    InstanceBatch opaque_, seeThrough_, debug_, models_;
+    InstanceBatch opaque_, casters_, seeThrough_, debug_, models_;
     std::vector<MeshItem> opaqueItems_, seeThroughItems_;
+    Bounds opaqueBounds_;
+    std::vector<std::pair<uint32_t, std::vector<const StillCell*>>> groups_;
     WorldStats stats_;
 
     // This frame.

@@ -15,11 +15,11 @@ namespace {
 const char* kInstancedVertex = R"(
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
-layout(location = 2) in float aCap;
-layout(location = 3) in vec4 iX;     // world rotation column x, position x in w
+layout(location = 2) in vec2 aShape;  // the capsule's cap mark; the way round a round side (-1 on flat faces)
+layout(location = 3) in vec4 iX;      // world rotation column x, position x in w
 layout(location = 4) in vec4 iY;
 layout(location = 5) in vec4 iZ;
-layout(location = 6) in vec4 iSize;  // size in world units; w = 1 for a capsule
+layout(location = 6) in vec4 iSize;   // size in world units; w = 1 for a capsule
 layout(location = 7) in vec4 iColor;
 layout(location = 8) in float iMaterial;
 
@@ -29,7 +29,7 @@ void shapeVertex(out vec3 p, out vec3 n, out vec3 world, out vec3 worldNormal) {
         // Round caps of radius r at both ends, the straight part in between.
         float r = 0.5 * min(s.x, s.z);
         float straight = max(0.0, 0.5 * s.y - r);
-        p = vec3(aPos.x * s.x, aCap * straight + aPos.y * 2.0 * r, aPos.z * s.z);
+        p = vec3(aPos.x * s.x, aShape.x * straight + aPos.y * 2.0 * r, aPos.z * s.z);
         n = aNormal / vec3(s.x, 2.0 * r, s.z);
     } else {
         p = aPos * s;
@@ -41,15 +41,49 @@ void shapeVertex(out vec3 p, out vec3 n, out vec3 world, out vec3 worldNormal) {
 }
 )";
 
+// The same as TextureUv (StillGeometry.cpp) for a shape whose texture moves with it.
+const char* kInstancedUv = R"(
+vec2 textureUv(vec3 p, vec3 n, float around, vec3 size, int m, out float layer) {
+    vec2 uv;
+    vec2 extent;
+    layer = float(m);
+    if (around >= 0.0) {
+        float tile = kTile[m];
+        float circle = 3.14159265 * max(size.x, size.z) / tile;
+        if (circle >= 1.0) circle = floor(circle + 0.5);
+        uv = vec2(around * circle, p.y / tile);
+        extent = vec2(circle, size.y / tile);
+    } else {
+        vec3 a = abs(n);
+        bool alongX = a.x >= a.y && a.x >= a.z;
+        bool alongY = !alongX && a.y >= a.z;
+        if (alongY && n.y > 0.0 && m == STONE) layer = float(FLAGSTONE);
+        vec3 t = p / kTile[int(layer)];
+        if (alongX) {
+            uv = t.zy;
+            extent = size.zy;
+        } else if (alongY) {
+            uv = t.xz;
+            extent = size.xz;
+        } else {
+            uv = t.xy;
+            extent = size.xy;
+        }
+    }
+    if (kGrain[m] > 0.5 && extent.y > extent.x) uv = uv.yx;
+    return uv;
+}
+)";
+
 const char* kInstancedSurface = R"(
 void main() {
     vec3 p, n;
     shapeVertex(p, n, vWorld, vNormal);
-    // A moving shape carries its texture with it.
-    vTex = p;
-    vFace = n;
-    vSize = iSize.xyz;
-    surfaceMaterial(int(iMaterial + 0.5));
+    int m = int(iMaterial + 0.5);
+    surfaceMaterial(m);
+#if TEXTURES
+    vUv = textureUv(p, normalize(n), aShape.y, max(iSize.xyz, vec3(1e-4)), m, vLayer);
+#endif
     vColor = iColor;
     surfaceShadow();
     gl_Position = uViewProj * vec4(vWorld, 1.0);
@@ -65,25 +99,24 @@ void main() {
 }
 )";
 
-// Still shapes: baked in world space (StillGeometry).
+// Still shapes: baked in world space with their texture coordinates (StillGeometry).
 const char* kStillVertex = R"(
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
-layout(location = 2) in vec3 aTex;
-layout(location = 3) in vec3 aSize;
-layout(location = 4) in vec3 aFace;
-layout(location = 5) in float aMaterial;
-layout(location = 6) in vec4 aColor;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in vec2 aMaterial;  // material, texture layer
+layout(location = 4) in vec4 aColor;
 )";
 
 const char* kStillSurface = R"(
 void main() {
     vWorld = aPos;
     vNormal = aNormal;
-    vTex = aTex;
-    vFace = aFace;
-    vSize = aSize;
-    surfaceMaterial(int(aMaterial + 0.5));
+    surfaceMaterial(int(aMaterial.x + 0.5));
+#if TEXTURES
+    vUv = aUv;
+    vLayer = aMaterial.y;
+#endif
     vColor = aColor;
     surfaceShadow();
     gl_Position = uViewProj * vec4(aPos, 1.0);
@@ -99,16 +132,16 @@ const char* kSurfaceOutputs = R"(
 uniform mat4 uViewProj;
 out vec3 vWorld;
 out vec3 vNormal;
-out vec3 vTex;
-out vec3 vFace;
-flat out vec3 vSize;
-flat out vec4 vSurface;   // tile metres, specular, shininess, metal
-flat out vec3 vMaterial;  // texture layer, emissive, grain
+#if TEXTURES
+out vec2 vUv;
+#endif
+flat out vec4 vSurface;   // specular, shininess, metal, emissive
+flat out float vLayer;    // the tile's layer of the texture array
 out vec4 vColor;
 // The material's numbers are looked up once a vertex, not once a pixel.
 void surfaceMaterial(int m) {
-    vSurface = kSurface[m];
-    vMaterial = vec3(float(m), kEmissive[m], kGrain[m]);
+    vSurface = vec4(kSurface[m].yzw, kEmissive[m]);
+    vLayer = float(m);
 }
 #if SHADOW_TAPS > 0
 uniform mat4 uShadowMatrix;   // world to the shadow map's [0, 1] cube
@@ -123,11 +156,11 @@ void surfaceShadow() {}
 const char* kSurfaceFragment = R"(
 in vec3 vWorld;
 in vec3 vNormal;
-in vec3 vTex;
-in vec3 vFace;
-flat in vec3 vSize;
+#if TEXTURES
+in vec2 vUv;
+#endif
 flat in vec4 vSurface;
-flat in vec3 vMaterial;
+flat in float vLayer;
 in vec4 vColor;
 uniform vec3 uEye;
 uniform vec3 uSunDir;       // the way the light travels
@@ -172,12 +205,13 @@ float sunLight() { return 1.0; }
 #endif
 
 #if POINT_LIGHTS > 0
-uniform int uLightCount;
+// Exactly POINT_LIGHTS torches: a loop of fixed length unrolls, where one to a
+// uniform count would run every pixel through one more, empty, pass.
 uniform vec4 uLightPos[POINT_LIGHTS];    // position, range in w
 uniform vec3 uLightColor[POINT_LIGHTS];  // colour times intensity, flicker and fade
 vec3 pointLight(vec3 n) {
     vec3 sum = vec3(0.0);
-    for (int i = 0; i < uLightCount; ++i) {
+    for (int i = 0; i < POINT_LIGHTS; ++i) {
         vec3 d = uLightPos[i].xyz - vWorld;
         float d2 = max(dot(d, d), 1e-4);
         float fall = clamp(1.0 - d2 / (uLightPos[i].w * uLightPos[i].w), 0.0, 1.0);
@@ -202,18 +236,10 @@ uniform sampler2DArray uMaterials;
 #endif
 
 void main() {
-    vec4 surface = vSurface;
     vec3 albedo = vColor.rgb;
     float shine = 1.0;
 #if TEXTURES
-    // The texture's plane is the face's: the shape's own axis its normal is closest to.
-    vec3 an = abs(vFace);
-    bool alongX = an.x >= an.y && an.x >= an.z;
-    bool alongY = !alongX && an.y >= an.z;
-    vec2 uv = alongX ? vTex.zy : (alongY ? vTex.xz : vTex.xy);
-    vec2 extent = alongX ? vSize.zy : (alongY ? vSize.xz : vSize.xy);
-    if (vMaterial.z > 0.5 && extent.y > extent.x) uv = uv.yx;
-    vec4 t = texture(uMaterials, vec3(uv / surface.x, vMaterial.x));
+    vec4 t = texture(uMaterials, vec3(vUv, vLayer));
     albedo *= t.rgb * 2.0;
     shine = t.a;
 #endif
@@ -224,16 +250,17 @@ void main() {
     float sun = sunLight();
     float diffuse = max(dot(n, l), 0.0) * sun;
     vec3 ambient = mix(uAmbientGround, uAmbientSky, 0.5 + 0.5 * n.y);
-    float metal = surface.w;
+    float metal = vSurface.z;
     vec3 lit = albedo * (ambient + uSunColor * diffuse + pointLight(n)) * (1.0 - 0.55 * metal);
-    float highlight = pow(max(dot(n, normalize(l + v)), 0.0), surface.z) * surface.y * shine * sun;
+    float highlight = pow(max(dot(n, normalize(l + v)), 0.0), vSurface.y) * vSurface.x * shine * sun;
     lit += highlight * mix(uSunSpecular, uSunSpecular * albedo * 1.6, metal);
     // Metals mirror a bright sky above and the dark ground below: gold's sheen.
     vec3 r = reflect(-v, n);
     lit += metal * albedo * mix(uAmbientGround, uAmbientSky * 1.9, smoothstep(-0.35, 0.45, r.y));
-    lit += pow(1.0 - max(dot(n, v), 0.0), 3.0) * uRim * uRimColor;
+    float edge = 1.0 - max(dot(n, v), 0.0);
+    lit += edge * edge * edge * uRim * uRimColor;
     // Emissive shapes are not lit: they glow with their own colour.
-    vec3 rgb = mix(lit, albedo * 1.25, vMaterial.y);
+    vec3 rgb = mix(lit, albedo * 1.25, vSurface.w);
 #if FOG
     float far = length(uEye - vWorld);
     float sunward = pow(max(dot(-v, l), 0.0), 8.0);
@@ -268,13 +295,15 @@ out vec4 fragColor;
 void main() {
     vec3 d = normalize(uEyeBasis * vec3(vNdc, 1.0));
     float up = d.y;
-    vec3 sky = mix(uHorizon, uZenith, pow(clamp(up, 0.0, 1.0), 0.55));
+    float high = 1.0 - clamp(up, 0.0, 1.0);
+    vec3 sky = mix(uHorizon, uZenith, 1.0 - high * high * high);
     // Below the horizon the haze darkens a little toward the ground.
-    sky = mix(sky, uHorizon * 0.82, clamp(-up * 3.0, 0.0, 1.0));
+    sky = mix(sky, uHorizon * 0.84, smoothstep(0.0, 0.35, -up));
+    // A broad glow round the sun, a tight halo, and the disc brighter than both.
     float toSun = max(dot(d, -uSunDir), 0.0);
-    sky += uSunColor * (pow(toSun, 8.0) * 0.18 + pow(toSun, 90.0) * 0.35);
-    float disc = smoothstep(0.99935, 0.99965, toSun);
-    sky = mix(sky, vec3(1.0, 0.98, 0.92), disc);
+    sky += uSunColor * (pow(toSun, 8.0) * 0.12 + pow(toSun, 160.0) * 0.22);
+    float disc = smoothstep(0.99955, 0.99975, toSun);
+    sky = mix(sky, vec3(1.0, 0.99, 0.95), disc);
     fragColor = vec4(sky, 1.0);
 }
 )";
@@ -286,14 +315,25 @@ std::string MaterialTable() {
     const Row rows[kMaterialCount] = {{M::Plain, 0.25f, 32, 0},  {M::Stone, 0.10f, 12, 0}, {M::Wood, 0.10f, 16, 0},
                                       {M::Gold, 0.85f, 48, 1},   {M::Cloth, 0.04f, 8, 0},  {M::Metal, 0.6f, 40, 0.7f},
                                       {M::Earth, 0.03f, 8, 0},   {M::Emissive, 0, 1, 0}};
+    // Per material: unused, specular, shininess, metal.
     std::string s = "const vec4 kSurface[8] = vec4[8](";
     for (int i = 0; i < kMaterialCount; ++i) {
         char row[96];
-        std::snprintf(row, sizeof row, "%svec4(%.3f, %.3f, %.1f, %.2f)", i ? ", " : "",
-                      MaterialTileMetres(rows[i].m), rows[i].specular, rows[i].shininess, rows[i].metal);
+        std::snprintf(row, sizeof row, "%svec4(0.0, %.3f, %.1f, %.2f)", i ? ", " : "", rows[i].specular,
+                      rows[i].shininess, rows[i].metal);
         s += row;
     }
     s += ");\n";
+    // Per tile: metres it covers.
+    s += "const float kTile[" + std::to_string(kTileLayers) + "] = float[" + std::to_string(kTileLayers) + "](";
+    for (int i = 0; i < kTileLayers; ++i) {
+        char row[32];
+        std::snprintf(row, sizeof row, "%s%.3f", i ? ", " : "", TileMetres(i));
+        s += row;
+    }
+    s += ");\n";
+    s += "#define STONE " + std::to_string(static_cast<int>(M::Stone)) + "\n#define FLAGSTONE " +
+         std::to_string(kFlagstoneLayer) + "\n";
     s += "const float kEmissive[8] = float[8](0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 1.0);\n";
     s += "const float kGrain[8] = float[8](0.0, 0.0, 1.0, 0.0, 0.0, 0.0, 0.0, 0.0);\n";
     return s;
@@ -323,7 +363,8 @@ const SurfaceProgram& WorldShaders::surface(const SurfaceVariant& variant) {
     SurfaceProgram& p = surfaces_[variant];
     std::string head = Header(variant);
     std::string vertex = head + MaterialTable() + (variant.still ? kStillVertex : kInstancedVertex) +
-                         kSurfaceOutputs + (variant.still ? kStillSurface : kInstancedSurface);
+                         (variant.still ? "" : kInstancedUv) + kSurfaceOutputs +
+                         (variant.still ? kStillSurface : kInstancedSurface);
     std::string fragment = head + kSurfaceFragment;
     p.id = BuildProgram(variant.still ? "world still" : "world moving", vertex.c_str(), fragment.c_str(), log_);
     if (!p.id) return p;
@@ -333,7 +374,7 @@ const SurfaceProgram& WorldShaders::surface(const SurfaceVariant& variant) {
     p.rim = at("uRim"), p.rimColor = at("uRimColor"), p.fogColor = at("uFogColor"), p.fogSun = at("uFogSun");
     p.fogRate = at("uFogRate"), p.shadowMatrix = at("uShadowMatrix"), p.shadowOffset = at("uShadowOffset");
     p.shadowTexel = at("uShadowTexel"), p.shadowMap = at("uShadowMap"), p.materials = at("uMaterials");
-    p.lightCount = at("uLightCount"), p.lightPos = at("uLightPos"), p.lightColor = at("uLightColor");
+    p.lightPos = at("uLightPos"), p.lightColor = at("uLightColor");
     return p;
 }
 

@@ -22,7 +22,7 @@ namespace app::desktop {
 struct SurfaceVariant {
     bool still = false;  // baked world-space vertices; else instanced unit meshes
     int shadowTaps = 0;  // 0: no shadow map
-    int pointLights = 0;
+    int pointLights = 0;  // exactly this many torches
     bool fog = false;
     bool textures = false;
     auto key() const { return std::tie(still, shadowTaps, pointLights, fog, textures); }
@@ -33,8 +33,8 @@ struct SurfaceProgram {
     GLuint id = 0;
     GLint viewProj = -1, eye = -1, sunDir = -1, sunColor = -1, sunSpecular = -1, ambientSky = -1,
           ambientGround = -1, rim = -1, rimColor = -1, fogColor = -1, fogSun = -1, fogRate = -1,
-          shadowMatrix = -1, shadowOffset = -1, shadowTexel = -1, shadowMap = -1, materials = -1, lightCount = -1,
-          lightPos = -1, lightColor = -1;
+          shadowMatrix = -1, shadowOffset = -1, shadowTexel = -1, shadowMap = -1, materials = -1, lightPos = -1,
+          lightColor = -1;
 };
 
 struct DepthProgram {

@@ -97,10 +97,16 @@ private:
 };
 
 void Ground(Builder& b) {
-    // Earth all round, flagstones inside the walls, a road up to the gate.
-    b.box(Material::Earth, {0, -0.55f, 0}, {400, 1, 400}, kEarth);
-    b.box(Material::Stone, {0, -0.05f, 0}, {2 * kHalf - 2 * kWall, 0.1f, 2 * kHalf - 2 * kWall}, kFlagstone);
-    b.box(Material::Stone, {0, -0.05f, -kHalf - 10}, {kGate, 0.1f, 20}, kDarkStone);
+    // Earth all round the walls, flagstones inside, a road up to the gate. None
+    // of them lies over another: a floor drawn twice is paid for twice.
+    const float far = 200, inner = kHalf - kWall;
+    b.box(Material::Earth, {0, -0.55f, kHalf + far / 2}, {2 * (kHalf + far), 1, far}, kEarth);
+    b.box(Material::Earth, {0, -0.55f, -kHalf - far / 2}, {2 * (kHalf + far), 1, far}, kEarth);
+    for (float s : {-1.0f, 1.0f})
+        b.box(Material::Earth, {s * (kHalf + far / 2), -0.55f, 0}, {far, 1, 2 * kHalf}, kEarth);
+    b.box(Material::Stone, {0, -0.05f, 0}, {2 * inner, 0.1f, 2 * inner}, kFlagstone);
+    // Through the gate and out to the road's end.
+    b.box(Material::Stone, {0, -0.05f, -kHalf - 8.5f}, {kGate, 0.1f, 23}, kDarkStone);
 }
 
 void OuterWalls(Builder& b) {
