@@ -8,7 +8,9 @@
 #include "app/desktop/SceneWalk.h"
 #include "engine/EngineFixture.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Environment.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/PointLight.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -161,6 +163,43 @@ TEST_F(SceneWalkTest, AButtonsStateShowsOnItsFaceAndWhatItCarriesFadesWithIt) {
         // Only a button that can be pressed is a target for the pointer.
         EXPECT_EQ(list.targets.size(), c.interactable ? 1u : 0u);
     }
+}
+
+TEST_F(SceneWalkTest, OpaqueStillShapesOfTheWorldAreSetApartWithTheTorchesAndTheEnvironment) {
+    StartScene([](engine::Scene& s) {
+        s.createRoot("Unused").addComponent<engine::Environment>().setEnabled(false);
+        GameObject& world = s.createRoot("World");
+        world.addComponent<engine::Environment>();
+        auto still = [](GameObject& parent, const std::string& name, float alpha) -> GameObject& {
+            GameObject& o = Model(parent, name);
+            auto* mesh = o.getComponent<engine::MeshRenderer>();
+            mesh->isStatic = true;
+            mesh->material = engine::MeshRenderer::Material::Stone;
+            mesh->color.a = alpha;
+            return o;
+        };
+        still(world, "Wall", 1);
+        still(world, "Glass", 0.5f);  // see-through: drawn after the opaque world, not merged
+        Model(world, "Guard");
+        GameObject& torch = world.createChild("Torch");
+        torch.transform().setLocalPosition({1, 2, 3});
+        torch.addComponent<engine::PointLight>().range = 6;
+        GameObject& canvas = s.createRoot("Canvas");
+        canvas.addComponent<engine::UiRect>().fill();
+        still(canvas, "ShopPlinth", 1);  // a canvas's models stay in their layer
+    });
+    DrawList list;
+    app::desktop::WalkScenes(eng->scenes(), list);
+    ASSERT_EQ(list.still.size(), 1u);
+    EXPECT_EQ(list.still[0].material, engine::MeshRenderer::Material::Stone);
+    EXPECT_EQ(list.world.size(), 2u);
+    ASSERT_EQ(list.layers.size(), 1u);
+    EXPECT_EQ(list.layers[0].models.size(), 1u);
+    ASSERT_EQ(list.lights.size(), 1u);
+    EXPECT_EQ(list.lights[0].position, (engine::Vec3{1, 2, 3}));
+    EXPECT_EQ(list.lights[0].range, 6);
+    ASSERT_NE(list.environment, nullptr);
+    EXPECT_EQ(list.environment->gameObject().name(), "World") << "a disabled environment counts for nothing";
 }
 
 }  // namespace
