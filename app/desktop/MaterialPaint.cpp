@@ -56,12 +56,6 @@ struct Texel {
 };
 
 float Wrap(float x) { return x - std::floor(x); }
-// Distance in tile units from x to the nearest multiple of `step`.
-float ToGrid(float x, float step) {
-    float f = Wrap(x / step);
-    return std::min(f, 1 - f) * step;
-}
-
 // Courses of blocks, four to a course and eight courses, every other course
 // set half a block over; mortar lines between; each block its own shade with
 // worn, darker edges.
@@ -92,16 +86,16 @@ Texel Stone(float u, float v) {
     return t;
 }
 
-// Eight planks along u, each cut in two boards at its own place, with grain
-// that wanders along the board, a dark seam between planks, and knots.
+// Eight planks along u, each of its own shade, with grain that wanders along
+// it, a dark seam between planks, and knots; one plank in four is butted
+// once along the tile.
 Texel Wood(float u, float v) {
     const int planks = 8;
     int plank = static_cast<int>(std::floor(v * planks));
     float inV = v * planks - static_cast<float>(plank);
     float cut = Hash01(static_cast<uint32_t>(plank), 3, 7);
     float along = Wrap(u - cut);
-    int board = along < 0.5f ? 0 : 1;
-    float tone = 0.86f + 0.26f * Hash01(static_cast<uint32_t>(plank), static_cast<uint32_t>(board), 13);
+    float tone = 0.86f + 0.26f * Hash01(static_cast<uint32_t>(plank), 0, 13);
     // Grain: stripes across the plank, bent by a slow noise along it.
     float bend = TileFbm(u, v, 4, 32, 17, 3);
     float rings = std::sin((inV * 3.0f + bend * 6.0f + static_cast<float>(plank) * 1.7f) * 6.2831853f * 1.5f);
@@ -117,7 +111,8 @@ Texel Wood(float u, float v) {
     Texel t{b * 1.06f, b, b * 0.9f, 0.22f + 0.1f * fibre};
     // The seams between planks and at the boards' ends.
     float seam = std::min(inV, 1 - inV) / planks;
-    float end = std::min(ToGrid(along, 0.5f), 1.0f);
+    bool butted = Hash01(static_cast<uint32_t>(plank), 8, 7) < 0.25f;
+    float end = butted ? std::min(along, 1 - along) : 1.0f;
     if (seam < 0.004f || end < 0.0025f) t = {0.42f, 0.38f, 0.34f, 0.02f};
     else if (seam < 0.008f) t.r *= 0.85f, t.g *= 0.85f, t.b *= 0.85f;
     return t;

@@ -28,15 +28,15 @@ public:
 
     Vec3 sunDirection{-0.42f, -0.72f, 0.55f};  // the way the light travels, world space
     Color sunColor{1.0f, 0.93f, 0.80f, 1};
-    float sunIntensity = 1.0f;                 // 0: no sun (a dungeon lit by torches alone)
+    float sunIntensity = 1.05f;                // 0: no sun (a dungeon lit by torches alone)
     bool sunShadows = true;
 
     // The light from everywhere: from above (the sky) and from below (the ground).
-    Color ambientSky{0.42f, 0.47f, 0.56f, 1};
-    Color ambientGround{0.24f, 0.21f, 0.18f, 1};
+    Color ambientSky{0.36f, 0.41f, 0.50f, 1};
+    Color ambientGround{0.22f, 0.19f, 0.16f, 1};
 
     // World units at which the fog hides half of what lies behind it; 0: no fog.
-    float fogHalfDistance = 70.0f;
+    float fogHalfDistance = 90.0f;
 };
 
 }  // namespace engine
