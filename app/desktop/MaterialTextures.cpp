@@ -2,11 +2,15 @@
 
 #include <chrono>
 #include <string>
+#include <vector>
 
 #include "app/desktop/MaterialPaint.h"
 #include "engine/services/Log.h"
 
 namespace app::desktop {
+
+MaterialTextures::MaterialTextures(engine::Log& log, int prepaintSize)
+    : log_(log), prepainted_(prepaintSize > 0 ? std::make_unique<TilePainting>(prepaintSize) : nullptr) {}
 
 MaterialTextures::~MaterialTextures() {
     if (texture_) glDeleteTextures(1, &texture_);
@@ -19,8 +23,11 @@ void MaterialTextures::ensure(int size, bool trilinear) {
         glBindTexture(GL_TEXTURE_2D_ARRAY, texture_);
         glTexImage3D(GL_TEXTURE_2D_ARRAY, 0, GL_RGBA8, size, size, kTileLayers, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                      nullptr);
+        std::vector<std::vector<uint8_t>> tiles;
+        if (prepainted_ && prepainted_->size() == size) tiles = prepainted_->take();
+        prepainted_.reset();
         for (int layer = 0; layer < kTileLayers; ++layer) {
-            auto texels = PaintTile(layer, size);
+            auto texels = tiles.empty() ? PaintTile(layer, size) : std::move(tiles[static_cast<size_t>(layer)]);
             glTexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, 0, 0, layer, size, size, 1, GL_RGBA, GL_UNSIGNED_BYTE,
                             texels.data());
         }
@@ -31,7 +38,7 @@ void MaterialTextures::ensure(int size, bool trilinear) {
         size_ = size;
         trilinear_ = -1;
         auto ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
-        log_.line("desktop: material tiles painted at " + std::to_string(size) + " texels in " +
+        log_.line("desktop: material tiles of " + std::to_string(size) + " texels ready in " +
                   std::to_string(static_cast<int>(ms)) + " ms");
     }
     if ((trilinear ? 1 : 0) != trilinear_) {

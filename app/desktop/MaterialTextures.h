@@ -1,8 +1,13 @@
 #pragma once
 // The materials' tiles on the GPU: one texture array, a layer per tile
-// (MaterialPaint), repeating, with mip levels. Painted the first time a size
-// is asked for and again only when the quality level asks for another size.
+// (MaterialPaint), repeating, with mip levels. The size most quality levels
+// use is painted in the background from the start (TilePainting); another is
+// painted when the quality level first asks for it.
 #include <epoxy/gl.h>
+
+#include <memory>
+
+#include "app/desktop/TilePainting.h"
 
 namespace engine {
 class Log;
@@ -12,7 +17,8 @@ namespace app::desktop {
 
 class MaterialTextures {
 public:
-    explicit MaterialTextures(engine::Log& log) : log_(log) {}
+    // Starts painting tiles of `prepaintSize` texels at once.
+    MaterialTextures(engine::Log& log, int prepaintSize);
     ~MaterialTextures();
     MaterialTextures(const MaterialTextures&) = delete;
     MaterialTextures& operator=(const MaterialTextures&) = delete;
@@ -24,6 +30,7 @@ public:
 
 private:
     engine::Log& log_;
+    std::unique_ptr<TilePainting> prepainted_;
     GLuint texture_ = 0;
     int size_ = 0;
     int trilinear_ = -1;

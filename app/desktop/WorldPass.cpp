@@ -4,6 +4,7 @@
 #include <bit>
 #include <cmath>
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Environment.h"
@@ -44,7 +45,9 @@ bool AnyTextured(const std::vector<MeshItem>& items) {
 
 }  // namespace
 
-WorldPass::WorldPass(engine::Log& log) : log_(log), shaders_(log), textures_(log), still_(log) {
+WorldPass::WorldPass(engine::Log& log)
+    : log_(log), shaders_(log), textures_(log, QualityForLevel(engine::Engine::kDefaultQualityLevel).textureSize),
+      still_(log) {
     ok_ = shaders_.surface(variant(false, false, false)).id != 0;
     copyShadows_ = ShadowMap::copyWorks();
     glGenVertexArrays(1, &skyVao_);

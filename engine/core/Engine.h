@@ -97,6 +97,7 @@ public:
     int qualityLevel() const { return quality_; }
     void setQualityLevel(int level);
     static constexpr int kQualityLevels = 6;  // 0..5
+    static constexpr int kDefaultQualityLevel = 4;
     int screenWidth() const { return screenW_; }
     int screenHeight() const { return screenH_; }
 
@@ -155,7 +156,7 @@ private:
     uint64_t postSeq_ = 0;
     bool paused_ = false;
     bool quitRequested_ = false;
-    int quality_ = 4;
+    int quality_ = kDefaultQualityLevel;
     int screenW_ = 1280, screenH_ = 720;
     // Last, so it is destroyed first: objects go while the services they may
     // call in their destructors still exist.

@@ -1,0 +1,23 @@
+#include "app/desktop/TilePainting.h"
+
+#include "app/desktop/MaterialPaint.h"
+
+namespace app::desktop {
+
+TilePainting::TilePainting(int size) : size_(size), tiles_(kTileLayers) {
+    worker_ = std::thread([this] {
+        for (int layer = 0; layer < kTileLayers && !stop_; ++layer) tiles_[static_cast<size_t>(layer)] = PaintTile(layer, size_);
+    });
+}
+
+TilePainting::~TilePainting() {
+    stop_ = true;
+    if (worker_.joinable()) worker_.join();
+}
+
+std::vector<std::vector<uint8_t>> TilePainting::take() {
+    if (worker_.joinable()) worker_.join();
+    return std::move(tiles_);
+}
+
+}  // namespace app::desktop
