@@ -4,6 +4,7 @@
 #include <epoxy/gl.h>
 
 #include "app/AdScreen.h"
+#include "app/desktop/FightOverlay.h"
 #include "app/desktop/Renderer.h"
 #include "app/desktop/SceneWalk.h"
 #include "app/desktop/Screenshot.h"
@@ -111,7 +112,8 @@ void DesktopFrontend::draw() {
     debug_.collectPhysics(game_.engine().physics(), list_, physics);
     int scene = game_.engine().scenes().activeIndex();
     size_t quads = renderer_->lastQuadCount();
-    renderer_->render(list_, box_, [&](UiPainter& painter, UiBatch& batch) {
+    auto fightMarks = [&](UiPainter& painter, UiBatch& batch) { PaintFightOverlay(list_.camera, painter, batch); };
+    renderer_->render(list_, box_, fightMarks, [&](UiPainter& painter, UiBatch& batch) {
         ads_.paint(painter, batch);
         notice_.paint(painter, batch);
         debug_.paint(painter, batch, list_, input_.pointer(), scene, quads, renderer_->worldStats(), physics);

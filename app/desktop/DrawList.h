@@ -28,6 +28,7 @@ namespace engine {
 class Camera;
 class Environment;
 class Image;
+class Minimap;
 class Text;
 }  // namespace engine
 
@@ -45,12 +46,13 @@ struct Affine2 {
 };
 
 struct UiItem {
-    const engine::Image* image = nullptr;  // exactly one of image and text
+    const engine::Image* image = nullptr;  // exactly one of image, text and minimap
     const engine::Text* text = nullptr;
     engine::Rect rect;   // reference frame, before xf
     Affine2 xf;          // animators' scale and rotations of the element and its parents
     float opacity = 1;   // product of the animators' opacities above
     engine::Button::Look look = engine::Button::Look::Normal;  // the image of a button: its state's tint
+    const engine::Minimap* minimap = nullptr;
 };
 
 struct MeshItem {

@@ -1,5 +1,6 @@
 #include "app/desktop/Renderer.h"
 
+#include "app/desktop/MinimapPainter.h"
 #include "engine/render/Camera.h"
 
 namespace app::desktop {
@@ -7,7 +8,7 @@ namespace app::desktop {
 Renderer::Renderer(engine::Log& log)
     : pages_(1), fonts_(pages_, log), sprites_(pages_, fonts_, log), painter_(sprites_, fonts_), world_(log), ui_(log) {}
 
-void Renderer::render(const DrawList& list, const Letterbox& box, const Overlay& overlay) {
+void Renderer::render(const DrawList& list, const Letterbox& box, const Overlay& underlay, const Overlay& overlay) {
     // The shadow map and the still shapes' buffers first: they draw with
     // viewports of their own.
     world_.prepare(list);
@@ -33,17 +34,23 @@ void Renderer::render(const DrawList& list, const Letterbox& box, const Overlay&
 
     // All UI quads of the frame go up in one buffer; each layer draws its range.
     batch_.clear();
+    if (underlay) underlay(painter_, batch_);
+    size_t underlayCount = batch_.indices.size();
     std::vector<std::pair<size_t, size_t>> ranges;
     for (const Layer& layer : list.layers) {
         size_t first = batch_.indices.size();
         if (!layer.meshes)
-            for (const UiItem& item : layer.ui) painter_.paint(item, batch_);
+            for (const UiItem& item : layer.ui) {
+                if (item.minimap) PaintMinimap(item, list.still, painter_, batch_);
+                else painter_.paint(item, batch_);
+            }
         ranges.push_back({first, batch_.indices.size() - first});
     }
     size_t overlayFirst = batch_.indices.size();
     if (overlay) overlay(painter_, batch_);
     size_t overlayCount = batch_.indices.size() - overlayFirst;
     ui_.upload(batch_);
+    ui_.draw(pages_.texture(), 0, underlayCount);
 
     for (size_t i = 0; i < list.layers.size(); ++i) {
         const Layer& layer = list.layers[i];

@@ -2,6 +2,8 @@
 // Draws a DrawList into the letterboxed picture: the background, the world
 // (WorldPass: shadows, still and moving shapes, sky, see-through), then the layers in hierarchy order (UI ranges and 3D groups, each 3D
 // group over a fresh depth buffer), then the desktop's own overlays on top.
+// The fight's marks over the world (FightOverlay) go between the world and the
+// first UI layer.
 #include <functional>
 
 #include "app/desktop/DrawList.h"
@@ -26,7 +28,9 @@ public:
 
     explicit Renderer(engine::Log& log);
     bool ok() const { return world_.ok() && ui_.ok(); }
-    void render(const DrawList& list, const Letterbox& box, const Overlay& overlay);
+    // `underlay` is drawn over the world and under every UI layer (marks that
+    // belong to the world: health bars); `overlay` over everything.
+    void render(const DrawList& list, const Letterbox& box, const Overlay& underlay, const Overlay& overlay);
     UiPainter& painter() { return painter_; }
     size_t lastQuadCount() const { return batch_.indices.size() / 6; }
     const WorldStats& worldStats() const { return world_.stats(); }

@@ -1,7 +1,10 @@
 #include "app/desktop/SceneWalk.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "app/desktop/TrailRibbon.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Environment.h"
@@ -9,9 +12,12 @@
 #include "engine/ui/Animator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Minimap.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/TouchStick.h"
 #include "engine/ui/Text.h"
+#include "kit/character/Character.h"
+#include "kit/character/TrailEffect.h"
 
 namespace app::desktop {
 
@@ -55,6 +61,12 @@ public:
             out_.lights.push_back({o.transform().worldPosition(), light->color, light->intensity, light->range,
                                    light->flicker});
 
+        // A character just hit glows for a moment, every shape of it.
+        float outerFlash = flash_;
+        if (auto* character = o.getComponent<kit::Character>(); character && character->enabled())
+            flash_ = std::max(flash_, character->hitFlash());
+        if (auto* trail = o.getComponent<kit::TrailEffect>(); trail && trail->showing() && !inCanvas) trails_.push_back(trail);
+
         auto* animator = o.getComponent<engine::Animator>();
         bool animates = animator && animator->enabled() && animator->clip != engine::Animator::Clip::None;
 
@@ -75,6 +87,8 @@ public:
             auto* img = o.getComponent<engine::Image>();
             if (img && img->enabled()) ui().push_back({img, nullptr, r, xf, opacity, look});
             if (auto* txt = o.getComponent<engine::Text>(); txt && txt->enabled()) ui().push_back({nullptr, txt, r, xf, opacity});
+            if (auto* map = o.getComponent<engine::Minimap>(); map && map->enabled())
+                ui().push_back({nullptr, nullptr, r, xf, opacity, Look::Normal, map});
             // What a button carries (its label, its icon) fades with its face: dimmed
             // when it cannot be pressed, gone with a face made see-through.
             if (look == Look::Disabled) opacity *= 0.7f;
@@ -90,6 +104,7 @@ public:
         // pass), so a mesh is drawn where its object is.
         if (auto* mesh = o.getComponent<engine::MeshRenderer>(); mesh && mesh->enabled()) {
             MeshItem item = meshItem(o, *mesh, opacity);
+            if (flash_ > 0 && !inCanvas) item.color = Flashed(item.color, flash_);
             // Only opaque still shapes of the world are merged; a see-through
             // one is drawn with the moving shapes, after everything opaque.
             bool merge = mesh->isStatic && !inCanvas && item.color.a >= 1.0f;
@@ -97,6 +112,15 @@ public:
         }
 
         for (auto& child : o.children()) walk(*child, xf, opacity, inCanvas);
+        flash_ = outerFlash;
+    }
+
+    // The trails, once the camera they face is known.
+    void addTrails() {
+        if (!out_.camera || trails_.empty()) return;
+        Vec3 eye = out_.camera->gameObject().transform().worldPosition();
+        double now = engine::time().time();
+        for (const kit::TrailEffect* trail : trails_) AddTrailRibbon(*trail, eye, now, out_.world);
     }
 
 private:
@@ -130,7 +154,15 @@ private:
         return m;
     }
 
+    // Towards a warm white, most of the way at the blow's instant.
+    static engine::Color Flashed(engine::Color c, float flash) {
+        float k = 0.65f * std::min(flash, 1.0f);
+        return {c.r + (1.0f - c.r) * k, c.g + (0.92f - c.g) * k, c.b + (0.8f - c.b) * k, c.a};
+    }
+
     DrawList& out_;
+    float flash_ = 0;
+    std::vector<const kit::TrailEffect*> trails_;
 };
 
 }  // namespace
@@ -139,6 +171,7 @@ void WalkScenes(const engine::SceneManager& scenes, DrawList& out) {
     out = DrawList{};
     Walker walker(out);
     for (GameObject* root : scenes.liveRoots()) walker.walk(*root, {}, 1.0f, false);
+    walker.addTrails();
 }
 
 }  // namespace app::desktop

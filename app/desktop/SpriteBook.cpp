@@ -11,6 +11,7 @@ SpriteBook::SpriteBook() {
     AddWheelSprites(*this);
     AddWeaponSprites(*this);
     AddControlSprites(*this);
+    AddFightSprites(*this);
 }
 
 void SpriteBook::addNumbered(std::string prefix, int count, std::function<SpriteDef(int)> make) {

@@ -10,11 +10,14 @@ void TrailEffect::onUpdate() {
     while (!points_.empty() && now - points_.front().time > lifetime) points_.pop_front();
     if (!active) return;
     const engine::Vec3 at = gameObject().transform().worldPosition();
+    const engine::GameObject* parent = gameObject().parent();
+    const engine::Vec3 parentAt = parent ? parent->transform().worldPosition() : at;
     if (!points_.empty() && (points_.back().position - at).lengthSquared() < 1e-6f) {
         points_.back().time = now;
+        points_.back().parent = parentAt;
         return;
     }
-    points_.push_back({at, now});
+    points_.push_back({at, now, parentAt});
 }
 
 }  // namespace kit

@@ -1,7 +1,9 @@
 #pragma once
 // A trail behind something that moves fast: the sprinting fighter, a blade
-// in its swing. While `active` it notes where its object is every frame; the
-// window draws a ribbon through the points, fading with their age. Switched
+// in its swing. While `active` it notes where its object is every frame, and
+// where its parent is (a blade's tip and its hilt, so the window can sweep the
+// ribbon along the blade); the window draws a ribbon through the points,
+// fading with their age. Switched
 // off, it notes nothing more and the ribbon it left fades out over its
 // lifetime.
 //
@@ -24,7 +26,8 @@ public:
 
     struct Point {
         engine::Vec3 position;
-        double time = 0;  // game seconds when it was noted
+        double time = 0;       // game seconds when it was noted
+        engine::Vec3 parent;   // the parent's position then (the object's own without one)
     };
     const std::deque<Point>& points() const { return points_; }
     // Is anything left to draw.
