@@ -25,6 +25,7 @@ std::vector<AudioSource*> AudioMixer::sources() const {
 }
 
 void AudioMixer::frame(float unscaledSeconds) {
+    if (held) return;
     if (output_) {
         output_->pump(*this, unscaledSeconds);
         return;

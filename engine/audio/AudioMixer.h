@@ -3,6 +3,7 @@
 // mixed samples to an output device (the desktop) or, with no output, only moves
 // the players' playheads so that clip lengths and "is playing" stay true
 // (headless and tests).
+// While held, neither happens.
 #include <memory>
 #include <vector>
 
@@ -30,6 +31,9 @@ public:
     // (interleaved L R) and moves the playheads by that much.
     void mix(float* out, int frames, int rate);
     float masterVolume = 1.0f;
+    // While held (the window lost focus) nothing sounds and no playhead moves,
+    // so the music goes on from where it was when the hold ends.
+    bool held = false;
     std::vector<AudioSource*> sources() const;
 
 private:

@@ -1,0 +1,27 @@
+#include "app/desktop/FocusPause.h"
+
+#include "engine/audio/AudioMixer.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/Button.h"
+
+namespace app::desktop {
+
+bool PressPauseForLostFocus(engine::Engine& engine) {
+    for (engine::GameObject* hud : engine.scenes().findWithTag("PlayerUI")) {
+        if (hud->isDestroyed()) continue;
+        engine::GameObject* pause = hud->findDescendant("PauseBtn");
+        if (!pause || !pause->activeInHierarchy()) continue;
+        auto* button = pause->getComponent<engine::Button>();
+        if (button && button->canPress()) return button->press();
+    }
+    return false;
+}
+
+void WindowFocusChanged(engine::Engine& engine, bool focused) {
+    engine.audio().held = !focused;
+    if (!focused && PressPauseForLostFocus(engine)) engine.log().line("desktop: the window lost focus; the level is paused");
+}
+
+}  // namespace app::desktop
