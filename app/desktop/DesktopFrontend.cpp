@@ -5,6 +5,7 @@
 
 #include "app/AdScreen.h"
 #include "app/desktop/FightOverlay.h"
+#include "app/desktop/FocusPause.h"
 #include "app/desktop/Renderer.h"
 #include "app/desktop/SceneWalk.h"
 #include "app/desktop/Screenshot.h"
@@ -77,6 +78,8 @@ void DesktopFrontend::pumpEvents() {
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) front.setAppPaused(true);
                 if (e.window.event == SDL_WINDOWEVENT_RESTORED) front.setAppPaused(false);
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) WindowFocusChanged(front, false);
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) WindowFocusChanged(front, true);
                 if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
                     box_ = window_.letterbox();
                     front.setScreenSize(box_.windowW, box_.windowH);
@@ -90,10 +93,14 @@ void DesktopFrontend::pumpEvents() {
         // The ad takes the keys as well as the clicks; the game gets none of them.
         if (covered && e.type == SDL_KEYDOWN && !e.key.repeat)
             if (auto name = EngineKeyName(e.key.keysym.scancode)) AdScreenKey(*name);
+        if (gamepads_.handle(e, front, covered)) continue;
         input_.handle(e, front, box_, window_.pointsToPixelsX(), window_.pointsToPixelsY(), list_, covered);
         if (auto click = input_.takeClick(); click && covered) ads_.click(*click);
     }
-    if (playerInput_) input_.updateAxes(front);
+    if (playerInput_) {
+        input_.updateAxes(front);
+        if (!ads_.covering()) gamepads_.updateAxes(front);
+    }
 }
 
 void DesktopFrontend::frame(float gameSeconds) {

@@ -12,6 +12,7 @@
 #include "app/desktop/NoticeBanner.h"
 #include "app/desktop/DebugOverlay.h"
 #include "app/desktop/DrawList.h"
+#include "app/desktop/GamepadInput.h"
 #include "app/desktop/PlayerInput.h"
 #include "app/desktop/Window.h"
 #include "app/desktop/WorldPass.h"
@@ -55,6 +56,7 @@ private:
     Window window_;
     std::unique_ptr<Renderer> renderer_;
     PlayerInput input_;
+    GamepadInput gamepads_;
     AdOverlay ads_;
     NoticeBanner notice_;
     DebugOverlay debug_;
