@@ -54,6 +54,43 @@ engine::Text& MakeResultRow(engine::GameObject& dialog, std::string name, std::s
     return txt;
 }
 
+// Two columns under their headings: what a key does, for the keyboard and
+// mouse and for a gamepad.
+void MakeControlsTable(engine::GameObject& dialog) {
+    engine::GameObject& table = dialog.createChild("Controls");
+    table.addComponent<engine::UiRect>().place(kCentre, {130, -20}, {700, 380});
+    auto column = [&](std::string name, std::string heading, std::string lines, float x) {
+        engine::GameObject& head = MakeLabel(table, name + "Heading", std::move(heading), {0.5f, 1}, {x, -24}, {330, 36},
+                                             24, theme::Gold);
+        head.getComponent<engine::Text>()->bold = true;
+        engine::GameObject& body = MakeLabel(table, name, std::move(lines), {0.5f, 1}, {x, -196}, {330, 300}, 19,
+                                             theme::Parchment);
+        body.getComponent<engine::Text>()->align = engine::Text::Align::Left;
+    };
+    column("Keyboard", "Keyboard and mouse",
+           "W A S D  move\n"
+           "Middle drag  turn the camera\n"
+           "Left button  attack\n"
+           "Right button  block\n"
+           "1  heavy attack (sheathed: throw)\n"
+           "Space  jump      Shift  sprint\n"
+           "Q  lock on      R  next target\n"
+           "E  draw or change the sword\n"
+           "Escape  back",
+           -175);
+    column("Gamepad", "Gamepad",
+           "Left stick  move\n"
+           "Right stick  turn the camera\n"
+           "RB  attack      RT  heavy attack\n"
+           "LB  block      LT  throw\n"
+           "A  jump      Left stick click  sprint\n"
+           "Right stick click  lock on\n"
+           "D-pad right  next target\n"
+           "Y  draw or change the sword\n"
+           "Start or Back  back",
+           175);
+}
+
 }  // namespace
 
 void BuildHudDialogs(engine::GameObject& hudObject, HUD& hud) {
@@ -68,10 +105,13 @@ void BuildHudDialogs(engine::GameObject& hudObject, HUD& hud) {
     hud.levelObjectiveDialog = objective;
     hud.objectiveTxt = *goal.getComponent<engine::Text>();
 
-    engine::GameObject& paused = MakeDialog(hudObject, "PausedDialog", "Paused", {760, 380});
-    MakeDialogButton(paused, "ResumeBtn", "Resume", 0, 38, hudObject, "gameResumed");
-    MakeDialogButton(paused, "RestartBtn", "Restart", -120, -84, hudObject, "gameRestart");
-    MakeDialogButton(paused, "HomeBtn", "Home", 120, -84, hudObject, "showHomeScreen");
+    // The pause dialog also tells the controls: the buttons down the left, the
+    // keys and the gamepad's buttons beside them.
+    engine::GameObject& paused = MakeDialog(hudObject, "PausedDialog", "Paused", {1040, 520});
+    MakeDialogButton(paused, "ResumeBtn", "Resume", -356, 96, hudObject, "gameResumed");
+    MakeDialogButton(paused, "RestartBtn", "Restart", -356, -6, hudObject, "gameRestart");
+    MakeDialogButton(paused, "HomeBtn", "Home", -356, -108, hudObject, "showHomeScreen");
+    MakeControlsTable(paused);
     hud.levelPausedDialog = paused;
 
     engine::GameObject& failed = MakeDialog(hudObject, "FailedDialog", "Level Failed", {760, 380});
