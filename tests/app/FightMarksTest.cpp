@@ -1,0 +1,209 @@
+// What the window draws over a fight, worked out without a window: the bars
+// over the guards and the fighter's own, the flash of a blow, the trails and
+// the minimap's ground, from the real arena and its real characters.
+#ifdef BLADEKEEP_HAS_DESKTOP
+#include <gtest/gtest.h>
+
+#include "app/desktop/FightOverlay.h"
+#include "app/desktop/MinimapPainter.h"
+#include "app/desktop/SceneWalk.h"
+#include "app/desktop/TrailRibbon.h"
+#include "kit/character/TrailEffect.h"
+#include "engine/EngineFixture.h"
+#include "tests/support/FightFixture.h"
+
+namespace {
+
+using app::desktop::MeshItem;
+using engine::Vec3;
+
+class FightMarksTest : public testsupport::FightFixture {
+protected:
+    void StartWithGuardsAt(const std::vector<Vec3>& places) {
+        Plan plan;
+        for (Vec3 at : places) {
+            GuardPlan g;
+            g.position = at;
+            g.tune = [](kit::AIController& ai) { ai.sightRange = 0, ai.hearingRange = 0; };  // they stay put
+            plan.guards.push_back(g);
+        }
+        StartArena(plan);
+        Frames(2);
+    }
+    const engine::Camera* Drawn() { return engine::DrawnCamera(Engine().scenes()); }
+};
+
+TEST_F(FightMarksTest, NearGuardsInViewCarryTheirHealthAboveTheirHeadsAndTheFallenNone) {
+    // Two in front, one too far to read, one behind the camera.
+    StartWithGuardsAt({{-1.5f, 0, 6}, {1.5f, 0, 6}, {0, 0, 28}, {0, 0, -12}});
+    const engine::Camera* camera = Drawn();
+    ASSERT_NE(camera, nullptr);
+    auto bars = app::desktop::OverheadBars(camera);
+    ASSERT_EQ(bars.size(), 2u) << "only the two near guards in front";
+    auto guards = Guards();
+    for (size_t i = 0; i < 2; ++i) {
+        engine::ScreenPoint head = camera->worldToScreen(guards[i]->headPosition());
+        EXPECT_NEAR(bars[i].rect.x + bars[i].rect.w / 2, head.position.x, 1) << "centred over the head";
+        EXPECT_GE(bars[i].rect.y, camera->worldToScreen(guards[i]->position()).position.y + 100) << "above the body";
+        EXPECT_FLOAT_EQ(bars[i].fraction, 1);
+    }
+    EXPECT_LT(bars[0].rect.x, bars[1].rect.x) << "the left guard's bar is on the left";
+
+    kit::Damage blow;
+    blow.damageValue = 30;
+    blow.ignoreDefense = true;
+    guards[0]->TakeDamage(blow);
+    bars = app::desktop::OverheadBars(camera);
+    ASSERT_EQ(bars.size(), 2u);
+    EXPECT_NEAR(bars[0].fraction, 1 - 30 / guards[0]->maxHealth, 1e-4);
+    blow.damageValue = 10000;
+    guards[0]->TakeDamage(blow);
+    EXPECT_EQ(app::desktop::OverheadBars(camera).size(), 1u) << "a fallen guard has no bar";
+}
+
+TEST_F(FightMarksTest, TheFightersBarsFollowItsHealthAndStaminaAndACutSceneCameraHidesEveryBar) {
+    StartWithGuardsAt({{0, 0, 6}});
+    auto bars = app::desktop::FighterBarsFor(Drawn());
+    ASSERT_TRUE(bars.shown);
+    EXPECT_FLOAT_EQ(bars.health, 1);
+    kit::Damage blow;
+    blow.damageValue = 25;
+    blow.ignoreDefense = true;
+    Fighter().TakeDamage(blow);
+    Fighter().SpendStamina(Fighter().maxStamina / 2);
+    bars = app::desktop::FighterBarsFor(Drawn());
+    EXPECT_NEAR(bars.health, 1 - 25 / Fighter().maxHealth, 1e-4);
+    EXPECT_NEAR(bars.stamina, 0.5f, 1e-4);
+
+    // An intro camera over the fighter's: the scene is shown bare.
+    engine::GameObject& intro = Engine().scenes().active()->createRoot("StartingCamera");
+    intro.transform().setLocalPosition({0, 3, -8});
+    intro.addComponent<engine::Camera>().priority = engine::Camera::kCutScenePriority;
+    ASSERT_EQ(Drawn(), intro.getComponent<engine::Camera>());
+    EXPECT_FALSE(app::desktop::FighterBarsFor(Drawn()).shown);
+    EXPECT_TRUE(app::desktop::OverheadBars(Drawn()).empty());
+}
+
+// The summed brightness of the world's moving shapes.
+double WorldBrightness(const app::desktop::DrawList& list) {
+    double sum = 0;
+    for (const MeshItem& m : list.world) sum += m.color.r + m.color.g + m.color.b;
+    return sum;
+}
+
+TEST_F(FightMarksTest, ABlowThatLandsFlashesTheStruckCharacterForAMomentAndHoldsBothSides) {
+    StartWithGuardsAt({{0, 0, 6}});
+    app::desktop::DrawList before, struck, after;
+    app::desktop::WalkScenes(Engine().scenes(), before);
+    kit::Damage blow;
+    blow.damageValue = 10;
+    blow.ignoreDefense = true;
+    kit::AIController& guard = *Guards()[0];
+    guard.TakeDamage(blow);
+    guard.HitStop(guard.hitStopSeconds);
+    app::desktop::WalkScenes(Engine().scenes(), struck);
+    EXPECT_GT(WorldBrightness(struck), WorldBrightness(before) + 1) << "the guard's shapes light up";
+    EXPECT_TRUE(guard.inHitStop());
+    Seconds(0.3f);
+    app::desktop::WalkScenes(Engine().scenes(), after);
+    EXPECT_NEAR(WorldBrightness(after), WorldBrightness(before), 0.05 * WorldBrightness(before)) << "and settle back";
+    EXPECT_FALSE(guard.inHitStop()) << "a hit-stop is a few frames, not a freeze";
+}
+
+TEST_F(FightMarksTest, ASwingLeavesATrailSweptAlongTheBladeNewestWidestAndBrightest) {
+    StartWithGuardsAt({{0, 0, 8}});
+    Run("tap Weapon");
+    Seconds(1.2f);
+    Run("tap RB");
+    // Find the drawn sword's tip trail once it shows.
+    const kit::TrailEffect* trail = nullptr;
+    for (int frame = 0; frame < 40 && !trail; ++frame) {
+        Frames(1);
+        for (auto& c : Engine().liveComponents())
+            if (auto* t = dynamic_cast<kit::TrailEffect*>(c.get()); t && t->active && t->points().size() >= 4 &&
+                                                                     t->gameObject().name() == "Tip")
+                trail = t;
+    }
+    ASSERT_NE(trail, nullptr) << "the swing draws a trail from the blade's tip";
+    Vec3 eye = Drawn()->gameObject().transform().worldPosition();
+    std::vector<MeshItem> strips;
+    app::desktop::AddTrailRibbon(*trail, eye, Engine().time().time(), strips);
+    ASSERT_GE(strips.size(), 2u);
+    const MeshItem &oldest = strips.front(), &newest = strips.back();
+    EXPECT_GT(newest.color.a, oldest.color.a);
+    EXPECT_GE(newest.size.x, oldest.size.x);
+    EXPECT_LE(newest.size.x, trail->width + 1e-4f);
+    // The newest strip lies between the tip and the hilt, across the blade.
+    const auto& tip = trail->points().back();
+    Vec3 blade = (tip.parent - tip.position).normalized();
+    EXPECT_GT(std::fabs(engine::dot(newest.axisX, blade)), 0.9f);
+    EXPECT_LT(engine::distance(newest.position, tip.position), trail->width);
+    for (const MeshItem& m : strips) EXPECT_EQ(m.material, engine::MeshRenderer::Material::Emissive);
+}
+
+class TrailRibbonTest : public enginetest::EngineTest {};
+
+TEST_F(TrailRibbonTest, ATrailWithNothingToSweepTowardFacesTheCameraAndAnOldOneIsGone) {
+    kit::TrailEffect* trail = nullptr;
+    StartScene([&](engine::Scene& s) {
+        trail = &s.createRoot("Shuriken").addComponent<kit::TrailEffect>();  // a root: no parent to sweep toward
+        trail->width = 0.4f;
+        trail->lifetime = 0.3f;
+        trail->active = true;
+    });
+    for (int i = 0; i < 4; ++i) {
+        trail->gameObject().transform().setLocalPosition({static_cast<float>(i) * 0.2f, 1, 0});
+        Frames(1);
+    }
+    std::vector<MeshItem> strips;
+    const Vec3 eye{0.3f, 1, -5};
+    app::desktop::AddTrailRibbon(*trail, eye, eng->time().time(), strips);
+    ASSERT_EQ(strips.size(), 3u);
+    for (const MeshItem& m : strips) {
+        Vec3 toEye = (eye - m.position).normalized();
+        EXPECT_GT(std::fabs(engine::dot(m.axisY, toEye)), 0.95f) << "seen face on";
+    }
+    strips.clear();
+    app::desktop::AddTrailRibbon(*trail, eye, eng->time().time() + 1.0, strips);
+    EXPECT_TRUE(strips.empty()) << "every point is older than the lifetime";
+}
+
+TEST(MinimapGround, StillShapesLieWhereTheyStandOnTheMapClippedToItAndHigherOnesOnTop) {
+    engine::MapView view{{0, 0}, 60};  // x and z from -30 to 30
+    const engine::Rect map{100, 200, 180, 180};
+    auto box = [](Vec3 at, Vec3 size, engine::Color c, float turnDegrees = 0) {
+        MeshItem m;
+        m.position = at;
+        m.size = size;
+        m.color = c;
+        engine::Quat q = engine::Quat::fromEulerDegrees({0, turnDegrees, 0});
+        m.axisX = q.rotate({1, 0, 0}), m.axisY = q.rotate({0, 1, 0}), m.axisZ = q.rotate({0, 0, 1});
+        return m;
+    };
+    const engine::Color stone{0.5f, 0.5f, 0.5f, 1}, grass{0.2f, 0.5f, 0.2f, 1};
+    std::vector<MeshItem> still = {
+        box({5, 3, 0}, {10, 6, 2}, stone),        // a wall east of the centre, running east-west
+        box({0, -0.1f, 0}, {400, 0.2f, 400}, grass),  // the ground, far wider than the map
+        box({-10, 3, 0}, {10, 6, 2}, stone, 90),  // the same wall turned to run north-south
+        box({100, 0, 100}, {4, 4, 4}, stone),     // off the map
+    };
+    auto prints = app::desktop::MapFootprints(view, map, still);
+    ASSERT_EQ(prints.size(), 3u);
+    // The ground first, clipped to the whole map.
+    EXPECT_FLOAT_EQ(prints[0].rect.x, map.x);
+    EXPECT_FLOAT_EQ(prints[0].rect.w, map.w);
+    EXPECT_FLOAT_EQ(prints[0].rect.h, map.h);
+    // 3 m per 9 pixels: the wall spans x 0..10 m, z -1..1 m.
+    const auto& wall = prints[1];
+    EXPECT_NEAR(wall.rect.x, 100 + 90, 0.01);
+    EXPECT_NEAR(wall.rect.w, 30, 0.01);
+    EXPECT_NEAR(wall.rect.y, 200 + 87, 0.01);
+    EXPECT_NEAR(wall.rect.h, 6, 0.01);
+    const auto& turned = prints[2];
+    EXPECT_NEAR(turned.rect.w, 6, 0.01);
+    EXPECT_NEAR(turned.rect.h, 30, 0.01);
+    EXPECT_GT(wall.color.r, stone.r * 0.8f) << "a wall's top is drawn lighter than the yard of the same stone";
+}
+
+}  // namespace
+#endif
