@@ -17,6 +17,7 @@
 namespace app::desktop {
 
 namespace {
+constexpr int kLoadingScene = 0;
 constexpr int kMainMenuScene = 1;
 }
 
@@ -111,6 +112,11 @@ void DesktopFrontend::frame(float gameSeconds) {
     present();
 }
 
+void DesktopFrontend::frameUndrawn(float gameSeconds) {
+    pumpEvents();
+    game_.frame(gameSeconds);
+}
+
 void DesktopFrontend::draw() {
     WalkScenes(game_.engine().scenes(), list_);
     list_.seconds = game_.engine().time().unscaledTime();
@@ -131,8 +137,20 @@ void DesktopFrontend::present() {
     window_.swap();
     auto now = Clock::now();
     debug_.addFrame(std::chrono::duration<double, std::milli>(now - lastPresent_).count());
+    // The frame that took the press began when the one before it was shown.
+    const Clock::time_point frameBegan = lastPresent_;
     lastPresent_ = now;
-    if (!firstMenuFrameLogged_ && game_.engine().scenes().activeIndex() == kMainMenuScene) {
+    int scene = game_.engine().scenes().activeIndex();
+    if (scene != drawnScene_) {
+        if (scene == kLoadingScene) loadingSince_ = frameBegan;
+        else if (drawnScene_ == kLoadingScene && loadingSince_ != Clock::time_point{})
+            game_.engine().log().line("desktop: scene " + std::to_string(scene) + "'s first frame drawn " +
+                                      std::to_string(static_cast<int>(
+                                          std::chrono::duration<double, std::milli>(now - loadingSince_).count())) +
+                                      " ms after its loading began");
+        drawnScene_ = scene;
+    }
+    if (!firstMenuFrameLogged_ && scene == kMainMenuScene) {
         firstMenuFrameLogged_ = true;
         auto ms = std::chrono::duration<double, std::milli>(now - started_).count();
         game_.engine().log().line("desktop: first main-menu frame drawn " + std::to_string(static_cast<int>(ms)) +

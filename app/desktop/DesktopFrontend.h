@@ -39,6 +39,9 @@ public:
     void frame(float gameSeconds);
     // Draws the current state again without stepping the game (screenshots).
     void draw();
+    // A frame of the game without drawing it (tests run long waits this way;
+    // a screenshot draws the frame it takes).
+    void frameUndrawn(float gameSeconds);
     bool screenshot(const std::string& file, std::string& error);
     bool closeRequested() const { return closeRequested_; }
     Letterbox letterbox() const { return window_.letterbox(); }
@@ -65,6 +68,10 @@ private:
     bool playerInput_ = true;
     bool closeRequested_ = false;
     bool firstMenuFrameLogged_ = false;
+    // A change of scene: when the loading scene came up (the press that asked
+    // for the change), until the next scene's first frame is drawn.
+    int drawnScene_ = -1;
+    Clock::time_point loadingSince_;
     Clock::time_point lastPresent_;
     // Synthesises the game's clips in the background once there is a sound
     // device; it touches nothing but the clips. Last, so it stops first.

@@ -16,7 +16,7 @@ namespace {
 // Higher shapes a little lighter, so a wall's top stands out from the yard
 // of the same stone.
 Color Lit(Color c, float top) {
-    float k = std::clamp(0.72f + top * 0.025f, 0.72f, 1.05f);
+    float k = std::clamp(0.85f + top * 0.025f, 0.85f, 1.15f);
     return {std::min(1.0f, c.r * k), std::min(1.0f, c.g * k), std::min(1.0f, c.b * k), 1};
 }
 
@@ -63,7 +63,7 @@ void PaintMinimap(const UiItem& item, const std::vector<MeshItem>& still, UiPain
     for (const MapFootprint& f : MapFootprints(map.view(), r, still))
         painter.sprite(painter.sprites().plain(0), f.rect, item.xf, faded(f.color), 1, batch);
     // The map's own shade, so the marks stand out from any ground.
-    painter.sprite(painter.sprites().plain(0), r, item.xf, faded({0, 0, 0, 0.25f}), 1, batch);
+    painter.sprite(painter.sprites().plain(0), r, item.xf, faded({0, 0, 0, 0.12f}), 1, batch);
     for (const engine::MinimapMark& mark : map.marks()) {
         float size = MarkSize(mark.kind);
         Vec2 at{r.x + mark.map.x * r.w, r.y + mark.map.y * r.h};

@@ -3,6 +3,7 @@
 #include "content/world/CastleParts.h"
 #include "content/world/CastlePlan.h"
 #include "content/world/Environments.h"
+#include "content/world/WorldAir.h"
 #include "content/world/WorldParts.h"
 #include "engine/core/Scene.h"
 #include "engine/nav/NavSurface.h"
@@ -12,6 +13,7 @@ namespace content::world {
 
 engine::GameObject& BuildCastle(engine::GameObject& parent) {
     engine::GameObject& castle = parent.createChild("Castle", false);
+    AddCastleAir(castle);
     // One solid ground under everything a fighter can reach, out to the
     // cliffs, the palisade and the walls' outer faces; the land beyond, seen
     // from the walkways, is drawn only (nobody gets there), which keeps the

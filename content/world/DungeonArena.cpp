@@ -8,6 +8,7 @@
 
 #include "content/world/CameraPath.h"
 #include "content/world/Environments.h"
+#include "content/world/WorldAir.h"
 #include "content/world/WorldParts.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/anim/PoseAnimator.h"
@@ -59,6 +60,7 @@ engine::ControllerRef OrbitController() {
 
 engine::GameObject& BuildDungeonArena(engine::GameObject& parent, Environments& out) {
     engine::GameObject& dungeon = parent.createChild("Dungeon", false);
+    AddDungeonAir(dungeon);
     const float outer = kInner + kWallThickness;
     Block(dungeon, "Floor", {0, -0.5f, 0}, {2 * outer + 2, 1, 2 * outer + 2}, look::Flagstones);
     Decor(dungeon, "Sand", Shape::Cylinder, {0, 0.01f, 0}, {22, 0.02f, 22}, look::Dirt);

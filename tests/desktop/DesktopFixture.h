@@ -102,7 +102,11 @@ protected:
         front_->setVsync(false);
         app_->start();
         driver_ = std::make_unique<app::Driver>(
-            *app_, out_, [this] { front_->frame(app::GameApp::kHeadlessFrameSeconds); },
+            *app_, out_,
+            [this] {
+                if (drawEveryFrame_) front_->frame(app::GameApp::kHeadlessFrameSeconds);
+                else front_->frameUndrawn(app::GameApp::kHeadlessFrameSeconds);
+            },
             app::GameApp::kHeadlessFrameSeconds);
         driver_->setScreenshot([this](const std::string& f, std::string& e) { return front_->screenshot(f, e); });
         Run("frames 3\nexpect scene 1");
@@ -175,6 +179,7 @@ protected:
 
     app::AppOptions options_;
     std::ostringstream out_;
+    bool drawEveryFrame_ = true;  // off: frames run undrawn until a screenshot
     std::unique_ptr<app::GameApp> app_;
     std::unique_ptr<app::desktop::DesktopFrontend> front_;
     std::unique_ptr<app::Driver> driver_;

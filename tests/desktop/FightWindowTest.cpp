@@ -3,6 +3,8 @@
 // stay in <build>/artifacts/desktop for a person to look at.
 #ifdef BLADEKEEP_HAS_DESKTOP
 #include "DesktopFixture.h"
+#include "app/desktop/FightOverlay.h"
+#include "kit/character/Character.h"
 #include "kit/ai/AIController.h"
 #include "kit/melee/MeleeCombatInput.h"
 #include "tests/support/FightArena.h"
@@ -54,6 +56,42 @@ TEST_F(FightWindowTest, TheFighterSwingsAtGuardsThatCloseInAndTheBlowsRead) {
     Run("wait 2");
     Picture closing = Shot("fight_guards_close_in");
     EXPECT_GT(Changed(ready, closing, {0, 200, 1280, 600}), 0.02) << "the guards came on";
+}
+
+// A reference-frame rectangle as a picture's pixel box (no bars at 1280x720).
+PixelBox PixelsOf(engine::Rect r, float inset) {
+    return {static_cast<int>(r.x + inset), static_cast<int>(720 - r.y - r.h + inset), static_cast<int>(r.x + r.w - inset),
+            static_cast<int>(720 - r.y - inset)};
+}
+bool Red(std::array<int, 3> c) { return c[0] > 150 && c[1] < 90 && c[2] < 90; }
+
+TEST_F(FightWindowTest, HealthBarsReadOverTheGuardsHeadsAndTheFightersEmptyAsItIsHurt) {
+    testsupport::ArenaPlan plan;
+    for (float x : {-1.5f, 1.5f}) {
+        testsupport::ArenaGuard g;
+        g.position = {x, 0, 6};
+        g.tune = [](kit::AIController& ai) { ai.sightRange = 0, ai.hearingRange = 0; };
+        plan.guards.push_back(g);
+    }
+    ShowArena(plan);
+    const engine::Camera* camera = engine::DrawnCamera(app_->engine().scenes());
+    auto bars = app::desktop::OverheadBars(camera);
+    ASSERT_EQ(bars.size(), 2u);
+    Picture full = Shot("fight_health_bars");
+    for (const auto& bar : bars) EXPECT_GT(Share(full, PixelsOf(bar.rect, 3), Red), 0.5) << "a full bar over a guard";
+    PixelBox fighter = PixelsOf(app::desktop::kFighterHealthBar, 4);
+    EXPECT_GT(Share(full, fighter, Red), 0.8) << "the fighter's full health";
+
+    auto* me = app_->engine().scenes().findPath("Fighters/Fighter0")->getComponent<kit::Character>();
+    kit::Damage blow;
+    blow.damageValue = static_cast<int>(me->maxHealth / 2);
+    blow.ignoreDefense = true;
+    me->TakeDamage(blow);
+    Run("frames 1");
+    Picture hurt = Shot("fight_fighter_hurt");
+    int mid = (fighter.x0 + fighter.x1) / 2;
+    EXPECT_GT(Share(hurt, {fighter.x0, fighter.y0, mid - 4, fighter.y1}, Red), 0.8) << "the left half stays";
+    EXPECT_LT(Share(hurt, {mid + 4, fighter.y0, fighter.x1, fighter.y1}, Red), 0.1) << "the right half is spent";
 }
 
 }  // namespace
