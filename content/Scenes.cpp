@@ -1,5 +1,6 @@
 #include "content/Scenes.h"
 
+#include "content/bench/CastleFightScene.h"
 #include "content/bench/FightBenchScene.h"
 #include "content/gameplay/GameplayScene.h"
 #include "content/loading/LoadingScene.h"
@@ -16,6 +17,7 @@ void RegisterScenes(engine::SceneManager& scenes) {
     scenes.registerBuilder(static_cast<int>(S::GamePlay), "GamePlay", BuildGameplayScene);
     // The renderer's bench, for developers only: no scene of the game loads it.
     scenes.registerBuilder(bench::kFightBenchScene, "FightBench", bench::BuildFightBenchScene);
+    scenes.registerBuilder(bench::kCastleFightScene, "CastleFight", bench::BuildCastleFightScene);
 }
 
 }  // namespace content

@@ -32,7 +32,8 @@ std::vector<OverheadBar> OverheadBars(const engine::Camera* camera) {
     for (const kit::Character* c : kit::Character::Live()) {
         if (c->isDead || IsFighter(*c) || !c->gameObject().activeInHierarchy()) continue;
         engine::ScreenPoint p = camera->worldToScreen(c->headPosition());
-        if (!p.onScreen || p.depth > kReadableMetres) continue;
+        // Too near (a guard brushing past the camera) its bar would float in the player's face.
+        if (!p.onScreen || p.depth > kReadableMetres || p.depth < kNearestMetres) continue;
         float scale = std::clamp(7.0f / std::max(p.depth, 0.1f), 0.55f, 1.2f);
         float w = 76 * scale, h = 11 * scale;
         float opacity = std::clamp((kReadableMetres - p.depth) / 4.0f, 0.0f, 1.0f);

@@ -8,7 +8,7 @@
 // - Only through the fighter's own camera: a cut scene or a duel's intro
 //   camera (priority kCutScenePriority) shows the scene without them.
 // - The fighter is the live character tagged "Player"; every other live,
-//   undead character in front of the camera and within kReadableMetres gets
+//   undead character in front of the camera, from kNearestMetres to kReadableMetres away, gets
 //   a bar, smaller the farther it is; the fallen lose theirs.
 #include <vector>
 
@@ -34,6 +34,7 @@ struct FighterBars {
 };
 
 inline constexpr float kReadableMetres = 22;
+inline constexpr float kNearestMetres = 2.5f;
 
 std::vector<OverheadBar> OverheadBars(const engine::Camera* camera);
 FighterBars FighterBarsFor(const engine::Camera* camera);
