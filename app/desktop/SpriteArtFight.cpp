@@ -1,5 +1,6 @@
 // Pictures of the fight drawn over the world: the lock-on marker over the
-// target and the fighter's arrow on the minimap. Both are read at a glance
+// target, the fighter's arrow on the minimap, and the equipment display's
+// weapon button with the sword sheathed or in hand. Each is read at a glance
 // against any background, so each has a dark outline.
 #include <cmath>
 #include <vector>
@@ -42,9 +43,38 @@ void paintMapArrow(PaintCanvas& c, FontAtlas&) {
     c.fill(shape, [=](float x, float) { return mix(palette::GoldLight, palette::Gold, std::fabs(x - m) / m); });
 }
 
+// The weapon button: a sword across a round plate, bare and bright when in
+// hand, in its brown scabbard with only the hilt showing when sheathed.
+void paintWeaponButton(PaintCanvas& c, bool drawn) {
+    const float s = static_cast<float>(c.width()), m = s / 2;
+    c.fill([=](float x, float y) { return sdCircle(x, y, m, m + 2, m - 2); }, rgba(0, 0, 0, 0.35f));
+    c.fill([=](float x, float y) { return sdCircle(x, y, m, m, m - 3); },
+           [=](float, float y) { return mix(palette::GoldLight, palette::GoldDark, y / s); });
+    c.fill([=](float x, float y) { return sdCircle(x, y, m, m, m - 9); }, [=](float, float y) {
+        return mix(rgba(0.27f, 0.25f, 0.28f, 0.9f), rgba(0.09f, 0.08f, 0.10f, 0.9f), y / s);
+    });
+    // Point at the top right, pommel at the bottom left.
+    const float tipX = s * 0.74f, tipY = s * 0.26f, guardX = s * 0.40f, guardY = s * 0.60f;
+    const float pommelX = s * 0.28f, pommelY = s * 0.72f;
+    auto blade = [=](float x, float y) { return sdSegment(x, y, guardX, guardY, tipX, tipY, s * 0.045f); };
+    c.fill([=](float x, float y) { return blade(x, y) - 3; }, rgba(0.05f, 0.03f, 0.02f, 0.9f));
+    if (drawn) c.fill(blade, [=](float x, float) { return mix(rgba(0.95f, 0.96f, 1.0f), palette::Iron, x / s); });
+    else c.fill([=](float x, float y) { return blade(x, y) - 1.5f; }, rgba(0.42f, 0.24f, 0.12f));
+    auto guard = [=](float x, float y) {
+        return sdSegment(x, y, guardX - s * 0.10f, guardY - s * 0.10f, guardX + s * 0.10f, guardY + s * 0.10f, s * 0.035f);
+    };
+    auto grip = [=](float x, float y) { return sdSegment(x, y, guardX, guardY, pommelX, pommelY, s * 0.03f); };
+    c.fill([=](float x, float y) { return std::fmin(guard(x, y), grip(x, y)) - 3; }, rgba(0.05f, 0.03f, 0.02f, 0.9f));
+    c.fill(grip, rgba(0.36f, 0.22f, 0.12f));
+    c.fill(guard, palette::Gold);
+    c.fill([=](float x, float y) { return sdCircle(x, y, pommelX, pommelY, s * 0.05f); }, palette::Gold);
+}
+
 }  // namespace
 
 void AddFightSprites(SpriteBook& book) {
+    book.add("weapon_sheathed", {128, 128, 0, 0, [](PaintCanvas& c, FontAtlas&) { paintWeaponButton(c, false); }});
+    book.add("weapon_drawn", {128, 128, 0, 0, [](PaintCanvas& c, FontAtlas&) { paintWeaponButton(c, true); }});
     book.add("lockon_marker", {96, 96, 0, 0, paintLockOn});
     book.add("map_arrow", {48, 48, 0, 0, paintMapArrow});
 }

@@ -40,7 +40,7 @@ void AddPortraitSprites(SpriteBook& book);  // portrait_0 .. portrait_10, portra
 void AddWheelSprites(SpriteBook& book);     // wheel, wheel_pointer
 void AddWeaponSprites(SpriteBook& book);    // the armoury's cards
 void AddControlSprites(SpriteBook& book);   // the level HUD: fight buttons, stick, pause, camera
-void AddFightSprites(SpriteBook& book);     // lockon_marker, map_arrow
+void AddFightSprites(SpriteBook& book);     // lockon_marker, map_arrow, weapon_sheathed, weapon_drawn
 
 // Shared by the groups: the coin also appears on the wheel.
 void PaintCoin(PaintCanvas& canvas, FontAtlas& fonts);
