@@ -1,7 +1,7 @@
 #include "app/desktop/FocusPause.h"
 
-#include "engine/audio/AudioMixer.h"
 #include "engine/core/Engine.h"
+#include "engine/core/FrontEnd.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
@@ -19,9 +19,10 @@ bool PressPauseForLostFocus(engine::Engine& engine) {
     return false;
 }
 
-void WindowFocusChanged(engine::Engine& engine, bool focused) {
-    engine.audio().held = !focused;
-    if (!focused && PressPauseForLostFocus(engine)) engine.log().line("desktop: the window lost focus; the level is paused");
+void WindowFocusChanged(engine::FrontEnd& front, bool focused) {
+    front.holdAudio(!focused);
+    if (!focused && PressPauseForLostFocus(front.engine()))
+        front.engine().log().line("desktop: the window lost focus; the level is paused");
 }
 
 }  // namespace app::desktop

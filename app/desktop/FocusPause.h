@@ -10,6 +10,7 @@
 //   level stays paused until the player resumes it.
 namespace engine {
 class Engine;
+class FrontEnd;
 }
 
 namespace app::desktop {
@@ -17,6 +18,6 @@ namespace app::desktop {
 // The HUD's pause button, pressed when it can be; true if it was.
 bool PressPauseForLostFocus(engine::Engine& engine);
 
-void WindowFocusChanged(engine::Engine& engine, bool focused);
+void WindowFocusChanged(engine::FrontEnd& front, bool focused);
 
 }  // namespace app::desktop

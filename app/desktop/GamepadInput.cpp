@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/Input.h"
+#include "engine/core/FrontEnd.h"
 
 namespace app::desktop {
 
@@ -65,8 +65,8 @@ void GamepadInput::open(int deviceIndex) {
     pads_[id] = pad;
 }
 
-void GamepadInput::close(SDL_JoystickID id, engine::Input& input) {
-    for (const std::string& name : held_[id]) input.queueUp(name);
+void GamepadInput::close(SDL_JoystickID id, engine::FrontEnd& front) {
+    for (const std::string& name : held_[id]) front.keyUp(name);
     held_.erase(id);
     if (auto it = pads_.find(id); it != pads_.end()) {
         SDL_GameControllerClose(it->second);
@@ -74,24 +74,24 @@ void GamepadInput::close(SDL_JoystickID id, engine::Input& input) {
     }
 }
 
-bool GamepadInput::handle(const SDL_Event& e, engine::Input& input) {
+bool GamepadInput::handle(const SDL_Event& e, engine::FrontEnd& front) {
     switch (e.type) {
         case SDL_CONTROLLERDEVICEADDED: open(e.cdevice.which); return true;
-        case SDL_CONTROLLERDEVICEREMOVED: close(e.cdevice.which, input); return true;
+        case SDL_CONTROLLERDEVICEREMOVED: close(e.cdevice.which, front); return true;
         case SDL_CONTROLLERBUTTONDOWN:
         case SDL_CONTROLLERBUTTONUP: {
             std::string name = GamepadButtonName(static_cast<SDL_GameControllerButton>(e.cbutton.button));
             if (name.empty()) return true;
             auto& held = held_[e.cbutton.which];
-            if (e.type == SDL_CONTROLLERBUTTONDOWN && held.insert(name).second) input.queueDown(name);
-            if (e.type == SDL_CONTROLLERBUTTONUP && held.erase(name)) input.queueUp(name);
+            if (e.type == SDL_CONTROLLERBUTTONDOWN && held.insert(name).second) front.keyDown(name);
+            if (e.type == SDL_CONTROLLERBUTTONUP && held.erase(name)) front.keyUp(name);
             return true;
         }
         default: return false;
     }
 }
 
-void GamepadInput::updateAxes(engine::Input& input) {
+void GamepadInput::updateAxes(engine::FrontEnd& front) {
     if (pads_.empty()) return;
     float moveX = 0, moveY = 0, lookX = 0, lookY = 0, strong = 0, thrown = 0;
     for (auto& [id, pad] : pads_) {
@@ -102,17 +102,17 @@ void GamepadInput::updateAxes(engine::Input& input) {
         strong = std::max(strong, AxisValue(pad, SDL_CONTROLLER_AXIS_TRIGGERRIGHT));
         thrown = std::max(thrown, AxisValue(pad, SDL_CONTROLLER_AXIS_TRIGGERLEFT));
     }
-    input.setAxis("RT", strong);
-    input.setAxis("TR", thrown);
+    front.setAxis("RT", strong);
+    front.setAxis("TR", thrown);
     bool moved = moveX != 0 || moveY != 0;
     if (moved || moved_) {
-        input.setAxis("Horizontal", std::clamp(moveX, -1.0f, 1.0f));
-        input.setAxis("Vertical", std::clamp(moveY, -1.0f, 1.0f));
+        front.setAxis("Horizontal", std::clamp(moveX, -1.0f, 1.0f));
+        front.setAxis("Vertical", std::clamp(moveY, -1.0f, 1.0f));
     }
     moved_ = moved;
     if (lookX != 0 || lookY != 0) {
-        input.setAxis("Mouse X", lookX * kLookPixelsPerFrame);
-        input.setAxis("Mouse Y", lookY * kLookPixelsPerFrame);
+        front.setAxis("Mouse X", lookX * kLookPixelsPerFrame);
+        front.setAxis("Mouse Y", lookY * kLookPixelsPerFrame);
     }
 }
 

@@ -22,7 +22,7 @@
 #include "engine/core/Math.h"
 
 namespace engine {
-class Input;
+class FrontEnd;
 }
 
 namespace app::desktop {
@@ -41,15 +41,15 @@ public:
     GamepadInput& operator=(const GamepadInput&) = delete;
 
     // Returns whether the event was a controller's.
-    bool handle(const SDL_Event& e, engine::Input& input);
+    bool handle(const SDL_Event& e, engine::FrontEnd& front);
     // Once per frame: the sticks and triggers. Axes are left alone while no
     // stick is pushed, so the keyboard and the touch stick keep them.
-    void updateAxes(engine::Input& input);
+    void updateAxes(engine::FrontEnd& front);
     size_t connected() const { return pads_.size(); }
 
 private:
     void open(int deviceIndex);
-    void close(SDL_JoystickID id, engine::Input& input);
+    void close(SDL_JoystickID id, engine::FrontEnd& front);
 
     bool subsystem_ = false;
     std::map<SDL_JoystickID, SDL_GameController*> pads_;

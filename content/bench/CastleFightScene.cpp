@@ -11,6 +11,7 @@
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputButton.h"
 #include "game/level/FighterCamera.h"
 #include "game/level/FighterEquipmentDisplay.h"
 
@@ -38,7 +39,17 @@ void BuildCastleFightScene(engine::Scene& scene) {
     fighter.transform().setLocalPosition(kFight);
     ConnectFighter(fighter, {&cameraObject, &canvas, &display});
     display.weapons = {*fighter.findDescendant("SimpleSwordHolder"), *fighter.findDescendant("KatanaHolder")};
-    fighter.addComponent<BenchFighter>();
+    // The two controls the bench presses, where a player's thumb would be.
+    engine::GameObject& controls = MakeCanvas(scene, "BenchControls");
+    auto control = [&](std::string name, std::string label, std::string key, engine::Vec2 offset) {
+        engine::GameObject& b = MakeButton(controls, std::move(name), std::move(label), {1, 0}, offset, {110, 110},
+                                           "control_round");
+        b.addComponent<engine::InputButton>().key = std::move(key);
+        return engine::ObjectRef(b);
+    };
+    auto& bench = fighter.addComponent<BenchFighter>();
+    bench.weaponButton = control("WeaponBtn", "Sword", "Weapon", {-250, 330});
+    bench.attackButton = control("WeakAttackBtn", "Attack", "RB", {-120, 120});
     camera.SetTarget(fighter);
     fighter.setActive(true);
 

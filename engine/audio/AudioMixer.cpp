@@ -25,7 +25,7 @@ std::vector<AudioSource*> AudioMixer::sources() const {
 }
 
 void AudioMixer::frame(float unscaledSeconds) {
-    if (held) return;
+    if (held_) return;
     if (output_) {
         output_->pump(*this, unscaledSeconds);
         return;

@@ -33,17 +33,19 @@ public:
     float masterVolume = 1.0f;
     // While held (the window lost focus) nothing sounds and no playhead moves,
     // so the music goes on from where it was when the hold ends.
-    bool held = false;
+    bool held() const { return held_; }
     std::vector<AudioSource*> sources() const;
 
 private:
     friend class Engine;    // runs the frame
-    friend class FrontEnd;  // plugs in the sound device
+    friend class FrontEnd;  // plugs in the sound device, holds the sound
     void setOutput(std::unique_ptr<AudioOutput> output) { output_ = std::move(output); }
+    void setHeld(bool held) { held_ = held; }
     void frame(float unscaledSeconds);
 
     std::vector<Ref<AudioSource>> sources_;
     std::unique_ptr<AudioOutput> output_;
+    bool held_ = false;
 };
 
 }  // namespace engine

@@ -9,6 +9,7 @@ void FrontEnd::runFrame(float unscaledSeconds) { engine_.runFrame(unscaledSecond
 void FrontEnd::setAppPaused(bool paused) { engine_.setAppPaused(paused); }
 void FrontEnd::setScreenSize(int width, int height) { engine_.setScreenSize(width, height); }
 void FrontEnd::setAudioOutput(std::unique_ptr<AudioOutput> output) { engine_.audio().setOutput(std::move(output)); }
+void FrontEnd::holdAudio(bool held) { engine_.audio().setHeld(held); }
 
 void FrontEnd::keyDown(std::string name) { engine_.input().queueDown(std::move(name)); }
 void FrontEnd::keyUp(std::string name) { engine_.input().queueUp(std::move(name)); }

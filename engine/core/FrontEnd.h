@@ -32,6 +32,8 @@ public:
     void setScreenSize(int width, int height);
     // The sound device the mixer feeds; null for none (the mixer still keeps time).
     void setAudioOutput(std::unique_ptr<AudioOutput> output);
+    // Holds every sound where it is (the window lost focus) or lets it go on.
+    void holdAudio(bool held);
 
     // Input by the engine's names (Input.h); it takes effect at the next frame.
     void keyDown(std::string name);

@@ -34,18 +34,10 @@ TEST(Driver, AFailedExpectationOrABadCommandNamesItsLineAndExitsNonZero) {
                           Case{"frames 3\njump 4\n", "script.txt:2: jump 4: unknown command jump"},
                           Case{"frames x\n", "script.txt:1: frames x: frames takes a number"},
                           Case{"frames 3\nprint state.nope\n", "no game-state field nope"},
-                          Case{"frames 3
-press Canvas/Missing
-", "no object at Canvas/Missing"},
-                          Case{"frames 3
-load Nowhere
-", "script.txt:2: load Nowhere: no scene Nowhere"},
-                          Case{"frames 3
-quality 6
-", "quality takes a level from 0 to 5"},
-                          Case{"frames 3
-quality 2.5
-", "quality takes a level from 0 to 5"}}) {
+                          Case{"frames 3\npress Canvas/Missing\n", "no object at Canvas/Missing"},
+                          Case{"frames 3\nload Nowhere\n", "script.txt:2: load Nowhere: no scene Nowhere"},
+                          Case{"frames 3\nquality 6\n", "quality takes a level from 0 to 5"},
+                          Case{"frames 3\nquality 2.5\n", "quality takes a level from 0 to 5"}}) {
         BinaryRun r = RunGame(c.script);
         EXPECT_EQ(r.exitCode, 1) << c.script;
         EXPECT_NE(r.out.find(c.says), std::string::npos) << r.out;

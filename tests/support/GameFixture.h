@@ -83,6 +83,8 @@ protected:
     void FrameOf(float seconds) { app_->frame(seconds); }
 
     engine::Engine& Engine() { return app_->engine(); }
+    // What a front-end does to the engine (the window's focus, the sound held).
+    engine::FrontEnd& Front() { return app_->frontEnd(); }
     void Frames(int n) {
         for (int i = 0; i < n; ++i) app_->frame(app::GameApp::kHeadlessFrameSeconds);
     }

@@ -26,13 +26,13 @@ TEST_F(FocusPause, LosingFocusInPlayPausesTheLevelAndTheMusicGoesOnFromWhereItWa
     StartWith(0);
     EnterAndPlay(0);
     Wait(0.5f);
-    app::desktop::WindowFocusChanged(Engine(), false);
+    app::desktop::WindowFocusChanged(Front(), false);
     double held = MusicPlayhead();
     Wait(1);
     EXPECT_DOUBLE_EQ(MusicPlayhead(), held) << "nothing moves while the window is away";
     WaitForDialog("paused");
     Run("expect state.currentGameState 0");
-    app::desktop::WindowFocusChanged(Engine(), true);
+    app::desktop::WindowFocusChanged(Front(), true);
     Wait(0.5f);
     EXPECT_GT(MusicPlayhead(), held) << "the music goes on";
     EXPECT_LT(MusicPlayhead(), held + 1) << "from where it was, not from where it would have been";
@@ -44,10 +44,10 @@ TEST_F(FocusPause, NothingIsPressedWhereThePauseButtonIsNotThere) {
     StartWith(0);
     // The main menu has no level to pause, but its music is held all the same.
     EXPECT_FALSE(app::desktop::PressPauseForLostFocus(Engine()));
-    app::desktop::WindowFocusChanged(Engine(), false);
-    EXPECT_TRUE(Engine().audio().held);
-    app::desktop::WindowFocusChanged(Engine(), true);
-    EXPECT_FALSE(Engine().audio().held);
+    app::desktop::WindowFocusChanged(Front(), false);
+    EXPECT_TRUE(Engine().audio().held());
+    app::desktop::WindowFocusChanged(Front(), true);
+    EXPECT_FALSE(Engine().audio().held());
 
     EnterLevel(0);
     Wait(2.1f);  // the cut scene plays: its controls are hidden
