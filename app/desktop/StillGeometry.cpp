@@ -86,8 +86,10 @@ void Bake(const MeshItem& m, std::vector<StillVertex>& verts, std::vector<uint32
                          static_cast<uint8_t>(m.material), static_cast<uint8_t>(place.layer), {0, 0},
                          Byte(m.color.r), Byte(m.color.g), Byte(m.color.b), Byte(m.color.a)});
     }
+    // Only a box's six faces can be skipped (six indices each); a round
+    // shape's many triangles are all kept.
     for (size_t i = 0; i < mesh.indices.size(); ++i)
-        if (!(skipFaces & (1u << (i / 6)))) indices.push_back(base + mesh.indices[i]);
+        if (skipFaces == 0 || !(skipFaces & (1u << (i / 6)))) indices.push_back(base + mesh.indices[i]);
 }
 
 float Reach(const MeshItem& m, float Vec3::*c) {
