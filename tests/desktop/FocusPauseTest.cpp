@@ -16,7 +16,7 @@ protected:
     // The music player's playhead (the source playing a clip named like music).
     double MusicPlayhead() {
         for (engine::AudioSource* s : Engine().audio().sources())
-            if (s->isPlaying() && s->clip && s->clip->name.find("Music") != std::string::npos) return s->playhead();
+            if (s->isPlaying() && s->clip && s->clip->name().find("Music") != std::string::npos) return s->playhead();
         ADD_FAILURE() << "no music playing: " << Query("music");
         return -1;
     }
