@@ -74,7 +74,7 @@ void GamepadInput::close(SDL_JoystickID id, engine::FrontEnd& front) {
     }
 }
 
-bool GamepadInput::handle(const SDL_Event& e, engine::FrontEnd& front) {
+bool GamepadInput::handle(const SDL_Event& e, engine::FrontEnd& front, bool blocked) {
     switch (e.type) {
         case SDL_CONTROLLERDEVICEADDED: open(e.cdevice.which); return true;
         case SDL_CONTROLLERDEVICEREMOVED: close(e.cdevice.which, front); return true;
@@ -83,7 +83,7 @@ bool GamepadInput::handle(const SDL_Event& e, engine::FrontEnd& front) {
             std::string name = GamepadButtonName(static_cast<SDL_GameControllerButton>(e.cbutton.button));
             if (name.empty()) return true;
             auto& held = held_[e.cbutton.which];
-            if (e.type == SDL_CONTROLLERBUTTONDOWN && held.insert(name).second) front.keyDown(name);
+            if (e.type == SDL_CONTROLLERBUTTONDOWN && !blocked && held.insert(name).second) front.keyDown(name);
             if (e.type == SDL_CONTROLLERBUTTONUP && held.erase(name)) front.keyUp(name);
             return true;
         }

@@ -40,8 +40,10 @@ public:
     GamepadInput(const GamepadInput&) = delete;
     GamepadInput& operator=(const GamepadInput&) = delete;
 
-    // Returns whether the event was a controller's.
-    bool handle(const SDL_Event& e, engine::FrontEnd& front);
+    // Returns whether the event was a controller's. While `blocked` (a
+    // full-screen ad owns the input) presses are dropped and only releases get
+    // through, so nothing stays held.
+    bool handle(const SDL_Event& e, engine::FrontEnd& front, bool blocked = false);
     // Once per frame: the sticks and triggers. Axes are left alone while no
     // stick is pushed, so the keyboard and the touch stick keep them.
     void updateAxes(engine::FrontEnd& front);
