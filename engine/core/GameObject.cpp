@@ -126,6 +126,26 @@ void GameObject::setParent(GameObject& newParent, bool keepWorldPose) {
     if (keepWorldPose) transform_.setWorldPose(position, rotation);
 }
 
+void GameObject::moveToRoot(bool keepWorldPose) {
+    if (!parent_) return;
+    Scene* home = scene();
+    if (!home) {
+        log("moveToRoot: " + path() + " is not in a scene; it stays under " + parent_->path());
+        return;
+    }
+    Vec3 position = transform_.worldPosition();
+    Quat rotation = transform_.worldRotation();
+    auto keep = shared_from_this();
+    auto& sib = parent_->children_;
+    sib.erase(std::remove(sib.begin(), sib.end(), keep), sib.end());
+    parent_ = nullptr;
+    transform_.markDirty();
+    // One that was shown stays so, with no callbacks; one that a hidden parent
+    // kept hidden is shown now if it is active itself.
+    home->adoptRoot(keep);
+    if (keepWorldPose) transform_.setWorldPose(position, rotation);
+}
+
 size_t GameObject::siblingIndex() const {
     if (!parent_) return 0;
     auto& sib = parent_->children_;

@@ -64,6 +64,10 @@ public:
     // keepWorldPose it stays where it is in the world (its local pose changes);
     // without, it keeps its local pose and moves with the new parent.
     void setParent(GameObject& newParent, bool keepWorldPose = true);
+    // Moves this object out of its parent to the end of its scene's roots
+    // (keepWorldPose as for setParent). A root, or an object not in a scene,
+    // stays where it is.
+    void moveToRoot(bool keepWorldPose = true);
     size_t siblingIndex() const;
     Scene* scene() const;  // the scene of its root, null while detached
     GameObject& root();

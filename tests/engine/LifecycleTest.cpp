@@ -150,3 +150,26 @@ TEST_F(EngineTest, EndingTheAppDestroysEveryObjectWithItsCallbacks) {
     eng.reset();
     EXPECT_EQ(calls(), (Strings{"root.hidden", "root.destroyed"}));
 }
+
+TEST_F(EngineTest, AChildMovedToTheRootsKeepsItsWorldPoseAndIsShownOnlyIfItWasNotAlready) {
+    StartScene([](engine::Scene& s) {
+        auto& holder = s.createRoot("Holder");
+        holder.transform().setLocalPosition({5, 0, 0});
+        holder.createChild("Shown").addComponent<Recorder>("shown");
+        auto& hidden = s.createRoot("HiddenHolder", false).createChild("Waiting");
+        hidden.addComponent<Recorder>("waiting");
+    });
+    engine::GameObject& shown = *S().findPath("Holder/Shown");
+    shown.transform().setLocalPosition({1, 2, 3});
+    calls().clear();
+    shown.moveToRoot();
+    EXPECT_EQ(shown.parent(), nullptr);
+    EXPECT_EQ(S().findRoot("Shown"), &shown);
+    EXPECT_EQ(S().findPath("Holder")->childCount(), 0u);
+    EXPECT_EQ(shown.transform().worldPosition(), (engine::Vec3{6, 2, 3}));
+    EXPECT_TRUE(calls().empty()) << "it was shown and stays so";
+
+    S().findPath("HiddenHolder/Waiting")->moveToRoot();
+    EXPECT_EQ(calls(), (Strings{"waiting.create", "waiting.shown"}));
+    EXPECT_TRUE(S().findRoot("Waiting")->activeInHierarchy());
+}
