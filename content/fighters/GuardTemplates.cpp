@@ -4,11 +4,14 @@
 
 #include "content/fighters/WeaponModels.h"
 #include "content/models/Figure.h"
+#include "content/models/ModelParts.h"
+#include "engine/ui/MinimapMarker.h"
 #include "engine/nav/NavAgent.h"
 #include "engine/physics/CharacterMover.h"
 #include "game/level/EnemyController.h"
 #include "game/level/GamePlayController.h"
 #include "game/level/GuardAIController.h"
+#include "kit/character/HealthBar.h"
 #include "kit/core/KitLayers.h"
 #include "kit/melee/MeleeManager.h"
 #include "kit/melee/MeleeWeapon.h"
@@ -70,6 +73,21 @@ GuardAIController& BuildGuard(GameObject& root, const FigureLook& look, const Gu
     return ai;
 }
 
+// A bar over the opponent's head, hidden until the duel's count-down shows it.
+GameObject& BuildHealthBar(GameObject& root, float height) {
+    constexpr float kWidth = 0.9f, kHeight = 0.09f;
+    GameObject& bar = root.createChild("HealthBar", false);
+    bar.transform().setLocalPosition({0, height + 0.45f, 0});
+    models::Part(bar, "Back", models::Shape::Box, {0, 0, -0.005f}, {kWidth + 0.05f, kHeight + 0.04f, 0.01f},
+                 {0.08f, 0.07f, 0.07f, 0.85f});
+    GameObject& fill = models::Part(bar, "Fill", models::Shape::Box, {0, 0, 0.005f}, {kWidth, kHeight, 0.01f},
+                                    {0.85f, 0.16f, 0.12f, 1});
+    auto& health = bar.addComponent<kit::HealthBar>();
+    health.fill = fill;
+    health.width = kWidth;
+    return bar;
+}
+
 }  // namespace
 
 const GuardStats& StatsOf(GuardKind kind) { return kGuards[static_cast<int>(kind)]; }
@@ -100,7 +118,15 @@ GuardStats DuelOpponentStats(int i) {
 
 engine::TemplateRef MakeGuardTemplate(GuardKind kind) {
     const GuardStats& s = StatsOf(kind);
-    return engine::MakeTemplate(s.name, [kind, &s](GameObject& root) { BuildGuard(root, LookOf(kind), s); });
+    return engine::MakeTemplate(s.name, [kind, &s](GameObject& root) {
+        GuardAIController& ai = BuildGuard(root, LookOf(kind), s);
+        // On the minimap while it stands; a fallen guard leaves it.
+        auto& mark = root.addComponent<engine::MinimapMarker>(engine::MapKind::Guard);
+        engine::Ref<engine::Component> markRef = engine::refOf<engine::Component>(mark);
+        ai.onDeadCode.push_back([markRef](GameObject&) {
+            if (auto m = markRef.lock()) m->setEnabled(false);
+        });
+    });
 }
 
 engine::TemplateRef MakeDuelOpponentTemplate(int opponentIndex) {
@@ -112,7 +138,8 @@ engine::TemplateRef MakeDuelOpponentTemplate(int opponentIndex) {
         ai.sightRange = 40;
         ai.sightAngle = 180;
         ai.setEnabled(false);
-        root.addComponent<EnemyController>();
+        auto& hooks = root.addComponent<EnemyController>();
+        hooks.mHealthBarStatus = BuildHealthBar(root, ai.height);
         ai.onDead.push_back({root.ref(), EnemyController::kClassName, "showLevelCompleteWithDelay", 1.0f});
     });
 }
