@@ -6,6 +6,7 @@
 #include "game/ads/AdsOperations.h"
 #include "game/audio/AudioOperations.h"
 #include "game/dungeon/DungeonOperations.h"
+#include "game/level/ItemController.h"
 #include "game/level/LevelOperations.h"
 #include "game/menu/MenuOperations.h"
 #include "game/shop/ShopOperations.h"
@@ -16,6 +17,7 @@ void RegisterGame(engine::Engine& engine) {
     engine.settings().addDefaults(GameSettingsDefaults());
     // The fight's physics layers exist before any scene is built.
     kit::DefineFightLayers(engine.physics().layers());
+    ItemController::DefineLayer(engine.physics().layers());
     engine::Operations& ops = engine.operations();
     RegisterMenuOperations(ops);
     RegisterAudioOperations(ops);

@@ -9,11 +9,14 @@
 #include "engine/core/Template.h"
 #include "game/state/GameContants.h"
 
+class FighterEquipmentDisplay;
 class HUD;
+class MyGameController;
 
 namespace engine {
 class Minimap;
 class Scene;
+class Text;
 }
 
 namespace content {
@@ -36,6 +39,20 @@ engine::Minimap& BuildMinimapPanel(engine::GameObject& hudObject);
 // levels' cut scenes: the camera that flies each level's path. Drawn over the HUD.
 engine::GameObject& BuildCutSceneController(engine::Scene& scene, HUD& hud, const LevelLayouts& layouts);
 
+// The equipment display in its panel (the display's parent's parent), telling
+// `weaponButton` (the fight buttons' weapon button) which face to show.
+FighterEquipmentDisplay& BuildEquipmentPanel(engine::GameObject& hudObject, engine::GameObject* weaponButton);
+// The duel's count-down panel, hidden; its text is what the count-down writes.
+engine::Text& BuildDuelCountDownPanel(engine::GameObject& hudObject);
+
+// The scene set-up's object with the eleven fighters as its children (child i
+// fighter i, hidden), each wired to the camera and the aim canvas (the lock-on
+// marker's). Its references to the rest of the scene are set by the caller.
+MyGameController& BuildSceneSetUp(engine::Scene& scene, engine::GameObject& camera, engine::GameObject& aimCanvas);
+// Every fighter of the set-up tells `display` what it draws, and the set-up
+// fills the display's weapons from the one it picks.
+void ConnectEquipmentDisplay(MyGameController& setUp, FighterEquipmentDisplay& display);
+
 // The start point of each level, from its layout: child i is level i's.
 engine::GameObject& BuildLevelStartPoints(engine::Scene& scene, const LevelLayouts& layouts);
 // The ten levels' content, by level index, from their layouts.
@@ -45,7 +62,8 @@ std::array<engine::TemplateRef, GameContants::Total_Levels> MakeLevelTemplates()
 
 // The items some guards carry, and the marker of a check point.
 enum class LevelItem { LockupKey, MagnaCarta, RoyalPrisonersKeys };
-engine::TemplateRef MakeItemTemplate(LevelItem item);
+// An item's template; `itemID` is its index in its level's items.
+engine::TemplateRef MakeItemTemplate(LevelItem item, int itemID = 0);
 engine::GameObject& MakeCheckPoint(engine::GameObject& parent, engine::Vec3 position);
 
 }  // namespace content

@@ -10,12 +10,14 @@
 #include "content/anim/ItemAnimator.h"
 #include "content/gameplay/GameplayParts.h"
 #include "content/gameplay/GuardSpawn.h"
+#include "content/gameplay/GuardSpawner.h"
 #include "content/gameplay/LevelLayout.h"
 #include "content/models/ModelParts.h"
 #include "content/world/WorldParts.h"
 #include "engine/anim/PoseAnimator.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/ui/MinimapMarker.h"
 #include "game/level/CheckPointCollection.h"
 #include "game/level/GamePlayController.h"
@@ -54,11 +56,11 @@ void SpawnMarker(engine::GameObject& guards, const GuardPlacement& g, int index)
 
 }  // namespace
 
-engine::TemplateRef MakeItemTemplate(LevelItem item) {
+engine::TemplateRef MakeItemTemplate(LevelItem item, int itemID) {
     const char* name = item == LevelItem::LockupKey    ? "LockupKey"
                        : item == LevelItem::MagnaCarta ? "MagnaCarta"
                                                        : "RoyalPrisonersKeys";
-    return engine::MakeTemplate(name, [item](engine::GameObject& root) {
+    return engine::MakeTemplate(name, [item, itemID](engine::GameObject& root) {
         // The first child, shown on pick-up: a burst of light around the item.
         engine::GameObject& glow = Part(root, "PickedUp", Shape::Sphere, {0, 0.4f, 0}, {0.9f, 0.9f, 0.9f},
                                         {1.0f, 0.9f, 0.5f, 0.45f});
@@ -78,7 +80,11 @@ engine::TemplateRef MakeItemTemplate(LevelItem item) {
                 break;
         }
         root.addComponent<engine::PoseAnimator>(anim::ItemAnimatorController());
-        root.addComponent<ItemController>().itemID = 0;
+        // What the fighter walks into: a little bigger than the item, above stepping height.
+        auto& body = root.addComponent<engine::Collider>(engine::BoxShape{{0.7f, 0.8f, 0.7f}});
+        body.center = {0, 0.4f, 0};
+        body.layer = engine::physics().layers().define(ItemController::kLayer);
+        root.addComponent<ItemController>().itemID = itemID;
         root.addComponent<engine::MinimapMarker>(engine::MapKind::Item);
     });
 }
@@ -101,7 +107,8 @@ std::array<engine::TemplateRef, GameContants::Total_Levels> MakeLevelTemplates(c
     for (size_t i = 0; i < levels.size(); ++i) {
         const LevelLayout& layout = layouts[i];
         std::vector<engine::TemplateRef> items;
-        for (LevelItem item : layout.items) items.push_back(MakeItemTemplate(item));
+        for (size_t id = 0; id < layout.items.size(); ++id)
+            items.push_back(MakeItemTemplate(layout.items[id], static_cast<int>(id)));
         levels[i] = engine::MakeTemplate(
             "Level" + std::to_string(i + 1) + layout.name, [layout, items](engine::GameObject& root) {
                 auto& objectives = root.addComponent<GamePlayController>();
@@ -110,6 +117,8 @@ std::array<engine::TemplateRef, GameContants::Total_Levels> MakeLevelTemplates(c
                 engine::GameObject& guards = root.createChild("Guards");
                 for (size_t g = 0; g < layout.guards.size(); ++g)
                     SpawnMarker(guards, layout.guards[g], static_cast<int>(g));
+                // The guards themselves are made from the markers as the level is.
+                guards.addComponent<GuardSpawner>();
                 engine::GameObject& points = root.createChild("CheckPoints");
                 for (const engine::Vec3& p : layout.checkPoints) MakeCheckPoint(points, p);
             });

@@ -7,6 +7,8 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Operations.h"
+#include "engine/nav/Navigation.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "game/audio/SoundManager.h"
 #include "game/level/HUD.h"
 #include "game/state/GameContants.h"
@@ -14,6 +16,39 @@
 namespace {
 using G = GameContants;
 constexpr float kCompleteDelay = 1.0f;
+constexpr float kDropLift = 0.25f;       // metres above the guard's feet
+constexpr float kClearOfWalls = 0.6f;    // metres an item keeps from a wall it would have gone into
+constexpr float kOnTheWay = 1.2f;        // metres: how far the walkable ground may be from the drop
+
+// Where a dropped item lies: the point the drop rule names, unless a wall
+// stands between the guard and it (the guard fell by a wall or a parapet), in
+// which case it stops short of the wall; then put on the walkable ground
+// nearest to it, so the fighter can always walk into it. The drop keeps its
+// height above the guard's feet.
+engine::Vec3 ReachableDropPoint(const engine::Vec3& guardFeet, const engine::Vec3& wanted) {
+    engine::Vec3 at = wanted;
+    engine::Vec3 across{wanted.x - guardFeet.x, 0, wanted.z - guardFeet.z};
+    const float length = across.length();
+    const int world = engine::physics().layers().index("Environment");
+    if (length > 1e-4f && world >= 0) {
+        const engine::Vec3 way = across / length;
+        engine::QueryFilter walls;
+        walls.mask = engine::layerBit(world);
+        const engine::Vec3 chest = guardFeet + engine::Vec3{0, 1.0f, 0};
+        if (auto hit = engine::physics().raycast(chest, way, length + kClearOfWalls, walls)) {
+            const float keep = std::max(0.0f, hit->distance - kClearOfWalls);
+            at = guardFeet + way * keep;
+            at.y = wanted.y;
+        }
+    }
+    if (auto ground = engine::navigation().nearestPoint(at, kOnTheWay)) {
+        at.x = ground->x;
+        at.z = ground->z;
+        if (std::abs(ground->y - (at.y - kDropLift)) > 0.5f) at.y = ground->y + kDropLift;
+    }
+    return at;
+}
+
 }  // namespace
 
 int GamePlayController::RequiredKills() const {
@@ -77,9 +112,8 @@ void GamePlayController::DropItem(engine::GameObject& pEnemy) {
     const int b = random.range(2, 4);
     // The guard's position in its own parent, used as a world position.
     const engine::Vec3 at = pEnemy.transform().localPosition();
-    items[static_cast<size_t>(k)]->instantiate(gameObject(),
-                                               {at.x + static_cast<float>(a), at.y + 0.25f, at.z + static_cast<float>(b)},
-                                               engine::Quat::identity());
+    const engine::Vec3 wanted{at.x + static_cast<float>(a), at.y + kDropLift, at.z + static_cast<float>(b)};
+    items[static_cast<size_t>(k)]->instantiate(gameObject(), ReachableDropPoint(at, wanted), engine::Quat::identity());
 }
 
 void GamePlayController::PickItem(int itemID) {

@@ -6,7 +6,10 @@
 // every kill and every pick-up (the HUD keeps the level's one result).
 //
 // Items are dropped by the guards that carry them: the guard's object name is
-// the item id, an index into `items`.
+// the item id, an index into `items`. An item falls 2 or 3 m east and 2 or 3 m
+// north of the guard, 0.25 m above its feet; where a wall stands in the way
+// it stops short of the wall, and it is always put on walkable ground, so the
+// fighter can reach it.
 #include <vector>
 
 #include "engine/core/Component.h"

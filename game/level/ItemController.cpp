@@ -3,7 +3,16 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/AnimatorParameters.h"
+#include "engine/physics/CollisionLayers.h"
 #include "game/level/GamePlayController.h"
+#include "kit/core/KitLayers.h"
+
+void ItemController::DefineLayer(engine::CollisionLayers& layers) {
+    const int item = layers.define(kLayer);
+    const int player = layers.define(kit::layer::Player);
+    for (int l = 0; l < engine::CollisionLayers::kCount; ++l)
+        if (layers.collides(item, l) != (l == player)) layers.setCollides(item, l, l == player);
+}
 
 void ItemController::onCollisionEnter(engine::GameObject& other) {
     engine::log(other.tag() + ":" + other.name());

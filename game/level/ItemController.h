@@ -3,13 +3,25 @@
 // touching it: its first child shows, the level's objectives count it, its
 // "Activate" animation plays, and 2 seconds later it is gone. Only the first
 // touch by the fighter (tag "Player") counts; every touch is logged.
+//
+// An item's body is a solid collider on the "Item" physics layer, which only
+// the fighter's layer meets: the fighter bumps into it (the touch), guards
+// walk through it, and it blocks no one's sight.
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
+
+namespace engine {
+class CollisionLayers;
+}
 
 class ItemController : public engine::Component {
     BK_COMPONENT(ItemController)
 public:
     static constexpr float kRemoveAfterSeconds = 2.0f;
+    static constexpr const char* kLayer = "Item";
+
+    // Makes the item layer meet the fighter's layer alone (after the fight's layers exist).
+    static void DefineLayer(engine::CollisionLayers& layers);
 
     int itemID = 0;  // template data: index in the level's items
     bool isItemCollected = false;

@@ -70,7 +70,7 @@ TEST_F(LevelObjectives, ADroppedItemIsPickedUpByTheFighterOnlyAndGoesTwoSecondsL
     EnterAndPlay(3);
     GamePlayController* objectives = Objectives();
     ASSERT_NE(objectives, nullptr);
-    engine::GameObject& guard = Make("0", "Enemy", {10, 1, 4});
+    engine::GameObject& guard = Make("0", "Enemy", {10, 0.1f, 4});  // standing on the courtyard
     objectives->DropItem(guard);
     auto items = Items();
     ASSERT_EQ(items.size(), 1u);
@@ -78,7 +78,7 @@ TEST_F(LevelObjectives, ADroppedItemIsPickedUpByTheFighterOnlyAndGoesTwoSecondsL
     EXPECT_EQ(item.name(), "MagnaCarta(Clone)");
     const engine::Vec3 p = item.transform().worldPosition();
     EXPECT_TRUE(p.x == 12 || p.x == 13) << p.x;
-    EXPECT_FLOAT_EQ(p.y, 1.25f);
+    EXPECT_FLOAT_EQ(p.y, 0.35f);
     EXPECT_TRUE(p.z == 6 || p.z == 7) << p.z;
     EXPECT_FALSE(item.child(0).activeSelf()) << "the pick-up light starts hidden";
 
