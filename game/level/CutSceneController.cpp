@@ -24,6 +24,9 @@ bool LevelInRange() { return G::currentLevel >= 0 && G::currentLevel < G::Total_
 
 }  // namespace
 
+void CutSceneController::onShown() { ++shown_; }
+void CutSceneController::onHidden() { --shown_; }
+
 void CutSceneController::onFirstUpdate() {
     currentTextID = 0;
     startRoutine(StartCutScene());

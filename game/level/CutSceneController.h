@@ -53,7 +53,13 @@ public:
     void showNextCutSceneText(float hideDelay);
     void SkipCutScene();
 
+    void onShown() override;
     void onFirstUpdate() override;
+    void onHidden() override;
+
+    // True while a cut-scene controller is shown, from the scene's start to
+    // the close: the level is not in play yet, and its guards keep their posts.
+    static bool Holding() { return shown_ > 0; }
 
     static void RegisterOperations(engine::Operations& ops);
 
@@ -64,4 +70,5 @@ private:
     void HideAndShowOtherControls(bool isHiding);
     engine::Routine StartTextAnimation(std::string str);
     bool LevelHasCutScene() const;
+    static inline int shown_ = 0;
 };

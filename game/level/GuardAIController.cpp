@@ -1,5 +1,6 @@
 #include "game/level/GuardAIController.h"
 
+#include "game/level/CutSceneController.h"
 #include "game/state/GameContants.h"
 
 float GuardAIController::HealthScale() {
@@ -13,7 +14,8 @@ float GuardAIController::HealthScale() {
 }
 
 bool GuardAIController::Awake() const {
-    return GameContants::currentGameState == static_cast<int>(GameContants::GameStates::GamePlay);
+    return GameContants::currentGameState == static_cast<int>(GameContants::GameStates::GamePlay) &&
+           !CutSceneController::Holding();
 }
 
 void GuardAIController::Start() {

@@ -5,8 +5,9 @@
 // happens once, as the guard starts, before the kit fills its health, so a
 // change of difficulty counts from the next level.
 //
-// While the game is not in play (a dialog is up, a result is coming) guards
-// hold where they are.
+// While the game is not in play (the cut scene plays, a dialog is up, a
+// result is coming) guards hold where they are: nobody is cut down while the
+// player watches.
 #include "kit/ai/AIController.h"
 
 class GuardAIController : public kit::AIController {
