@@ -3,10 +3,22 @@ namespace engine {
 class Scene;
 }
 namespace content {
-// The gameplay scene, which serves both story levels and dungeon duels: the
-// camera, the environments (the castle and the dungeon arena), the levels'
-// start points and content from their files, the HUD (tagged "PlayerUI", with
-// the level loader and the minimap) and the cut-scene controller with its
-// camera paths.
+// The gameplay scene, which serves both story levels and dungeon duels, its
+// roots in the order they come alive:
+//
+//   MainCamera          the fighter's third-person camera
+//   Environments        child 0 the castle, child 1 the dungeon arena (both hidden)
+//   PlayerPositions     child i: level i's start point
+//   AimCanvas           where the lock-on marker goes
+//   MyGameController    the scene set-up with the eleven fighters; it picks
+//                       one, moves it to the roots and destroys itself
+//   HUD                 tagged "PlayerUI": the HUD, the LevelLoader and the
+//                       DungeonLoader (both disabled until the set-up), the
+//                       controls, the equipment display, the minimap, the
+//                       duel's count-down and the dialogs
+//   CutSceneController  the cut scenes' canvas and camera
+//
+// The set-up comes before the HUD: the LevelLoader's creation puts the
+// fighter the set-up handed it on the level's start point.
 void BuildGameplayScene(engine::Scene& scene);
 }

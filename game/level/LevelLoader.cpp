@@ -9,27 +9,37 @@ namespace {
 using G = GameContants;
 }  // namespace
 
+bool LevelLoader::LevelToLoad(int& level) {
+    if (G::isDungeonModeActivated) return false;
+    level = G::currentLevel;
+    if (level >= 0 && level < G::Total_Levels) return true;
+    engine::log("LevelLoader: there is no level " + std::to_string(level) + " to load");
+    return false;
+}
+
+void LevelLoader::onCreate() {
+    int level = 0;
+    if (LevelToLoad(level)) PlaceFighter(level);
+}
+
 void LevelLoader::onFirstUpdate() {
-    if (G::isDungeonModeActivated) return;
-    const int level = G::currentLevel;
-    if (level < 0 || level >= G::Total_Levels) {
-        engine::log("LevelLoader: there is no level " + std::to_string(level) + " to load");
-        return;
-    }
-    PlaceFighter(level);
-    CreateLevelContent(level);
+    int level = 0;
+    if (LevelToLoad(level)) CreateLevelContent(level);
 }
 
 void LevelLoader::PlaceFighter(int level) {
     engine::GameObject* fighter = currentPlayer.get();
-    if (!fighter) return;
+    if (!fighter) {
+        engine::log("LevelLoader: no fighter was handed over; nobody is put on level " + std::to_string(level) +
+                    "'s start point");
+        return;
+    }
     engine::GameObject* points = playerPositionForEachLevel.get();
     engine::GameObject* start = points ? points->childOrNull(static_cast<size_t>(level)) : nullptr;
     if (!start) {
         engine::log("LevelLoader: level " + std::to_string(level) + " has no start point; the fighter stays");
         return;
     }
-    // Position and angles copied as they are, relative to each one's parent.
     fighter->transform().setLocalPosition(start->transform().localPosition());
     fighter->transform().setLocalEulerAngles(start->transform().localEulerAngles());
 }

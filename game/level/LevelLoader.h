@@ -1,14 +1,16 @@
 #pragma once
 // Story-level placement, on the HUD's object: puts the fighter on the chosen
-// level's start point and creates that level's content (its GamePlayController
-// with the items its guards carry, the guards' posts and its check points) at
-// the world origin. In a duel it does nothing.
+// level's start point and creates that level's content (its guards, items,
+// check points and GamePlayController) at the world origin. In a duel it does
+// nothing, enabled or not; the duel's loader places the fighters instead.
 //
-// Both steps wait for the loader's first update, so that whoever hands it the
-// fighter while the scene's objects are being made has done so whatever order
-// the objects are made in. No scene set-up does yet: the gameplay scene starts
-// the loader without a fighter. The fighter may be missing; the content is
-// made all the same.
+// - It starts disabled. The scene set-up (MyGameController, made before the
+//   HUD's object) hands it the fighter and enables it while the scene starts.
+// - When it is created it puts the fighter on the level's start point
+//   (position and angles copied as they are, relative to each one's parent).
+// - When it is first updated (only once enabled) it makes the level's content.
+// A missing fighter or start point is logged and skipped; the content is made
+// all the same.
 #include <array>
 
 #include "engine/core/Component.h"
@@ -23,12 +25,14 @@ public:
     engine::ObjectRef currentPlayer;               // the fighter, from the scene set-up
     engine::ObjectRef playerPositionForEachLevel;  // child i: the start point of level i
 
+    void onCreate() override;
     void onFirstUpdate() override;
 
     // The content made for this level, once made.
     engine::GameObject* levelContent() const { return levelContent_.get(); }
 
 private:
+    static bool LevelToLoad(int& level);
     void PlaceFighter(int level);
     void CreateLevelContent(int level);
     engine::ObjectRef levelContent_;

@@ -1,7 +1,8 @@
 // The dungeon arena, through the real gameplay scene started for a duel: only
 // the arena is shown, the fighter's and the opponent's spots face each other
 // across the sand with a clear walk between them, and the intro camera, once
-// shown, is drawn over the fighter's and circles the ring keeping both in view.
+// shown by the duel's set-up, is drawn over the fighter's and circles the ring
+// keeping both in view until the count-down ends.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -23,8 +24,6 @@ protected:
         ChangeSceneThroughLoading(GameContants::SceneNames::GamePlay);
         WaitForScene(0);
         WaitForScene(2);
-        // A duel has no cut scene: the scene set-up hides its controller.
-        Find("CutSceneController")->setActive(false);
         Frames(2);
         engine::physics().syncTransforms();
     }
@@ -61,14 +60,11 @@ TEST_F(DungeonArena, TheIntroCameraIsDrawnWhileShownAndCirclesTheRingKeepingBoth
     StartDuel();
     engine::GameObject* intro = Find("Environments/Dungeon/StartingCamera");
     ASSERT_NE(intro, nullptr);
-    EXPECT_FALSE(intro->activeSelf()) << "hidden until the duel's set-up shows it";
-    EXPECT_EQ(Query("camera"), "MainCamera");
-    intro->setActive(true);
-    Frames(1);
+    EXPECT_TRUE(intro->activeSelf()) << "the duel's set-up shows it";
     EXPECT_EQ(Query("camera"), "Environments/Dungeon/StartingCamera");
     auto* lens = intro->getComponent<engine::Camera>();
     const Vec3 first = intro->transform().worldPosition();
-    for (int frame = 0; frame < 6 * 60; ++frame) {  // the count-down's six seconds
+    for (int frame = 0; frame < 6 * 60 - 4; ++frame) {  // the count-down's six seconds
         Frames(1);
         const Vec3 at = intro->transform().worldPosition();
         ASSERT_LT(std::max(std::fabs(at.x), std::fabs(at.z)), 15.5f) << "inside the arena's walls";
@@ -80,6 +76,7 @@ TEST_F(DungeonArena, TheIntroCameraIsDrawnWhileShownAndCirclesTheRingKeepingBoth
     const Vec3 last = intro->transform().worldPosition();
     const float turned = std::fabs(std::atan2(last.x, -last.z) - std::atan2(first.x, -first.z)) * 180 / 3.14159265f;
     EXPECT_NEAR(turned, 90, 10) << "a quarter of the ring in six seconds";
-    intro->setActive(false);
+    Frames(4);
+    EXPECT_FALSE(intro->activeSelf()) << "put away as the fight starts";
     EXPECT_EQ(Query("camera"), "MainCamera") << "the fighter's camera once the fight starts";
 }

@@ -25,6 +25,8 @@ protected:
         WaitForScene(2);
         Frames(2);
     }
+    // From the scene's second frame to the end of the count-down, when the fight starts.
+    static float DuelCountDownSeconds() { return 6.0f - 2.0f / 60.0f; }
     // The opponent's death, through its hooks as the duel set-up wires them.
     void Win() {
         engine::GameObject& opponent = Engine().scenes().active()->createRoot("Opponent");
@@ -81,7 +83,7 @@ TEST_F(HudDuel, ADuelOnEasyHasNoCountdown) {
 
 TEST_F(HudDuel, AWonDuelPaysByItsPositionAndOpensTheNextOpponentForGood) {
     StartDuel(1, Mode::Medium);
-    Hud().PlayInDungeonMode();
+    Wait(DuelCountDownSeconds());  // "Fight!" starts the duel's countdown
     Wait(10.0f);
     Win();
     // 500 + 50 x 1, and the 314 seconds left (of 325) x 2.

@@ -1,6 +1,6 @@
 // The minimap in a story level, as the driver prints it: following the fighter
-// it was given, with the level's check points and a dropped item on it, and
-// without what has gone.
+// the scene set-up gave it, with the level's guards, check points and a
+// dropped item on it, and without what has gone.
 #include <gtest/gtest.h>
 
 #include "LevelFixture.h"
@@ -20,14 +20,16 @@ TEST_F(LevelMinimap, TheMapFollowsItsFighterOverTheCastleWithTheLevelsMarks) {
     Frames(1);
     auto* map = Get<engine::Minimap>("HUD/MiniMapPanel/MiniMap");
     ASSERT_NE(map, nullptr);
-    EXPECT_EQ(Query("minimap").substr(0, 13), "target none; ") << "until the scene set-up gives it the fighter";
-    // The scene set-up gives it the fighter, standing on the level's start point.
-    engine::GameObject& fighter = Engine().scenes().active()->createRoot("Fighter");
-    fighter.transform().setLocalPose(Find("PlayerPositions/Level1")->transform().localPosition(), {});
-    map->target = fighter;
-    // The approach's south edge stops the view; the gate's check point is ahead.
-    EXPECT_EQ(Query("minimap"),
-              "target Fighter; view (0, -80) 60 m; checkpoint CheckPoint (0, -84); fighter Fighter (0, -95) facing 0");
+    // The scene set-up gave it the fighter, standing on the level's start point;
+    // the gate's guards stand ahead of it and the approach's south edge stops the view.
+    ASSERT_NE(Hud().mPlayer.get(), nullptr);
+    engine::GameObject& fighter = *Hud().mPlayer.get();
+    const std::string name = fighter.name();
+    EXPECT_EQ(map->target.get(), &fighter);
+    EXPECT_EQ(Query("minimap"), "target " + name +
+                                    "; view (0, -80) 60 m; checkpoint CheckPoint (0, -84); guard Guard1 (-2.5, -66); "
+                                    "guard Guard2 (2.5, -66); guard Guard3 (-9, -76); guard Guard4 (-13, -77.5); "
+                                    "fighter " + name + " (0, -95) facing 0");
 
     // A dropped item shows; a taken check point goes.
     auto* objectives = Objectives();
@@ -37,11 +39,10 @@ TEST_F(LevelMinimap, TheMapFollowsItsFighterOverTheCastleWithTheLevelsMarks) {
     guard.transform().setLocalPosition({0, 0, -90});
     objectives->DropItem(guard);
     engine::destroy(*Find(Objectives()->gameObject().name() + "/CheckPoints/CheckPoint"));
-    fighter.transform().setLocalEulerAngles({0, -90, 0});
     Frames(1);
     const std::string shown = Query("minimap");
     EXPECT_EQ(shown.find("checkpoint"), std::string::npos) << shown;
     EXPECT_NE(shown.find("; item LockupKey(Clone) ("), std::string::npos) << shown;
-    EXPECT_NE(shown.find("fighter Fighter (0, -95) facing -90"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("fighter " + name + " (0, -95) facing 0"), std::string::npos) << shown;
     EXPECT_EQ(Query("camera"), "MainCamera");
 }
