@@ -82,6 +82,7 @@ void GameApp::build(std::unique_ptr<engine::PreferenceStore> store, std::unique_
     RegisterLevelQueries();
     RegisterDungeonQueries();
     RegisterWorldQueries();
+    autoplay_.SetOn(options_.autoplay);
 }
 
 GameApp::~GameApp() = default;
@@ -90,6 +91,11 @@ void GameApp::start() {
     engine_->scenes().loadScene(static_cast<int>(GameContants::SceneNames::Loading));
     // The load happens at the end of a frame; this zero-length one does it.
     front_->runFrame(0);
+}
+
+void GameApp::frame(float unscaledSeconds) {
+    autoplay_.BeforeFrame();
+    front_->runFrame(unscaledSeconds);
 }
 
 }  // namespace app

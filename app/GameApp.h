@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "app/bot/Autoplay.h"
 #include "engine/core/Engine.h"
 #include "engine/core/FrontEnd.h"
 
@@ -22,6 +23,7 @@ struct AppOptions {
     int benchFrames = 0;
     bool inMemoryProfile = false;  // tests: nothing touches the disk
     bool verbose = false;          // the terminal shows every log line, not only warnings and errors
+    bool autoplay = false;         // the bot plays the fighter from the start
 };
 
 class GameApp {
@@ -38,7 +40,9 @@ public:
     const AppOptions& options() const { return options_; }
     // Loads the first scene (the loading scene); the first frame builds it.
     void start();
-    void frame(float unscaledSeconds) { front_->runFrame(unscaledSeconds); }
+    // One frame; the bot, when it plays, acts just before it.
+    void frame(float unscaledSeconds);
+    Autoplay& autoplay() { return autoplay_; }
     // The player quits and starts the game again on the same profile: a new
     // engine, the game state from its start values, then start(). What was not
     // saved is gone, as after a real quit (an in-memory profile keeps it all).
@@ -50,6 +54,7 @@ private:
     AppOptions options_;
     std::unique_ptr<engine::Engine> engine_;
     std::unique_ptr<engine::FrontEnd> front_;
+    Autoplay autoplay_;
 };
 
 // The profile file the options name (the default one when they name none).

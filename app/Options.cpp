@@ -8,6 +8,7 @@ namespace app {
 const char* const kUsage =
     "usage: bladekeep [--headless] [--script FILE|-] [--profile FILE] [--seed N]\n"
     "                 [--ads PLAN] [--settings FILE] [--bench-frames N] [--verbose]\n"
+    "                 [--autoplay]\n"
     "  --headless        no window and no sound, fixed 1/60 s frames\n"
     "  --script FILE     run driver commands from FILE ('-' for standard input)\n"
     "  --profile FILE    the saved profile (default: under the user's data folder)\n"
@@ -16,7 +17,8 @@ const char* const kUsage =
     "  --settings FILE   links, ad ids and test switches\n"
     "  --bench-frames N  after the script, time N frames and print the median and p99\n"
     "  --verbose         show every log line on the terminal (they always go to bladekeep.log\n"
-    "                    beside the profile); otherwise only warnings and errors\n";
+    "                    beside the profile); otherwise only warnings and errors\n"
+    "  --autoplay        a bot plays the fighter, telling what happens as it goes\n";
 
 std::optional<std::string> ParseOptions(int argc, char** argv, AppOptions& options) {
     for (int i = 1; i < argc; ++i) {
@@ -48,6 +50,8 @@ std::optional<std::string> ParseOptions(int argc, char** argv, AppOptions& optio
             if (v.empty() || *end != '\0' || v[0] == '-') return std::string(a) + " needs a whole number, not " + v;
             if (a == "--seed") options.seed = n;
             else options.benchFrames = static_cast<int>(n);
+        } else if (a == "--autoplay") {
+            options.autoplay = true;
         } else if (a == "--help" || a == "-h") {
             return std::string();
         } else {

@@ -171,6 +171,41 @@ bool Driver::runLine(const std::string& rawLine, std::string& error) {
         }
         return true;
     }
+    if (cmd == "waitfor") {
+        // waitfor S WHAT VALUE: frames until `print WHAT` shows VALUE, at most S seconds.
+        auto [limit, condition] = head(rest);
+        auto [what, expected] = head(condition);
+        double seconds = 0;
+        if (!parseNumber(limit, seconds) || seconds < 0 || what.empty() || expected.empty()) {
+            error = "waitfor takes seconds, then what to print and the value to wait for";
+            return false;
+        }
+        if (seconds / frameSeconds_ > static_cast<double>(kMaxFrames)) {
+            error = "waitfor " + limit + " is more than the " + std::to_string(kMaxFrames) + " frames a script may run at once";
+            return false;
+        }
+        const long frames = static_cast<long>(std::ceil(seconds / frameSeconds_ - 1e-9));
+        std::string last;
+        for (long i = 0;; ++i) {
+            std::string why;
+            auto value = query(what, why);
+            last = value ? *value : "(" + why + ")";
+            if (value && *value == expected) return true;
+            if (i >= frames || eng.quitRequested()) break;
+            frame_();
+        }
+        error = "no " + what + " = " + expected + " within " + limit + " s; it is " + last;
+        return false;
+    }
+    if (cmd == "autoplay") {
+        if (rest != "on" && rest != "off") {
+            error = "autoplay takes on or off";
+            return false;
+        }
+        app_.autoplay().SetNarration(&out_);
+        app_.autoplay().SetOn(rest == "on");
+        return true;
+    }
     // A full-screen ad owns the player's input (AdScreen.h).
     if (cmd == "press" || cmd == "slide") {
         if (AdOwnsInput()) {
@@ -364,6 +399,12 @@ std::optional<std::string> Driver::query(const std::string& whatLine, std::strin
         auto v = eng.store().textOf(what.substr(5));
         if (!v) return std::string("(none)");
         return v;
+    }
+    if (what == "autoplay") return app_.autoplay().status();
+    if (what == "autoplay.result" || what == "autoplay.last") {
+        const auto& outcomes = app_.autoplay().outcomes();
+        if (outcomes.empty()) return std::string("none");
+        return what == "autoplay.result" ? outcomes.back().result : outcomes.back().line();
     }
     if (auto it = extraQueries().find(what); it != extraQueries().end()) return it->second(arg, error);
     if (what.rfind("kit.", 0) == 0) return KitQuery(what.substr(4), error);

@@ -5,6 +5,8 @@
 //
 //   frames N              run N frames
 //   wait S                run frames for S seconds of real frame time
+//   waitfor S WHAT VALUE  run frames until `print WHAT` shows VALUE, at most S seconds
+//   autoplay on|off       the bot plays the fighter (and tells what happens here)
 //   key NAME              the key goes down in the next frame (and up after)
 //   move X Y              the move stick at (X, Y), -1..1 each, held until changed
 //   hold NAME / release NAME / tap NAME   a key or on-screen button ("RB", "Mouse0")
@@ -37,7 +39,9 @@
 // its image), enabled PATH (an image's or a button's own flag), value PATH (a slider),
 // button PATH (how it looks: normal, hovered, pressed or disabled), param PATH NAME
 // (an animator's bool, float or trigger), notice (the last notice the player saw),
-// kit.PATH.FIELD (KitQueries.h), and what the game adds (AddDriverQuery).
+// kit.PATH.FIELD (KitQueries.h), autoplay (what the bot does now),
+// autoplay.result (none, complete or failed: the last level or duel it played),
+// autoplay.last (that result as it told it), and what the game adds (AddDriverQuery).
 #include <functional>
 #include <iosfwd>
 #include <optional>

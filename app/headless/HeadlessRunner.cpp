@@ -11,50 +11,43 @@
 
 namespace app {
 
-// One step of the walk-through a paragraph: what the player does, then a `say`
-// line of what changed. Nothing here spends or saves: the demo runs on the
-// player's own profile.
+// One step a paragraph: what the player does, then a `say` line of what
+// changed; then the bot plays the first level and tells it (its `bot:`
+// lines). The demo plays on a fresh profile in memory: the player's own is
+// never touched (no run of the demo pays into it).
 const char* const kHeadlessDemoScript = R"(# Blade Keep, headless demo
-say Blade Keep, headless: no display here, so this is a walk through the menus as a player would tap them.
-say The main menu is up: {state.coinsInHand} coins, {state.spinInHand} spins; music: {music}.
+say Blade Keep, headless: no display here, so the bot plays the first level on a fresh profile, as a player would.
+say The main menu is up: {state.coinsInHand} coins, level {state.UnlockedLevel} the last open.
 
 press Canvas/MenuRoot/MainMenu/PlayButton
 wait 1.2
 say Play            -> the "{text Canvas/MenuRoot/Header/TitleText}" panel: story or dungeon.
 press Canvas/MenuRoot/ModeMenu/StoryButton
 wait 1.2
-say Story           -> the "{text Canvas/MenuRoot/Header/TitleText}" panel: level 1 open: {interactable Canvas/MenuRoot/LevelMenu/Levels/Level1}, level 2 open: {interactable Canvas/MenuRoot/LevelMenu/Levels/Level2}.
-key Escape
-wait 1
-key Escape
-wait 1.5
-say Back, back      -> the "{text Canvas/MenuRoot/Header/TitleText}" again.
+say Story           -> the "{text Canvas/MenuRoot/Header/TitleText}" panel: level 1 open: {interactable Canvas/MenuRoot/LevelMenu/Levels/Level1}.
+press Canvas/MenuRoot/LevelMenu/Levels/Level1
+waitfor 5 scene 2
+say Level 1         -> the castle gate; the bot takes the fighter.
 
-press Canvas/MenuRoot/MainMenu/FightersButton
-wait 1.2
-say Fighters        -> the fighter shop shows {text Canvas/MenuRoot/PlayerMenu/NameText} ({text Canvas/MenuRoot/PlayerMenu/PriceText} coins).
-press Canvas/MenuRoot/PlayerMenu/NextButton
-say Next fighter    -> {text Canvas/MenuRoot/PlayerMenu/NameText}, {text Canvas/MenuRoot/PlayerMenu/PriceText} coins; unlock offered: {active Canvas/MenuRoot/PlayerMenu/UnlockButton}.
-key Escape
-wait 1
-
-press Canvas/MenuRoot/MainMenu/FreeSpinButton
-wait 1.2
-say Free Spin       -> the "{text Canvas/MenuRoot/Header/TitleText}" wheel with {text Canvas/MenuRoot/FreeSpinMenu/SpinCounterTxt} spins to turn.
-key Escape
-wait 1.5
-say Back            -> the "{text Canvas/MenuRoot/Header/TitleText}". Run with a display for the window, or --script FILE to drive the game.
+autoplay on
+waitfor 900 autoplay.result complete
+autoplay off
+say Done            -> {state.coinsInHand} coins, level {state.UnlockedLevel} the last open. Run with a display for the window, or --script FILE to drive the game.
 )";
 
 int RunHeadless(const AppOptions& options) {
+    const bool demo = !options.scriptFromStdin && options.script.empty();
+    AppOptions run = options;
+    if (demo) run.inMemoryProfile = true;
     std::unique_ptr<GameApp> game;
     try {
-        game = std::make_unique<GameApp>(options, std::make_unique<engine::LoggingLinkOpener>());
+        game = std::make_unique<GameApp>(run, std::make_unique<engine::LoggingLinkOpener>());
     } catch (const std::exception& e) {
         std::cerr << "bladekeep: " << e.what() << std::endl;
         return 2;
     }
     game->start();
+    game->autoplay().SetNarration(&std::cout);
     Driver driver(*game, std::cout, [&] { game->frame(GameApp::kHeadlessFrameSeconds); },
                   GameApp::kHeadlessFrameSeconds);
     driver.setRestart([&] { game->restart(); });

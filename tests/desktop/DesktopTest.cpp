@@ -237,13 +237,13 @@ TEST(FrontEnd, WithoutADisplayTheGameSaysSoInOneLineAndPlaysTheHeadlessDemo) {
     testsupport::BinaryRun r = testsupport::GameBinary().run("", "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER");
     EXPECT_EQ(r.exitCode, 0) << r.err;
     EXPECT_NE(r.err.find("bladekeep: no display"), std::string::npos) << r.err;
-    EXPECT_NE(r.out.find("The main menu is up"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("bot: level 1 complete: paid "), std::string::npos) << r.out;
 }
 
 TEST(FrontEnd, BenchFramesReportsTheMedianAndP99AfterTheScript) {
     testsupport::BinaryRun r = testsupport::GameBinary().run("--headless --bench-frames 20");
     EXPECT_EQ(r.exitCode, 0) << r.err;
-    EXPECT_NE(r.out.find("The main menu is up"), std::string::npos) << "the demo runs first: " << r.out;
+    EXPECT_NE(r.out.find("bot: level 1 complete"), std::string::npos) << "the demo runs first: " << r.out;
     EXPECT_NE(r.out.find("bench: 20 frames, median "), std::string::npos) << r.out;
     EXPECT_NE(r.out.find(" ms, p99 "), std::string::npos) << r.out;
 }

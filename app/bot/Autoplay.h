@@ -1,0 +1,87 @@
+#pragma once
+// The bot that plays: `bladekeep --autoplay`, or the driver's `autoplay on`,
+// gives it the fighter. It plays through a player's inputs alone (BotHands)
+// on what a player could know (BotSight):
+//
+// - the screens: it skips the cut scene, reads the objective and starts, and
+//   at the result it closes the rate-us question, then goes on (next after a
+//   win, restart after a loss); it resumes a paused game;
+// - the level: it goes for the nearest guard it knows of (on the minimap or in
+//   sight), over the ground or up and down the ladders (BotRoute), locks on,
+//   throws shurikens while its sword is sheathed and the guard comes on, then
+//   draws and fights: blocks when a guard close in front raises its sword,
+//   swings when in reach; it picks up what guards drop when no guard is near,
+//   and with nobody in view it looks round the castle, check points first;
+// - a duel: the same fight against the opponent once the count-down is over.
+//
+// It acts between frames, on the frame's game time; it has no randomness of
+// its own, so a run with the same seed plays the same way. BotNarrator tells
+// what happens and keeps what each level came to.
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+#include "app/bot/BotHands.h"
+#include "app/bot/BotNarrator.h"
+#include "app/bot/BotRoute.h"
+#include "app/bot/BotSight.h"
+
+namespace app {
+
+class Autoplay {
+public:
+    void SetOn(bool on);
+    bool on() const { return on_; }
+    // Where it tells what happens (null: it keeps quiet).
+    void SetNarration(std::ostream* out) { narrator_.SetOutput(out); }
+    // Before each frame the app runs.
+    void BeforeFrame();
+
+    const std::vector<BotOutcome>& outcomes() const { return narrator_.outcomes(); }
+    // What it is doing now, in a few words ("fighting Guard2", "climbing").
+    const std::string& status() const { return status_; }
+
+private:
+    bool HandleScreens();
+    void Play();
+    void Engage(const SeenGuard& target);
+    void Travel(const engine::Vec3& goal, bool hurry);
+    void Explore();
+    const SeenGuard* ChooseTarget();
+    bool Reachable(const SeenGuard& g);
+    void SteerWorld(const engine::Vec3& direction);
+    void FaceCameraTowards(const engine::Vec3& point);
+    void KeepSprint(bool sprint);
+    bool Stuck();
+    void NewScene();
+
+    bool on_ = false;
+    BotHands hands_;
+    BotSight sight_;
+    BotRoute route_;
+    BotNarrator narrator_;
+    std::string status_ = "off";
+    const void* scene_ = nullptr;
+
+    // Screens (real seconds, as a player reads).
+    double screenSeen_ = -1;
+    const void* screenFor_ = nullptr;
+    // The fight (game seconds).
+    double now_ = 0, dt_ = 0;
+    engine::Ref<engine::Component> target_;
+    engine::Ref<engine::Component> throwingAt_;
+    int throwsAtTarget_ = 0;
+    double lastThrow_ = -10, nextSwing_ = 0, blockUntil_ = 0, lockTried_ = -10, weaponTried_ = -10;
+    double replanAt_ = 0;
+    std::vector<std::string> unreachable_;
+    // Getting unstuck.
+    engine::Vec3 stuckFrom_{};
+    double stuckCheck_ = 0, unstickUntil_ = 0;
+    engine::Vec3 unstickWay_{};
+    int unsticks_ = 0;
+    // Looking round.
+    std::vector<engine::Vec3> lookouts_;
+    bool lookoutsMade_ = false;
+};
+
+}  // namespace app
