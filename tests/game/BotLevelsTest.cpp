@@ -1,0 +1,96 @@
+// The bot plays the story levels through the real menu and scene, with the
+// inputs a player has: a fully upgraded fighter with the best weapons clears
+// every level on Medium before the countdown runs out, a fresh fighter clears
+// the first level on Easy, and the same level played twice from the same seed
+// comes out the same.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <iostream>
+#include <string>
+
+#include "LevelFixture.h"
+
+namespace {
+
+using testsupport::LevelFixture;
+
+class BotLevels : public LevelFixture {
+protected:
+    // Every stat at 100 and the last (best) sword, katana, shuriken and shield,
+    // bought and upgraded in full.
+    void PresetBestFighter() {
+        Preset({{"PLAYER_SELECTED", 0},
+                {"PLAYER_STATES_VALUES0", std::string("100,100,100,100")},
+                {"UNLOCK_SIMPLE_SWORD4", 1},
+                {"SIMPLE_SWORD_SELECTED", 4},
+                {"SIMPLE_SWORD_STATES_VALUES4", std::string("100,100")},
+                {"UNLOCK_KATANA_SWORD3", 1},
+                {"KATANA_SWORD_SELECTED", 3},
+                {"KATANA_SWORD_STATES_VALUES3", std::string("100,100")},
+                {"UNLOCK_SHURIKEN2", 1},
+                {"SHURIKEN_SELECTED", 2},
+                {"SHURIKEN_STATES_VALUES2", std::string("100,100")},
+                {"UNLOCK_SHIELD1", 1},
+                {"SHIELD_SELECTED", 1},
+                {"SHIELD_STATES_VALUES1", std::string("100")}});
+    }
+    std::string FighterHealth() {
+        engine::GameObject* fighter = Hud().mPlayer.get();
+        return fighter ? Query("kit." + fighter->path() + ".health") : "no fighter";
+    }
+    // Enters the level from the level menu and lets the bot play it to its
+    // first result (the bot would restart a lost level: that is not a clear).
+    std::string BotPlays(int level) {
+        EnterLevel(level);
+        Run("autoplay on");
+        // Far more than any level's countdown: a level that is not won fails first.
+        // Frame by frame: the bot must not go on to the next level before it is looked at.
+        for (int frame = 0; frame < 1500 * 60 && Query("autoplay.result") == "none"; ++frame) Frames(1);
+        const std::string told = Query("autoplay.last");
+        if (getenv("BOT_TELL")) std::cout << DriverOutput();
+        Run("autoplay off");
+        return told;
+    }
+};
+
+class BotClearsEachLevel : public BotLevels, public ::testing::WithParamInterface<int> {};
+
+}  // namespace
+
+TEST_P(BotClearsEachLevel, WithTheBestFighterOnMediumWithinTheCountdown) {
+    const int level = GetParam();
+    PresetBestFighter();
+    StartWith(level, Mode::Medium);
+    const std::string told = BotPlays(level);
+    // "with N s left": cleared before the countdown ran out.
+    EXPECT_NE(told.find("level " + std::to_string(level + 1) + " complete with "), std::string::npos) << told;
+    EXPECT_EQ(Query("level.result"), "complete");
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, BotClearsEachLevel, ::testing::Range(0, GameContants::Total_Levels),
+                         [](const auto& info) { return "Level" + std::to_string(info.param + 1); });
+
+TEST_F(BotLevels, AFreshFighterClearsTheFirstLevelOnEasyAndIsPaid) {
+    StartWith(0, Mode::Easy);
+    const std::string coinsBefore = Query("state.coinsInHand");
+    const std::string told = BotPlays(0);
+    EXPECT_NE(told.find("level 1 complete: paid 500 coins"), std::string::npos) << told;
+    EXPECT_EQ(std::stoi(Query("state.coinsInHand")), std::stoi(coinsBefore) + 500);
+    EXPECT_EQ(Query("state.UnlockedLevel"), "1");
+}
+
+TEST_F(BotLevels, TheSameLevelPlayedTwiceFromTheSameSeedComesOutTheSame) {
+    PresetBestFighter();
+    StartWith(1, Mode::Medium);
+    const std::string first = BotPlays(1);
+    const std::string firstHealth = FighterHealth();
+    // A new run on the profile as it was: the second play is a first clear too.
+    PresetBestFighter();
+    StartWith(1, Mode::Medium);
+    const std::string second = BotPlays(1);
+    EXPECT_NE(first.find("level 2 complete with "), std::string::npos) << first;
+    EXPECT_EQ(first, second);
+    EXPECT_EQ(firstHealth, FighterHealth());
+}
+
