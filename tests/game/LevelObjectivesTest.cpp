@@ -1,11 +1,12 @@
 // Kills and items against a level's requirement, dropped items and their
 // pick-up, check points and self-removing objects, in the real gameplay scene.
-// The physics that will deliver touches is not here yet: the tests call the
-// components' collision and trigger callbacks with real objects.
+// The tests call the components' collision and trigger callbacks with real
+// objects; the fighter's real touches are the bot's (BotLevelsTest).
 #include <gtest/gtest.h>
 
 #include "engine/core/Scene.h"
 #include "engine/anim/PoseAnimator.h"
+#include "engine/nav/Navigation.h"
 #include "game/level/CheckPointCollection.h"
 #include "game/level/DestroyMyObject.h"
 #include "game/level/ItemController.h"
@@ -107,6 +108,24 @@ TEST_F(LevelObjectives, ADroppedItemIsPickedUpByTheFighterOnlyAndGoesTwoSecondsL
     EXPECT_EQ(Items().size(), 1u);
     Wait(0.2f);
     EXPECT_TRUE(Items().empty());
+}
+
+TEST_F(LevelObjectives, AnItemDroppedAgainstAWallStopsShortOfItOnGroundTheFighterCanReach) {
+    StartWith(3);
+    EnterAndPlay(3);
+    GamePlayController* objectives = Objectives();
+    ASSERT_NE(objectives, nullptr);
+    // A carrier falling a metre from the castle's east wall: 2 or 3 m east is inside the wall.
+    auto ground = engine::navigation().nearestPoint({46.5f, 0, 0}, 2);
+    ASSERT_TRUE(ground.has_value());
+    objectives->DropItem(Make("0", "Enemy", *ground));
+    auto items = Items();
+    ASSERT_EQ(items.size(), 1u);
+    const engine::Vec3 p = items[0]->transform().worldPosition();
+    EXPECT_LT(p.x, 47.5f - 0.3f) << "short of the wall's inner face";
+    auto walkable = engine::navigation().nearestPoint(p, 0.6f);
+    ASSERT_TRUE(walkable.has_value()) << "on the walkable ground";
+    EXPECT_NEAR(p.y, walkable->y + 0.25f, 0.3f);
 }
 
 TEST_F(LevelObjectives, ADropOrPickUpThatNamesNoItemOfTheLevelIsRefusedWithALogLine) {
