@@ -1,0 +1,87 @@
+// A story level headless, with the bot playing the fighter through the real
+// menu, scene and HUD:
+// - LevelFrameInAFight: one frame of level 6 (eight guards) on Medium once
+//   the fight is on: the fighter swinging, blocking and throwing, the guards
+//   chasing and fighting on the navigation mesh, blades in flight, the HUD
+//   and its countdown. "guards_fighting" is how many are at it on average.
+// - LevelPlayedThrough: level 1 from the level menu to its result;
+//   "game_s_per_wall_s" is how many seconds of game time one wall-clock
+//   second simulates.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+
+#include "app/GameApp.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Operations.h"
+#include "game/menu/Loading.h"
+#include "game/state/GameContants.h"
+#include "kit/ai/AIController.h"
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60;
+
+std::unique_ptr<app::GameApp> GameInLevel(int level, GameContants::GamePlayMode mode) {
+    app::AppOptions options;
+    options.headless = true;
+    options.inMemoryProfile = true;
+    auto game = std::make_unique<app::GameApp>(options, std::make_unique<engine::LoggingLinkOpener>());
+    game->engine().log().setEchoToStderr(false);
+    game->start();
+    while (game->engine().scenes().activeIndex() != 1) game->frame(kFrame);
+    GameContants::currentGPMOde = mode;
+    GameContants::currentLevel = level;
+    ChangeSceneThroughLoading(GameContants::SceneNames::GamePlay);
+    while (game->engine().scenes().activeIndex() != 2) game->frame(kFrame);
+    game->autoplay().SetOn(true);
+    return game;
+}
+
+int GuardsFighting(app::GameApp& game) {
+    int n = 0;
+    for (auto& c : game.engine().liveComponents())
+        if (auto* ai = dynamic_cast<kit::AIController*>(c.get()))
+            n += ai->state() == kit::AIController::State::Chase || ai->state() == kit::AIController::State::Combat;
+    return n;
+}
+
+bool Finished(app::GameApp& game) { return !game.autoplay().outcomes().empty(); }
+
+void LevelFrameInAFight(benchmark::State& state) {
+    auto game = GameInLevel(5, GameContants::GamePlayMode::Medium);
+    // Past the cut scene and the objective, into the thick of it.
+    for (int i = 0; i < 60 * 120 && GuardsFighting(*game) < 3; ++i) game->frame(kFrame);
+    double fighting = 0;
+    long frames = 0;
+    for (auto _ : state) {
+        game->frame(kFrame);
+        state.PauseTiming();
+        fighting += GuardsFighting(*game);
+        ++frames;
+        if (Finished(*game)) state.SkipWithError("the level ended while being timed");
+        state.ResumeTiming();
+    }
+    state.counters["guards_fighting"] = frames ? fighting / static_cast<double>(frames) : 0;
+}
+BENCHMARK(LevelFrameInAFight)->Unit(benchmark::kMicrosecond)->Iterations(3000);
+
+void LevelPlayedThrough(benchmark::State& state) {
+    double gameSeconds = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto game = GameInLevel(0, GameContants::GamePlayMode::Medium);
+        const double start = game->engine().time().unscaledTime();
+        state.ResumeTiming();
+        for (int i = 0; i < 60 * 900 && !Finished(*game); ++i) game->frame(kFrame);
+        state.PauseTiming();
+        gameSeconds += game->engine().time().unscaledTime() - start;
+        game.reset();
+        state.ResumeTiming();
+    }
+    state.counters["game_s_per_wall_s"] = benchmark::Counter(gameSeconds, benchmark::Counter::kIsRate);
+}
+BENCHMARK(LevelPlayedThrough)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace
