@@ -48,7 +48,7 @@ protected:
         // Frame by frame: the bot must not go on to the next level before it is looked at.
         for (int frame = 0; frame < 1500 * 60 && Query("autoplay.result") == "none"; ++frame) Frames(1);
         const std::string told = Query("autoplay.last");
-        if (getenv("BOT_TELL")) std::cout << DriverOutput();
+        if (getenv("BOT_TELL")) std::cout << DriverOutput();  // BOT_TELL=1 shows what the bot told
         Run("autoplay off");
         return told;
     }
