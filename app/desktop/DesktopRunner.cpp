@@ -90,6 +90,8 @@ std::optional<int> RunDesktop(const AppOptions& options, Clock::time_point start
     front.setPlayerInput(!scripted && !benching);
     front.setVsync(!scripted && !benching);
     game->start();
+    // With --autoplay the bot tells what happens here, as in the headless demo.
+    game->autoplay().SetNarration(&std::cout);
 
     int result = 0;
     if (scripted) result = runScript(options, *game, front);
