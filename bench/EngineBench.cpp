@@ -95,7 +95,7 @@ void MainMenuToLevel(benchmark::State& state) {
 BENCHMARK(MainMenuToLevel)->Unit(benchmark::kMillisecond);
 
 // A frame of a level in play on Medium: the HUD, its countdown, the level's
-// content (the fight itself comes with the fighter kit).
+// content, the fighter standing on its start point (LevelBench has the fight).
 void LevelFrameInPlay(benchmark::State& state) {
     auto game = GameOnTheMainMenu();
     GameContants::currentGPMOde = GameContants::GamePlayMode::Medium;

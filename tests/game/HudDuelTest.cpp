@@ -1,5 +1,5 @@
 // The HUD in a duel: the gameplay scene loaded with the dungeon mode on (as
-// the dungeon menu will start it, through the loading scene), the fight's
+// the dungeon menu starts it, through the loading scene), the fight's
 // start, and what a won duel pays and unlocks on the fighter's ladder.
 #include <gtest/gtest.h>
 

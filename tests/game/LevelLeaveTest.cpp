@@ -89,7 +89,7 @@ TEST_F(LevelLeave, RestartAfterAWinPlaysTheLevelAgainAsAReplay) {
 TEST_F(LevelLeave, TheEndOfALevelRemovesTheControlsTheFighterAndTheBirds) {
     StartWith(0);
     EnterLevel(0);
-    // A fighter as the scene set-up will leave it: under the world, handed the HUD.
+    // A fighter as the scene set-up leaves it: under the world, handed the HUD.
     engine::GameObject& world = Engine().scenes().active()->createRoot("World");
     engine::GameObject& fighter = world.createChild("Fighter");
     fighter.setTag("Player");

@@ -1,5 +1,5 @@
 // The level loader's two steps with a fighter handed to it, as the scene set-up
-// will do: the fighter goes to the level's start point and the level's content
+// does: the fighter goes to the level's start point and the level's content
 // is made; in a duel neither happens.
 #include <gtest/gtest.h>
 
