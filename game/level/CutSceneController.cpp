@@ -24,8 +24,16 @@ bool LevelInRange() { return G::currentLevel >= 0 && G::currentLevel < G::Total_
 
 }  // namespace
 
-void CutSceneController::onShown() { ++shown_; }
-void CutSceneController::onHidden() { --shown_; }
+void CutSceneController::onShown() { shown_ = engine::refOf<engine::Component>(*this); }
+
+void CutSceneController::onHidden() {
+    if (shown_.lock().get() == this) shown_.reset();
+}
+
+bool CutSceneController::Holding() {
+    auto shown = shown_.lock();
+    return shown && shown->isLive();
+}
 
 void CutSceneController::onFirstUpdate() {
     currentTextID = 0;

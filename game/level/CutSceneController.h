@@ -59,7 +59,8 @@ public:
 
     // True while a cut-scene controller is shown, from the scene's start to
     // the close: the level is not in play yet, and its guards keep their posts.
-    static bool Holding() { return shown_ > 0; }
+    // Only the live one counts: one left behind by an ended run is gone.
+    static bool Holding();
 
     static void RegisterOperations(engine::Operations& ops);
 
@@ -70,5 +71,5 @@ private:
     void HideAndShowOtherControls(bool isHiding);
     engine::Routine StartTextAnimation(std::string str);
     bool LevelHasCutScene() const;
-    static inline int shown_ = 0;
+    static inline engine::Ref<engine::Component> shown_;
 };

@@ -1,9 +1,14 @@
 // A story level from its first frame to play: the controls and content it
 // opens with, the cut scene skipped into the objective's slow-motion lead-in,
-// play starting, pausing and resuming, and which dialogs advance the ads.
+// play starting, pausing and resuming, which dialogs advance the ads, and the
+// guards holding their posts until play starts.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "game/ads/AdsManager.h"
+#include "kit/ai/AIController.h"
 #include "LevelFixture.h"
 
 using LevelFlow = testsupport::LevelFixture;
@@ -118,4 +123,28 @@ TEST_F(LevelFlow, TheBackKeySkipsTheCutScenePausesAndResumes) {
     Run("key Escape\nframes 2\nexpect active HUD/PauseBtn false");
     WaitForDialog("paused");
     Run("key Escape\nframes 2\nexpect level.dialog none\nexpect state.currentGameState 1\nexpect timescale 1");
+}
+
+TEST_F(LevelFlow, GuardsKeepTheirPostsWhileTheCutScenePlaysAndComeOnOncePlayStarts) {
+    // The last level: the king's guards stand close to where the fighter starts.
+    StartWith(9);
+    EnterLevel(9);
+    Frames(2);
+    std::vector<std::pair<kit::AIController*, engine::Vec3>> posts;
+    for (auto& c : Engine().liveComponents())
+        if (auto* ai = dynamic_cast<kit::AIController*>(c.get())) posts.emplace_back(ai, ai->position());
+    ASSERT_FALSE(posts.empty());
+    Wait(8.0f);  // near the end of its 7 s path (it starts at 2 s), the fighter in plain view
+    ASSERT_TRUE(Find("CutSceneController/SkipBtn")->activeInHierarchy()) << "the cut scene plays on";
+    for (auto& [ai, at] : posts) EXPECT_LT((ai->position() - at).length(), 0.05f) << ai->gameObject().name();
+    Run("expect level.result none");
+
+    Run("press CutSceneController/SkipBtn");
+    WaitForDialog("objective");
+    for (auto& [ai, at] : posts) EXPECT_LT((ai->position() - at).length(), 0.05f) << "the objective holds them too";
+    Play();
+    Wait(4.0f);
+    float moved = 0;
+    for (auto& [ai, at] : posts) moved = std::max(moved, (ai->position() - at).length());
+    EXPECT_GT(moved, 1.0f) << "some guard comes for the fighter once play starts";
 }
