@@ -237,7 +237,11 @@ TEST(FrontEnd, WithoutADisplayTheGameSaysSoInOneLineAndPlaysTheHeadlessDemo) {
     testsupport::BinaryRun r = testsupport::GameBinary().run("", "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER");
     EXPECT_EQ(r.exitCode, 0) << r.err;
     EXPECT_NE(r.err.find("bladekeep: no display"), std::string::npos) << r.err;
-    EXPECT_NE(r.out.find("bot: level 1 complete: paid "), std::string::npos) << r.out;
+    // The bot plays the first level and tells it: the objective, each kill, the result and the pay.
+    for (const char* told : {"bot: level 1 on Easy: First kill the guards", "bot: kill 4/4",
+                             "bot: level 1 complete: paid 500 coins", "state.coinsInHand = 3000"})
+        EXPECT_NE(r.out.find(told), std::string::npos) << told << " in\n" << r.out;
+    EXPECT_EQ(r.out.find("navigation:"), std::string::npos) << "the engine's log lines stay out of the narration";
 }
 
 TEST(FrontEnd, BenchFramesReportsTheMedianAndP99AfterTheScript) {
