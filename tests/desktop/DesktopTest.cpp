@@ -241,7 +241,7 @@ TEST(FrontEnd, WithoutADisplayTheGameSaysSoInOneLineAndPlaysTheHeadlessDemo) {
     for (const char* told : {"bot: level 1 on Easy: First kill the guards", "bot: kill 4/4",
                              "bot: level 1 complete: paid 500 coins", "state.coinsInHand = 3000"})
         EXPECT_NE(r.out.find(told), std::string::npos) << told << " in\n" << r.out;
-    EXPECT_EQ(r.out.find("navigation:"), std::string::npos) << "the engine's log lines stay out of the narration";
+    EXPECT_EQ(r.err.find("navigation:"), std::string::npos) << "the engine's log lines stay off the terminal";
 }
 
 TEST(FrontEnd, BenchFramesReportsTheMedianAndP99AfterTheScript) {
