@@ -37,7 +37,12 @@ TEST(Driver, AFailedExpectationOrABadCommandNamesItsLineAndExitsNonZero) {
                           Case{"frames 3\npress Canvas/Missing\n", "no object at Canvas/Missing"},
                           Case{"frames 3\nload Nowhere\n", "script.txt:2: load Nowhere: no scene Nowhere"},
                           Case{"frames 3\nquality 6\n", "quality takes a level from 0 to 5"},
-                          Case{"frames 3\nquality 2.5\n", "quality takes a level from 0 to 5"}}) {
+                          Case{"frames 3\nquality 2.5\n", "quality takes a level from 0 to 5"},
+                          Case{"frames 3\nautoplay maybe\n", "script.txt:2: autoplay maybe: autoplay takes on or off"},
+                          Case{"waitfor soon scene 1\n", "waitfor takes seconds, then what to print and the value"},
+                          Case{"waitfor 0.5 scene\n", "waitfor takes seconds, then what to print and the value"},
+                          Case{"frames 3\nwaitfor 0.5 scene 2\n", "script.txt:2: waitfor 0.5 scene 2: no scene = 2 "
+                                                                   "within 0.5 s; it is 1"}}) {
         BinaryRun r = RunGame(c.script);
         EXPECT_EQ(r.exitCode, 1) << c.script;
         EXPECT_NE(r.out.find(c.says), std::string::npos) << r.out;
@@ -53,9 +58,10 @@ TEST(Driver, AScriptLoadsASceneByNameOrNumberAndSetsTheGraphicsQuality) {
 TEST(Driver, TheDemoRunsWithoutAScript) {
     BinaryRun r = GameBinary().run("--headless");
     EXPECT_EQ(r.exitCode, 0) << r.err;
-    // A walk-through in words: which panel, what it shows; no raw driver lines.
-    EXPECT_NE(r.out.find("The main menu is up: 2500 coins, 2 spins"), std::string::npos) << r.out;
-    EXPECT_NE(r.out.find("-> the fighter shop shows DiMaggio (4,000 coins)."), std::string::npos) << r.out;
+    // A walk-through in words, the bot's play of level 1 on a fresh profile; no raw driver lines.
+    EXPECT_NE(r.out.find("The main menu is up: 2500 coins, level 0 the last open."), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("bot: level 1 complete: paid 500 coins"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("-> 3000 coins, level 1 the last open."), std::string::npos) << r.out;
     EXPECT_EQ(r.out.find(" = "), std::string::npos) << r.out;
 }
 
