@@ -2,7 +2,8 @@
 // countdown starts it: the fighter on its spot, the chosen opponent across
 // from it facing it and standing still, the six-second count-down with the
 // controls hidden, the fight with its health bar and the duel's timer, and a
-// real win paying by position and opening the next position of the ladder.
+// real win paying by position and opening the next position of the ladder,
+// and the next action leading back to the dungeon panel.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -148,6 +149,13 @@ TEST_F(Duel, AWonDuelPaysByPositionWithTheTimeBonusAndOpensTheNextPosition) {
         EXPECT_EQ(Shown("HUD/CompleteDialog/LevelBonus/Value"), 500 + 50 * c.position);
         EXPECT_GT(bonus, 0) << "the time left pays on Medium";
         EXPECT_EQ(std::stoi(Query("state.coinsInHand")), coins + 500 + 50 * c.position + bonus);
+        // The next action goes back to the dungeon panel for the next duel.
+        Wait(1.0f);
+        Run("press HUD/CompleteDialog/NextBtn");
+        WaitForScene(0);
+        WaitForScene(1);
+        Wait(1.0f);
+        Run("expect active Canvas/MenuRoot/DungeonMenu true\nexpect dungeon.position -1");
         Restart();
         Run(std::string("expect pref.UNLOCK_OPPONENT_STATUS0 ") + c.after);
     }
