@@ -3,7 +3,8 @@
 // - LevelFrameInAFight: one frame of level 6 (eight guards) on Medium once
 //   the fight is on: the fighter swinging, blocking and throwing, the guards
 //   chasing and fighting on the navigation mesh, blades in flight, the HUD
-//   and its countdown. "guards_fighting" is how many are at it on average.
+//   and its countdown. "guards_fighting" and "blades_in_flight" are how many
+//   guards are at it and how many thrown blades are in the air, on average.
 // - LevelPlayedThrough: level 1 from the level menu to its result;
 //   "game_s_per_wall_s" is how many seconds of game time one wall-clock
 //   second simulates.
@@ -14,8 +15,9 @@
 
 #include "app/GameApp.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Operations.h"
+#include "engine/core/Scene.h"
 #include "game/menu/Loading.h"
+#include "game/level/FighterCombatInput.h"
 #include "game/state/GameContants.h"
 #include "kit/ai/AIController.h"
 
@@ -47,23 +49,46 @@ int GuardsFighting(app::GameApp& game) {
     return n;
 }
 
+int BladesInFlight(app::GameApp& game) {
+    int n = 0;
+    for (engine::GameObject* r : game.engine().scenes().liveRoots()) n += r->name() == "Shuriken(Clone)" && !r->isDestroyed();
+    return n;
+}
+
 bool Finished(app::GameApp& game) { return !game.autoplay().outcomes().empty(); }
+
+// Once the sword is out the bot throws no more; blades thrown from the
+// fighter's back, away from the fight, keep three in the air as a throw
+// would, without cutting the fight short.
+void KeepBladesFlying(app::GameApp& game) {
+    engine::GameObject* fighter = nullptr;
+    for (engine::GameObject* o : game.engine().scenes().findWithTag("Player")) fighter = o;
+    auto* throws = fighter ? fighter->getComponent<FighterCombatInput>() : nullptr;
+    if (!throws || !throws->shuriken) return;
+    const engine::Transform& t = fighter->transform();
+    for (int n = BladesInFlight(game); n < 3; ++n)
+        throws->shuriken->instantiate(*game.engine().scenes().active(), t.worldPosition() + engine::Vec3{0, 1.35f, 0},
+                                      t.worldRotation() * engine::Quat::fromAxisAngle({0, 1, 0}, 150.0f + 30.0f * n));
+}
 
 void LevelFrameInAFight(benchmark::State& state) {
     auto game = GameInLevel(5, GameContants::GamePlayMode::Medium);
     // Past the cut scene and the objective, into the thick of it.
     for (int i = 0; i < 60 * 120 && GuardsFighting(*game) < 3; ++i) game->frame(kFrame);
-    double fighting = 0;
+    double fighting = 0, blades = 0;
     long frames = 0;
     for (auto _ : state) {
         game->frame(kFrame);
         state.PauseTiming();
+        KeepBladesFlying(*game);
         fighting += GuardsFighting(*game);
+        blades += BladesInFlight(*game);
         ++frames;
         if (Finished(*game)) state.SkipWithError("the level ended while being timed");
         state.ResumeTiming();
     }
     state.counters["guards_fighting"] = frames ? fighting / static_cast<double>(frames) : 0;
+    state.counters["blades_in_flight"] = frames ? blades / static_cast<double>(frames) : 0;
 }
 BENCHMARK(LevelFrameInAFight)->Unit(benchmark::kMicrosecond)->Iterations(3000);
 
