@@ -1,11 +1,12 @@
 // A story level headless, with the bot playing the fighter through the real
-// menu, scene and HUD:
+// scene and HUD (the level entered through the loading scene, as the level
+// menu does):
 // - LevelFrameInAFight: one frame of level 6 (eight guards) on Medium once
-//   the fight is on: the fighter swinging, blocking and throwing, the guards
+//   the fight is on: the fighter swinging and blocking, the guards
 //   chasing and fighting on the navigation mesh, blades in flight, the HUD
 //   and its countdown. "guards_fighting" and "blades_in_flight" are how many
 //   guards are at it and how many thrown blades are in the air, on average.
-// - LevelPlayedThrough: level 1 from the level menu to its result;
+// - LevelPlayedThrough: level 1 on Medium from its first frame to its result;
 //   "game_s_per_wall_s" is how many seconds of game time one wall-clock
 //   second simulates.
 #include <benchmark/benchmark.h>
