@@ -166,3 +166,21 @@ TEST_F(Duel, AnOpponentIndexOutsideTheElevenFightsOpponentZero) {
     EXPECT_TRUE(Logged("DungeonLoader: there is no opponent 11; opponent 0 fights"));
     EXPECT_EQ(Opponent().name(), Loader().enemiesArray[0]->name() + "(Clone)");
 }
+
+TEST_F(Duel, TheOpponentsHealthBarShrinksFromTheRightAsItIsHurt) {
+    StartDuel(1, 3, Mode::Easy);
+    ToTheFight();
+    Frames(1);  // the opponent starts, at full health
+    engine::GameObject& fill = *Opponent().findChild("HealthBar")->findChild("Fill");
+    const engine::Vec3 fullScale = fill.transform().localScale(), fullAt = fill.transform().localPosition();
+    EXPECT_FLOAT_EQ(fullScale.x, 1);
+    kit::Damage blow;
+    blow.damageValue = static_cast<int>(OpponentAI().maxHealth / 4);
+    blow.ignoreDefense = true;
+    OpponentAI().TakeDamage(blow);
+    Frames(1);
+    const float left = OpponentAI().currentHealth / OpponentAI().maxHealth;
+    ASSERT_LT(left, 0.9f) << OpponentAI().currentHealth << " of " << OpponentAI().maxHealth;
+    EXPECT_NEAR(fill.transform().localScale().x, left, 1e-3);
+    EXPECT_LT(fill.transform().localPosition().x, fullAt.x) << "its left end stays where it was";
+}
