@@ -82,6 +82,7 @@ void GameApp::build(std::unique_ptr<engine::PreferenceStore> store, std::unique_
     RegisterLevelQueries();
     RegisterDungeonQueries();
     RegisterWorldQueries();
+    autoplay_.SetFrontEnd(*front_);
     autoplay_.SetOn(options_.autoplay);
 }
 

@@ -30,6 +30,8 @@ namespace app {
 
 class Autoplay {
 public:
+    // The front-end whose input the bot's hands feed (the app's).
+    void SetFrontEnd(engine::FrontEnd& front) { hands_.SetFrontEnd(&front); }
     void SetOn(bool on);
     bool on() const { return on_; }
     // Where it tells what happens (null: it keeps quiet).

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Engine.h"
+#include "engine/core/FrontEnd.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "kit/camera/ThirdPersonCamera.h"
@@ -14,23 +15,24 @@ void BotHands::Stick(engine::Vec2 at) {
     at.y = std::clamp(at.y, -1.0f, 1.0f);
     if (at.x == stick_.x && at.y == stick_.y) return;
     stick_ = at;
-    engine::input().setAxis("Horizontal", at.x);
-    engine::input().setAxis("Vertical", at.y);
+    if (!front_) return;
+    front_->setAxis("Horizontal", at.x);
+    front_->setAxis("Vertical", at.y);
 }
 
 void BotHands::Hold(const std::string& input) {
-    if (!held_.insert(input).second) return;
-    engine::input().queueDown(input);
+    if (!held_.insert(input).second || !front_) return;
+    front_->keyDown(input);
 }
 
 void BotHands::Release(const std::string& input) {
-    if (held_.erase(input) == 0) return;
-    engine::input().queueUp(input);
+    if (held_.erase(input) == 0 || !front_) return;
+    front_->keyUp(input);
 }
 
 void BotHands::Tap(const std::string& input) {
-    if (held_.count(input)) return;  // a held input is already down
-    engine::input().queueTap(input);
+    if (held_.count(input) || !front_) return;  // a held input is already down
+    front_->keyTap(input);
 }
 
 void BotHands::TurnCamera(float yawDegrees, float pitchDegrees) {
@@ -45,7 +47,8 @@ bool BotHands::Press(engine::GameObject* button) {
 
 void BotHands::LetGo() {
     Stick({0, 0});
-    for (const std::string& input : held_) engine::input().queueUp(input);
+    if (front_)
+        for (const std::string& input : held_) front_->keyUp(input);
     held_.clear();
 }
 

@@ -14,6 +14,7 @@
 #include "engine/core/Math.h"
 
 namespace engine {
+class FrontEnd;
 class GameObject;
 }
 
@@ -21,6 +22,9 @@ namespace app {
 
 class BotHands {
 public:
+    // The front-end whose input it feeds, as the window's or the driver's is;
+    // without one its hands are empty.
+    void SetFrontEnd(engine::FrontEnd* front) { front_ = front; }
     // The stick: x right, y forward from the camera, each -1..1.
     void Stick(engine::Vec2 at);
     engine::Vec2 stick() const { return stick_; }
@@ -36,6 +40,7 @@ public:
     void LetGo();
 
 private:
+    engine::FrontEnd* front_ = nullptr;
     engine::Vec2 stick_{};
     std::set<std::string> held_;
 };

@@ -106,11 +106,11 @@ TEST(Driver, ABadOptionOrAnUnreadableProfileStopsWithAMessage) {
 }
 
 TEST(Driver, WithAutoplayTheBotPlaysFromTheStartWithoutBeingAsked) {
-    Result r = RunGame(
+    BinaryRun r = RunGame(
         "frames 3\ncall HeaderMenuController.ChangeMenuTitle 3\nwait 0.4\n"
         "press Canvas/MenuRoot/LevelMenu/Levels/Level1\nwaitfor 5 scene 2\n"
         "waitfor 300 autoplay.result complete\nprint autoplay.last\n",
         "--autoplay");
-    EXPECT_EQ(r.exitCode, 0) << r.output;
-    EXPECT_NE(r.output.find("autoplay.last = level 1 complete: paid 500 coins"), std::string::npos) << r.output;
+    EXPECT_EQ(r.exitCode, 0) << r.out;
+    EXPECT_NE(r.out.find("autoplay.last = level 1 complete: paid 500 coins"), std::string::npos) << r.out;
 }
