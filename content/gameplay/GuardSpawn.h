@@ -3,13 +3,13 @@
 // object at the guard's post, turned the way the guard faces, carrying what
 // kind of guard it is, the points it walks between on patrol and, for a guard
 // that carries an item, that item's id. Markers draw nothing and do nothing
-// themselves, and nothing makes guards from them yet (the fight's tests put
-// guards down with MakeGuardTemplate). A guard made from one must
-//  - be named with its item id in decimal if it carries one (the marker
+// themselves: the level's GuardSpawner makes a guard from each as the level's
+// content is made, and removes the marker. A guard made from one
+//  - is named with its item id in decimal if it carries one (the marker
 //    already is), which is what the level's objectives read when it dies;
-//  - stand where the marker is, relative to the level's content (made at the
+//  - stands where the marker is, relative to the level's content (made at the
 //    world's origin), facing the marker's forward;
-//  - carry an engine::MinimapMarker (MapKind::Guard), disabled when it dies,
+//  - carries an engine::MinimapMarker (MapKind::Guard), disabled when it dies,
 //    so the minimap shows the live guards.
 // Markers sit under the level content's child "Guards", in file order.
 #include <string_view>

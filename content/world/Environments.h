@@ -1,10 +1,10 @@
 #pragma once
 // The two places a fight happens, as the gameplay scene holds them: one root
 // object (mEnvironments) whose child 0 is the castle (story levels) and child 1
-// the dungeon arena (duels). Both start hidden; whoever builds the scene shows
-// the one its mode needs (the gameplay scene's builder, until a scene set-up
-// does it). Each carries a NavSurface, so the guards' navigation mesh is
-// built from whichever is shown, when it is first updated.
+// the dungeon arena (duels). Both start hidden; the gameplay scene's set-up
+// (MyGameController) shows the one its mode needs. Each carries a NavSurface,
+// so the guards' navigation mesh is built from whichever is shown, when it is
+// first updated.
 #include "engine/core/GameObject.h"
 #include "engine/ui/Minimap.h"
 
