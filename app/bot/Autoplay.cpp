@@ -48,6 +48,12 @@ engine::GameObject* Child(engine::GameObject* dialog, const char* name) {
 
 }  // namespace
 
+void Autoplay::SetFrontEnd(engine::FrontEnd& front) {
+    hands_.SetFrontEnd(&front);
+    hands_.Forget();
+    scene_ = nullptr;
+}
+
 void Autoplay::SetOn(bool on) {
     if (on_ == on) return;
     on_ = on;

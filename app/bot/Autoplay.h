@@ -30,8 +30,9 @@ namespace app {
 
 class Autoplay {
 public:
-    // The front-end whose input the bot's hands feed (the app's).
-    void SetFrontEnd(engine::FrontEnd& front) { hands_.SetFrontEnd(&front); }
+    // The front-end whose input the bot's hands feed (the app's); a new one is a
+    // new run of the game, where nothing is held and every scene is new.
+    void SetFrontEnd(engine::FrontEnd& front);
     void SetOn(bool on);
     bool on() const { return on_; }
     // Where it tells what happens (null: it keeps quiet).

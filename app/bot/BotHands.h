@@ -38,6 +38,11 @@ public:
     bool Press(engine::GameObject* button);
     // Lets go of the stick and of everything held.
     void LetGo();
+    // Holds nothing any more, telling no one (its front-end is a new one).
+    void Forget() {
+        stick_ = {};
+        held_.clear();
+    }
 
 private:
     engine::FrontEnd* front_ = nullptr;
