@@ -72,8 +72,8 @@ TEST_F(SceneSetUp, ASavedChoiceThatNamesNoFighterPlaysFighterZero) {
         StartWith(0);
         EnterLevel(0);
         EXPECT_EQ(Playing().name(), c.plays);
-        EXPECT_EQ(Logged("MyGameController: the saved fighter " + std::to_string(c.saved) +
-                         " is not one of the 11 fighters; fighter 0 plays"),
+        EXPECT_EQ(Logged("profile: PLAYER_SELECTED holds " + std::to_string(c.saved) +
+                         ", out of its range; reading 0 (the stored value is kept until it changes)"),
                   c.logged);
         EXPECT_EQ(Engine().store().getInt("PLAYER_SELECTED", 99), c.saved) << "the saved choice is not rewritten";
     }
