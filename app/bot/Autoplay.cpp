@@ -52,6 +52,7 @@ void Autoplay::SetFrontEnd(engine::FrontEnd& front) {
     hands_.SetFrontEnd(&front);
     hands_.Forget();
     scene_ = nullptr;
+    sceneIndex_ = -1;
 }
 
 void Autoplay::SetOn(bool on) {
@@ -63,6 +64,7 @@ void Autoplay::SetOn(bool on) {
 
 void Autoplay::NewScene() {
     scene_ = engine::scenes().active();
+    sceneIndex_ = engine::scenes().activeIndex();
     hands_.LetGo();
     sight_.Forget();
     narrator_.Forget();
@@ -79,7 +81,7 @@ void Autoplay::NewScene() {
 
 void Autoplay::BeforeFrame() {
     if (!on_) return;
-    if (engine::scenes().active() != scene_) NewScene();
+    if (engine::scenes().active() != scene_ || engine::scenes().activeIndex() != sceneIndex_) NewScene();
     now_ = engine::time().time();
     dt_ = engine::time().deltaTime();
     sight_.Look();

@@ -64,7 +64,10 @@ private:
     BotRoute route_;
     BotNarrator narrator_;
     std::string status_ = "off";
+    // The scene it plays, by address and build index: a new scene may be made
+    // where the last one was.
     const void* scene_ = nullptr;
+    int sceneIndex_ = -1;
 
     // Screens (real seconds, as a player reads).
     double screenSeen_ = -1;

@@ -71,6 +71,7 @@ bool BotSight::canFight() const {
 
 void BotSight::Forget() {
     scene_ = nullptr;
+    sceneIndex_ = -1;
     fighter_.reset();
     hud_ = engine::SceneRef<HUD>();
     moveStick_ = engine::ObjectRef();
@@ -150,9 +151,10 @@ void BotSight::Glance(const kit::ThirdPersonController& me) {
 }
 
 void BotSight::Look() {
-    if (engine::scenes().active() != scene_) {
+    if (engine::scenes().active() != scene_ || engine::scenes().activeIndex() != sceneIndex_) {
         Forget();
         scene_ = engine::scenes().active();
+        sceneIndex_ = engine::scenes().activeIndex();
     }
     const double now = engine::time().time();
     if (!fighter() && now >= nextGlance_) FindScenePieces();

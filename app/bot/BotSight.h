@@ -73,7 +73,8 @@ private:
     void Glance(const kit::ThirdPersonController& me);
     bool LineOfSight(const kit::ThirdPersonController& me, const engine::Vec3& chest) const;
 
-    const void* scene_ = nullptr;
+    const void* scene_ = nullptr;  // with its build index: a new scene may be made where the last one was
+    int sceneIndex_ = -1;
     engine::Ref<engine::Component> fighter_;
     engine::SceneRef<HUD> hud_;
     engine::ObjectRef moveStick_;

@@ -239,7 +239,7 @@ TEST(FrontEnd, WithoutADisplayTheGameSaysSoInOneLineAndPlaysTheHeadlessDemo) {
     EXPECT_NE(r.err.find("bladekeep: no display"), std::string::npos) << r.err;
     // The bot plays the first level and tells it: the objective, each kill, the result and the pay.
     for (const char* told : {"bot: level 1 on Easy: First kill the guards", "bot: kill 4/4",
-                             "bot: level 1 complete: paid 500 coins", "state.coinsInHand = 3000"})
+                             "bot: level 1 complete: paid 500 coins", "-> 3000 coins"})
         EXPECT_NE(r.out.find(told), std::string::npos) << told << " in\n" << r.out;
     EXPECT_EQ(r.err.find("navigation:"), std::string::npos) << "the engine's log lines stay off the terminal";
 }
