@@ -17,7 +17,7 @@ namespace app {
 // never touched (no run of the demo pays into it).
 const char* const kHeadlessDemoScript = R"(# Blade Keep, headless demo
 say Blade Keep, headless: no display here, so the bot plays the first level on a fresh profile, as a player would.
-say The main menu is up: {state.coinsInHand} coins, level {state.UnlockedLevel} the last open.
+say The main menu is up: {state.coinsInHand} coins, unlocked level index {state.UnlockedLevel} (counted from 0).
 
 press Canvas/MenuRoot/MainMenu/PlayButton
 wait 1.2
@@ -32,7 +32,7 @@ say Level 1         -> the castle gate; the bot takes the fighter.
 autoplay on
 waitfor 900 autoplay.result complete
 autoplay off
-say Done            -> {state.coinsInHand} coins, level {state.UnlockedLevel} the last open. Run with a display for the window, or --script FILE to drive the game.
+say Done            -> {state.coinsInHand} coins, unlocked level index {state.UnlockedLevel} (counted from 0). Run with a display for the window, or --script FILE to drive the game.
 )";
 
 int RunHeadless(const AppOptions& options) {

@@ -59,9 +59,9 @@ TEST(Driver, TheDemoRunsWithoutAScript) {
     BinaryRun r = GameBinary().run("--headless");
     EXPECT_EQ(r.exitCode, 0) << r.err;
     // A walk-through in words, the bot's play of level 1 on a fresh profile; no raw driver lines.
-    EXPECT_NE(r.out.find("The main menu is up: 2500 coins, level 0 the last open."), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("The main menu is up: 2500 coins, unlocked level index 0 (counted from 0)."), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("bot: level 1 complete: paid 500 coins"), std::string::npos) << r.out;
-    EXPECT_NE(r.out.find("-> 3000 coins, level 1 the last open."), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("-> 3000 coins, unlocked level index 1 (counted from 0)."), std::string::npos) << r.out;
     EXPECT_EQ(r.out.find(" = "), std::string::npos) << r.out;
 }
 
