@@ -155,10 +155,9 @@ void HUD::showLevelRateUsDialog() { SetActiveObject(rateUSDialog, true); }
 
 // ---- Play ----
 
-void HUD::HideObjectiveDialog() {
-    PlayGameSound(0);
-    HideAndShowUserControls(true);
-    HideDialogs({Dialogs::Objective, Dialogs::Paused, Dialogs::Failed, Dialogs::Complete, Dialogs::RateUs});
+// Play starts with the dialogs put away and the countdown running, except on
+// Easy, which plays without a timer.
+void HUD::EnterGamePlay() {
     SetActiveObject(dialogPanel, false);
     G::currentGameState = static_cast<int>(G::GameStates::GamePlay);
     if (G::currentGPMOde != G::GamePlayMode::Easy) {
@@ -168,6 +167,13 @@ void HUD::HideObjectiveDialog() {
     } else {
         SetActiveObject(timer, false);
     }
+}
+
+void HUD::HideObjectiveDialog() {
+    PlayGameSound(0);
+    HideAndShowUserControls(true);
+    HideDialogs({Dialogs::Objective, Dialogs::Paused, Dialogs::Failed, Dialogs::Complete, Dialogs::RateUs});
+    EnterGamePlay();
     SetActiveObject(deathCounter, true);
 }
 

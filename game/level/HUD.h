@@ -112,6 +112,7 @@ private:
     bool ClaimResult(LevelResult result, const char* request);
     engine::Routine showDialogWithDelay(float delay, Dialogs ID);
     void HideDialogs(std::initializer_list<Dialogs> ids);
+    void EnterGamePlay();
     static void SetActiveObject(const engine::ObjectRef& ref, bool active);
     int TimeRemaining() const;
     LevelResult levelResult_ = LevelResult::None;

@@ -22,15 +22,7 @@ void HUD::PlayInDungeonMode() {
         SetActiveObject(userControls[i], i + 1 < userControls.size());
     SetActiveObject(deathCounter, false);
     HideDialogs({Dialogs::Failed, Dialogs::Complete, Dialogs::Paused, Dialogs::RateUs, Dialogs::Objective});
-    SetActiveObject(dialogPanel, false);
-    G::currentGameState = static_cast<int>(G::GameStates::GamePlay);
-    if (G::currentGPMOde != G::GamePlayMode::Easy) {
-        SetActiveObject(timer, true);
-        if (engine::GameObject* t = timer.get())
-            if (auto* clock = t->getComponent<TimeController>()) clock->StartTimer();
-    } else {
-        SetActiveObject(timer, false);
-    }
+    EnterGamePlay();
     SetLockOnMarkerImage(false);
 }
 

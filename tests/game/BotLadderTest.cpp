@@ -19,21 +19,9 @@ class BotLadder : public testsupport::MenuFixture {};
 }  // namespace
 
 TEST_F(BotLadder, WithTheBestFighterItWinsEveryDuelOfTheLadderOnMedium) {
-    Preset({{"PLAYER_SELECTED", 0},
-            {"GAME_DIFFICULTY_LEVEL", 1},
-            {"PLAYER_STATES_VALUES0", std::string("100,100,100,100")},
-            {"UNLOCK_SIMPLE_SWORD4", 1},
-            {"SIMPLE_SWORD_SELECTED", 4},
-            {"SIMPLE_SWORD_STATES_VALUES4", std::string("100,100")},
-            {"UNLOCK_KATANA_SWORD3", 1},
-            {"KATANA_SWORD_SELECTED", 3},
-            {"KATANA_SWORD_STATES_VALUES3", std::string("100,100")},
-            {"UNLOCK_SHURIKEN2", 1},
-            {"SHURIKEN_SELECTED", 2},
-            {"SHURIKEN_STATES_VALUES2", std::string("100,100")},
-            {"UNLOCK_SHIELD1", 1},
-            {"SHIELD_SELECTED", 1},
-            {"SHIELD_STATES_VALUES1", std::string("100")}});
+    auto profile = BestFighterProfile();
+    profile.push_back({"GAME_DIFFICULTY_LEVEL", 1});
+    Preset(profile);
     StartGame();
     Open(2);
     Run("press " + At("ModeMenu/DungeonButton"));

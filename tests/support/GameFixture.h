@@ -34,6 +34,25 @@ protected:
         app_.reset();
     }
 
+    // Fighter 0 with every stat at 100 and the last (best) sword, katana, shuriken
+    // and shield, bought and upgraded in full.
+    static std::vector<std::pair<std::string, PresetValue>> BestFighterProfile() {
+        return {{"PLAYER_SELECTED", 0},
+                {"PLAYER_STATES_VALUES0", std::string("100,100,100,100")},
+                {"UNLOCK_SIMPLE_SWORD4", 1},
+                {"SIMPLE_SWORD_SELECTED", 4},
+                {"SIMPLE_SWORD_STATES_VALUES4", std::string("100,100")},
+                {"UNLOCK_KATANA_SWORD3", 1},
+                {"KATANA_SWORD_SELECTED", 3},
+                {"KATANA_SWORD_STATES_VALUES3", std::string("100,100")},
+                {"UNLOCK_SHURIKEN2", 1},
+                {"SHURIKEN_SELECTED", 2},
+                {"SHURIKEN_STATES_VALUES2", std::string("100,100")},
+                {"UNLOCK_SHIELD1", 1},
+                {"SHIELD_SELECTED", 1},
+                {"SHIELD_STATES_VALUES1", std::string("100")}};
+    }
+
     // Writes values into the profile before the game starts (as an earlier run would have).
     void Preset(const std::vector<std::pair<std::string, PresetValue>>& values) {
         engine::SqliteStore store(options.profile);
