@@ -6,6 +6,11 @@
 #include <map>
 
 #include "DesktopFixture.h"
+#include "app/desktop/FightOverlay.h"
+#include "engine/render/Camera.h"
+#include "game/level/HUD.h"
+#include "engine/physics/CharacterMover.h"
+#include "kit/ai/AIController.h"
 #include "engine/ui/Minimap.h"
 #include "engine/ui/MinimapMarker.h"
 
@@ -37,6 +42,19 @@ protected:
     static bool Light(std::array<int, 3> c) { return c[0] + c[1] + c[2] > 560; }
     static bool Dark(std::array<int, 3> c) { return c[0] + c[1] + c[2] < 200; }
     // A map mark's pixel: its place on the map inside the map element's box.
+    // A reference-frame rectangle as a picture's pixel box (no bars at 1280x720).
+    static PixelBox PixelsOf(engine::Rect r, float inset) {
+        return {static_cast<int>(r.x + inset), static_cast<int>(720 - r.y - r.h + inset),
+                static_cast<int>(r.x + r.w - inset), static_cast<int>(720 - r.y - inset)};
+    }
+    static kit::AIController* FirstStanding(const std::vector<std::shared_ptr<engine::GameObject>>& objects) {
+        for (const auto& o : objects) {
+            if (!o->activeInHierarchy()) continue;
+            if (auto* ai = o->getComponent<kit::AIController>(); ai && !ai->isDead) return ai;
+            if (auto* found = FirstStanding(o->children())) return found;
+        }
+        return nullptr;
+    }
     std::pair<int, int> MapPixel(const engine::MinimapMark& mark, PixelBox box) {
         return {box.x0 + static_cast<int>(mark.map.x * static_cast<float>(box.x1 - box.x0)),
                 box.y1 - static_cast<int>(mark.map.y * static_cast<float>(box.y1 - box.y0))};
@@ -124,6 +142,58 @@ TEST_F(LevelWindowTest, InPlayTheMinimapShowsTheGroundAGuardAndTheFightersArrowW
         << "the gold arrow in the middle";
     EXPECT_GT(Share(play, BoxOf("HUD/KillCounter"), Light), 0.02) << "the kill display";
     EXPECT_GT(Share(play, BoxOf("HUD/PauseBtn", 20), Light), 0.05) << "the pause button's bars";
+}
+
+// The fighter handed to the level plays: its bars, a guard's bar over its head,
+// the fighter's arrow on the minimap and the weapon button with the sword slot.
+TEST_F(LevelWindowTest, TheFighterInPlayCarriesItsBarsAGuardsBarTheMapsArrowAndTheWeaponButton) {
+    EnterFirstLevel();
+    SkipToPlay();
+    Run("tap Weapon\nwait 1.2");
+    const engine::Camera* camera = engine::DrawnCamera(app_->engine().scenes());
+    ASSERT_NE(camera, nullptr);
+    ASSERT_TRUE(app::desktop::FighterBarsFor(camera).shown) << "the fighter's own camera, with the fighter";
+    // A guard of the level's, brought to stand in the fighter's view.
+    auto* hud = app_->engine().scenes().findPath("HUD")->getComponent<HUD>();
+    ASSERT_TRUE(hud && hud->mPlayer.get());
+    engine::GameObject& fighter = *hud->mPlayer.get();
+    kit::AIController* guard = FirstStanding(app_->engine().scenes().active()->roots());
+    ASSERT_NE(guard, nullptr) << "the level has guards";
+    engine::Vec3 ahead = camera->gameObject().transform().forward();
+    ahead.y = 0;
+    const engine::Vec3 there = fighter.transform().worldPosition() + ahead.normalized() * 5.0f;
+    if (auto* mover = guard->gameObject().getComponent<engine::CharacterMover>()) mover->teleport(there);
+    else guard->gameObject().transform().setWorldPosition(there);
+    Run("frames 2");
+    camera = engine::DrawnCamera(app_->engine().scenes());
+    auto bars = app::desktop::OverheadBars(camera);
+    ASSERT_FALSE(bars.empty()) << "the guard in front carries a bar";
+
+    Picture play = Shot("level_fighter_in_play");
+    auto red = [](auto c) { return c[0] > 150 && c[1] < 90 && c[2] < 90; };
+    EXPECT_GT(Share(play, PixelsOf(app::desktop::kFighterHealthBar, 4), red), 0.8) << "the fighter's health";
+    EXPECT_GT(Share(play, PixelsOf(app::desktop::kFighterStaminaBar, 3), [](auto c) { return Near(c, {245, 199, 56}, 50); }),
+              0.8)
+        << "and its stamina";
+    EXPECT_GT(Share(play, PixelsOf(bars[0].rect, 2), red), 0.5) << "the guard's bar over its head";
+
+    auto* map = app_->engine().scenes().findPath("HUD/MiniMapPanel/MiniMap")->getComponent<engine::Minimap>();
+    auto marks = map->marks();
+    ASSERT_FALSE(marks.empty());
+    auto [ax, ay] = MapPixel(marks.back(), BoxOf("HUD/MiniMapPanel/MiniMap"));
+    EXPECT_GT(Share(play, {ax - 4, ay - 6, ax + 5, ay + 4}, [](auto c) { return Near(c, kGold, 70); }), 0.3)
+        << "the fighter's gold arrow where the fighter is";
+
+    // The weapon button is drawn with its face, and the equipment slot shows the sword in hand.
+    EXPECT_GT(Share(play, BoxOf("HUD/ActionButtons/WeaponBtn", 12), Light), 0.02) << "the weapon button's label";
+    PixelBox slot = BoxOf("HUD/EquipmentPanel/Slot/Display", 6);
+    std::map<int, int> colours;
+    for (int y = slot.y0; y < slot.y1; ++y)
+        for (int x = slot.x0; x < slot.x1; ++x) {
+            auto c = play.at(x, y);
+            ++colours[(c[0] / 32) * 64 + (c[1] / 32) * 8 + c[2] / 32];
+        }
+    EXPECT_GE(colours.size(), 6u) << "the sword's card, not an empty slot";
 }
 
 }  // namespace
