@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
 #include "kit/character/Character.h"
+#include "kit/core/KitLayers.h"
 
 namespace app::desktop {
 
@@ -24,6 +26,21 @@ void Bar(UiPainter& painter, UiBatch& batch, const engine::Rect& r, float fracti
     painter.sprite(painter.sprites().get("bar_fill"), inner, none, fill, std::clamp(fraction, 0.0f, 1.0f), batch);
 }
 
+// Whether a wall or the level's other still geometry stands between the camera
+// and a point. Only the Environment layer counts: a guard behind another guard
+// still shows its bar.
+bool HiddenByWalls(const engine::Camera& camera, const engine::Vec3& point) {
+    const int environment = engine::physics().layers().index(kit::layer::Environment);
+    if (environment < 0) return false;
+    const engine::Vec3 from = camera.gameObject().transform().worldPosition(), to = point - from;
+    // Stop just short of the head: a bar over a guard leaning on a wall is not hidden by it.
+    const float reach = to.length() - kWallClearance;
+    if (reach <= 0) return false;
+    engine::QueryFilter filter;
+    filter.mask = engine::layerBit(environment);
+    return engine::physics().raycast(from, to, reach, filter).has_value();
+}
+
 }  // namespace
 
 std::vector<OverheadBar> OverheadBars(const engine::Camera* camera) {
@@ -34,6 +51,8 @@ std::vector<OverheadBar> OverheadBars(const engine::Camera* camera) {
         engine::ScreenPoint p = camera->worldToScreen(c->headPosition());
         // Too near (a guard brushing past the camera) its bar would float in the player's face.
         if (!p.onScreen || p.depth > kReadableMetres || p.depth < kNearestMetres) continue;
+        // Last, as it is the one costly test: only a guard that would get a bar pays for a ray.
+        if (HiddenByWalls(*camera, c->headPosition())) continue;
         float scale = std::clamp(7.0f / std::max(p.depth, 0.1f), 0.55f, 1.2f);
         float w = 76 * scale, h = 11 * scale;
         float opacity = std::clamp((kReadableMetres - p.depth) / 4.0f, 0.0f, 1.0f);

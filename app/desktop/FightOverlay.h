@@ -10,6 +10,8 @@
 // - The fighter is the live character tagged "Player"; every other live,
 //   undead character in front of the camera, from kNearestMetres to kReadableMetres away, gets
 //   a bar, smaller the farther it is; the fallen lose theirs.
+// - A guard whose head the camera cannot see past the level's walls (a ray on
+//   the Environment layer) has no bar: bars do not show through walls.
 #include <vector>
 
 #include "app/desktop/UiBatch.h"
@@ -35,6 +37,8 @@ struct FighterBars {
 
 inline constexpr float kReadableMetres = 22;
 inline constexpr float kNearestMetres = 2.5f;
+// How far short of a guard's head the line of sight from the camera stops.
+inline constexpr float kWallClearance = 0.3f;
 
 std::vector<OverheadBar> OverheadBars(const engine::Camera* camera);
 FighterBars FighterBarsFor(const engine::Camera* camera);

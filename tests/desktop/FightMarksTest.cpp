@@ -10,6 +10,7 @@
 #include "app/desktop/TrailRibbon.h"
 #include "kit/character/TrailEffect.h"
 #include "engine/EngineFixture.h"
+#include "engine/physics/CharacterMover.h"
 #include "tests/support/FightFixture.h"
 
 namespace {
@@ -59,6 +60,34 @@ TEST_F(FightMarksTest, NearGuardsInViewCarryTheirHealthAboveTheirHeadsAndTheFall
     blow.damageValue = 10000;
     guards[0]->TakeDamage(blow);
     EXPECT_EQ(app::desktop::OverheadBars(camera).size(), 1u) << "a fallen guard has no bar";
+}
+
+TEST_F(FightMarksTest, AGuardBehindAWallHasNoBarButOneBehindALowBoxKeepsIt) {
+    Plan plan;
+    for (float x : {-1.5f, 1.5f}) {
+        GuardPlan g;
+        g.position = {x, 0, 8};
+        g.tune = [](kit::AIController& ai) { ai.sightRange = 0, ai.hearingRange = 0; };
+        plan.guards.push_back(g);
+    }
+    plan.walls.push_back({{-1.5f, 0.4f, 6}, {2, 0.8f, 0.4f}});  // a box to the left guard's knees
+    plan.walls.push_back({{1.5f, 2, 6}, {2, 4, 0.4f}});         // a wall over the right guard's head
+    StartArena(plan);
+    Frames(2);
+    const engine::Camera* camera = Drawn();
+    ASSERT_NE(camera, nullptr);
+    auto guards = Guards();
+    ASSERT_EQ(guards.size(), 2u);
+    ASSERT_TRUE(camera->worldToScreen(guards[1]->headPosition()).onScreen) << "the hidden guard is in the picture";
+    auto bars = app::desktop::OverheadBars(camera);
+    ASSERT_EQ(bars.size(), 1u) << "only the guard the camera can see";
+    EXPECT_NEAR(bars[0].rect.x + bars[0].rect.w / 2, camera->worldToScreen(guards[0]->headPosition()).position.x, 1)
+        << "over the left guard, seen over its box";
+
+    // Out from behind the wall, the right guard's bar is back.
+    guards[1]->gameObject().getComponent<engine::CharacterMover>()->teleport({3.5f, 0, 8});
+    Frames(1);
+    EXPECT_EQ(app::desktop::OverheadBars(Drawn()).size(), 2u);
 }
 
 TEST_F(FightMarksTest, TheFightersBarsFollowItsHealthAndStaminaAndACutSceneCameraHidesEveryBar) {
