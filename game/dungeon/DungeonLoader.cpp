@@ -88,6 +88,10 @@ void DungeonLoader::ShowCount(const char* text) {
 
 engine::Routine DungeonLoader::HideCameraAndControls() {
     PlayGameSound(kCountDownSound);
+    // A duel counts no kills: the story level's kill display would read "0/4"
+    // over the arena.
+    if (HUD* hud = gameObject().getComponent<HUD>())
+        if (engine::GameObject* kills = hud->deathCounter.get()) kills->setActive(false);
     ShowCount("3");
     if (engine::Text* t = counterText.get())
         if (engine::GameObject* panel = t->gameObject().parent()) panel->setActive(true);

@@ -95,6 +95,7 @@ TEST_F(Duel, TheCountDownHoldsTheOpponentAndHidesTheControlsForSixSecondsThenThe
         EXPECT_TRUE(panel->activeInHierarchy());
         EXPECT_EQ(Query("text HUD/CountDownPanel/CounterText"), expected[half]);
         EXPECT_FALSE(Find("HUD/MoveStick")->activeInHierarchy()) << "the controls stay hidden";
+        EXPECT_FALSE(Find("HUD/KillCounter")->activeInHierarchy()) << "a duel counts no kills";
         EXPECT_FALSE(OpponentAI().enabled());
         EXPECT_LT((Opponent().transform().worldPosition() - foeAt).length(), 0.05f) << "the opponent stands still";
         Wait(0.5f);
@@ -102,6 +103,7 @@ TEST_F(Duel, TheCountDownHoldsTheOpponentAndHidesTheControlsForSixSecondsThenThe
     ToTheFight();
     EXPECT_FALSE(panel->activeInHierarchy());
     EXPECT_TRUE(Find("HUD/MoveStick")->activeInHierarchy());
+    EXPECT_FALSE(Find("HUD/KillCounter")->activeInHierarchy());
     EXPECT_TRUE(Opponent().findChild("HealthBar")->activeSelf()) << "its health bar shows";
     EXPECT_EQ(Query("camera"), "MainCamera");
     Run("expect state.currentGameState 1");
