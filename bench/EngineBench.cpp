@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include "app/GameApp.h"
+#include "bench/BenchGame.h"
 #include "engine/core/Engine.h"
 #include "engine/core/FrontEnd.h"
 #include "engine/store/MemoryStore.h"
@@ -42,17 +43,7 @@ void FrameOfAScene(benchmark::State& state) {
 }
 BENCHMARK(FrameOfAScene)->Arg(100)->Arg(500)->Unit(benchmark::kMicrosecond);
 
-// A headless run of the game on a profile in memory, up on the main menu.
-std::unique_ptr<app::GameApp> GameOnTheMainMenu() {
-    app::AppOptions options;
-    options.headless = true;
-    options.inMemoryProfile = true;
-    auto game = std::make_unique<app::GameApp>(options, std::make_unique<engine::LoggingLinkOpener>());
-    game->engine().log().setEchoToStderr(false);
-    game->start();
-    while (game->engine().scenes().activeIndex() != 1) game->frame(1.0f / 60.0f);
-    return game;
-}
+using bench::GameOnTheMainMenu;
 
 void StartToMainMenu(benchmark::State& state) {
     for (auto _ : state) GameOnTheMainMenu();

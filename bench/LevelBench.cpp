@@ -15,6 +15,7 @@
 #include <string>
 
 #include "app/GameApp.h"
+#include "bench/BenchGame.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "game/menu/Loading.h"
@@ -27,13 +28,7 @@ namespace {
 constexpr float kFrame = 1.0f / 60;
 
 std::unique_ptr<app::GameApp> GameInLevel(int level, GameContants::GamePlayMode mode) {
-    app::AppOptions options;
-    options.headless = true;
-    options.inMemoryProfile = true;
-    auto game = std::make_unique<app::GameApp>(options, std::make_unique<engine::LoggingLinkOpener>());
-    game->engine().log().setEchoToStderr(false);
-    game->start();
-    while (game->engine().scenes().activeIndex() != 1) game->frame(kFrame);
+    auto game = bench::GameOnTheMainMenu();
     GameContants::currentGPMOde = mode;
     GameContants::currentLevel = level;
     ChangeSceneThroughLoading(GameContants::SceneNames::GamePlay);

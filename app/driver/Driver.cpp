@@ -51,6 +51,17 @@ bool parseNumber(const std::string& text, double& out) {
 }
 }  // namespace
 
+DriverQuery NoArgument(const char* name, DescribeFn describe) {
+    return [name, describe = std::move(describe)](const std::string& argument,
+                                                  std::string& error) -> std::optional<std::string> {
+        if (!argument.empty()) {
+            error = std::string("print ") + name + " takes no argument";
+            return std::nullopt;
+        }
+        return describe(error);
+    };
+}
+
 void AddDriverQuery(std::string name, DriverQuery query) { extraQueries()[std::move(name)] = std::move(query); }
 
 std::string FormatFloat(double v) {

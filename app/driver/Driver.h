@@ -57,6 +57,11 @@ class GameApp;
 using DriverQuery = std::function<std::optional<std::string>(const std::string& argument, std::string& error)>;
 void AddDriverQuery(std::string name, DriverQuery query);
 
+// A query that takes nothing after its name: `print level.kills`. Any argument
+// is refused with the query's name; otherwise `describe` gives the value.
+using DescribeFn = std::function<std::optional<std::string>(std::string& error)>;
+DriverQuery NoArgument(const char* name, DescribeFn describe);
+
 class Driver {
 public:
     using FrameFn = std::function<void()>;  // runs one frame (and draws it, on the desktop)

@@ -37,18 +37,6 @@ int FighterOnShow() {
     return SelectedDungeonFighter();
 }
 
-using Describe = std::function<std::optional<std::string>(std::string& error)>;
-
-DriverQuery NoArgument(const char* name, Describe describe) {
-    return [name, describe](const std::string& argument, std::string& error) -> std::optional<std::string> {
-        if (!argument.empty()) {
-            error = std::string("print ") + name + " takes no argument";
-            return std::nullopt;
-        }
-        return describe(error);
-    };
-}
-
 std::optional<std::string> Order(std::string& error) {
     if (DungeonMenuController* menu = FindDungeonMenu()) return JoinTexts(menu->opponentOrder);
     const int fighter = FighterOnShow();

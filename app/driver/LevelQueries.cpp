@@ -35,18 +35,6 @@ GamePlayController* FindObjectives() {
     return nullptr;
 }
 
-using Describe = std::function<std::optional<std::string>(std::string& error)>;
-
-DriverQuery NoArgument(const char* name, Describe describe) {
-    return [name, describe](const std::string& argument, std::string& error) -> std::optional<std::string> {
-        if (!argument.empty()) {
-            error = std::string("print ") + name + " takes no argument";
-            return std::nullopt;
-        }
-        return describe(error);
-    };
-}
-
 std::optional<std::string> WithHUD(std::string& error, const std::function<std::string(HUD&)>& read) {
     HUD* hud = FindHUD();
     if (!hud) {
