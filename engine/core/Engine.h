@@ -48,6 +48,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/services/Clock.h"
+#include "engine/services/GameServices.h"
 #include "engine/services/LinkOpener.h"
 #include "engine/services/Log.h"
 #include "engine/services/Notices.h"
@@ -80,6 +81,8 @@ public:
     Random& random() { return random_; }
     Clock& clock() { return clock_; }
     Settings& settings() { return settings_; }
+    // What the game keeps for this run (GameServices.h): its session, its ad networks.
+    GameServices& gameServices() { return gameServices_; }
     LinkOpener& links() { return *links_; }
     Operations& operations() { return operations_; }
     AudioMixer& audio() { return *audio_; }
@@ -140,6 +143,8 @@ private:
     Random random_;
     Clock clock_;
     Settings settings_;
+    // Outlives the scenes: objects that go read the game's session to the end.
+    GameServices gameServices_;
     Operations operations_;
     std::unique_ptr<AudioMixer> audio_;
     std::unique_ptr<AnimationSystem> animation_;
@@ -173,6 +178,7 @@ inline PreferenceStore& store() { return current().store(); }
 inline Random& random() { return current().random(); }
 inline Clock& clock() { return current().clock(); }
 inline Settings& settings() { return current().settings(); }
+inline GameServices& gameServices() { return current().gameServices(); }
 inline Operations& operations() { return current().operations(); }
 inline AudioMixer& audio() { return current().audio(); }
 void log(std::string_view line);         // a diagnostic line: the log file only

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Registry.h"
 
 namespace engine {
 
@@ -81,6 +82,16 @@ public:
     // Every live root: the surviving ones first, then the running scene's.
     std::vector<GameObject*> liveRoots() const;
 
+    // The components of type T shown now, in the order they were shown (Registry.h).
+    template <class T>
+    const std::vector<T*>& live() {
+        return registries_.of<T>().items();
+    }
+    template <class T>
+    Registry<T>& registry() {
+        return registries_.of<T>();
+    }
+
     // Marks the object destroyed now; it goes at the end of the frame.
     void queueDestroy(GameObject& object);
 
@@ -105,6 +116,8 @@ private:
     void replaceWith(int buildIndex);
     struct Entry { std::string name; Builder build; };
     std::map<int, Entry> builders_;
+    // Before the scenes: every object hides (and leaves its list) while the lists exist.
+    Registries registries_;
     std::unique_ptr<Scene> persistent_;
     std::unique_ptr<Scene> active_;
     std::vector<std::weak_ptr<GameObject>> destroyQueue_;
