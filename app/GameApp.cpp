@@ -62,8 +62,7 @@ void GameApp::restart() {
 }
 
 void GameApp::build(std::unique_ptr<engine::PreferenceStore> store, std::unique_ptr<engine::LinkOpener> links) {
-    // A new run: the static game state starts from its start values.
-    GameContants::ResetToStartValues();
+    // A new run: a new engine, with a new play session at its start values.
     engine_ = std::make_unique<engine::Engine>(std::move(store), std::move(links));
     front_ = std::make_unique<engine::FrontEnd>(*engine_);
     engine::Log& log = engine_->log();

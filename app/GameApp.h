@@ -44,7 +44,7 @@ public:
     void frame(float unscaledSeconds);
     Autoplay& autoplay() { return autoplay_; }
     // The player quits and starts the game again on the same profile: a new
-    // engine, the game state from its start values, then start(). What was not
+    // engine (and with it a new play session at its start values), then start(). What was not
     // saved is gone, as after a real quit (an in-memory profile keeps it all).
     void restart();
 

@@ -5,6 +5,7 @@
 
 #include "engine/core/Engine.h"
 #include "game/state/PlayPrefs.h"
+#include "game/state/PlaySession.h"
 
 const std::array<std::string, GameContants::Total_Levels> GameContants::objectivesText = {
     "First kill the guards which placed on castle gate and then go inside!",
@@ -46,9 +47,13 @@ int addAndSave(int& balance, int amount, GameContants::PlayPrefNames key) {
 }
 }  // namespace
 
-int GameContants::AddedCoins(int pVal) { return addAndSave(coinsInHand, pVal, PlayPrefNames::COINS_IN_HAND); }
+int GameContants::AddedCoins(int pVal) {
+    return addAndSave(session().coinsInHand, pVal, PlayPrefNames::COINS_IN_HAND);
+}
 
-int GameContants::AddedSpins(int pVal) { return addAndSave(spinInHand, pVal, PlayPrefNames::SPIN_IN_HAND); }
+int GameContants::AddedSpins(int pVal) {
+    return addAndSave(session().spinInHand, pVal, PlayPrefNames::SPIN_IN_HAND);
+}
 
 int GameContants::TimeForLevel(int index) {
     if (index < 0) index = 0;

@@ -1,7 +1,7 @@
 #pragma once
-// The game's constants, level table and live game state. Static for the whole
-// run: nothing resets it between scenes. Its saved part is loaded once per run
-// by the one-time profile load (ProfileLoad.h).
+// The game's constants, its level table and the two currency operations. The
+// live state of a run (the level chosen, the coins in hand...) is the run's
+// PlaySession (PlaySession.h), which the engine owns.
 //
 // The class name is spelled as the saved content and every screen know it; do
 // not "fix" it.
@@ -60,45 +60,17 @@ public:
         CURRENT_DAY = 28000,
     };
 
-    // Live state, with its start values. Each field is listed once more, with
-    // its name, in GameStateFields.h.
-    static inline int currentGameQualityLevel = 4;
-    static inline GamePlayMode currentGPMOde = GamePlayMode::Easy;
-    static inline bool isDungeonModeActivated = false;
-    static inline bool isGPCameraFixed = false;
-    static inline bool isPrefInitialized = false;
-    static inline bool isLevelSelectionMenu = false;
-    static inline bool isAllGameUnlocked = false;
-    static inline int currentLevel = 3;  // replaced by UnlockedLevel when the menu root is made
-    static inline int currentPlayer = 0;
-    static inline int currentOpponentPlayer = 0;
-    static inline int currentOpponentOrder = 0;
-    static inline int currentSimpleSword = 0;
-    static inline int currentKatanaSword = 0;
-    static inline int currentShuriken = 0;
-    static inline int currentShield = 0;
-    static inline int currentScene = static_cast<int>(SceneNames::MainMenu);
-    static inline int currentGameState = static_cast<int>(GameStates::GamePlay);
-    static inline int coinsInHand = 0;
-    static inline int spinInHand = 0;
-    static inline int UnlockedLevel = 0;
-    static inline int UnlockOpponentPlayers = 0;
-
     static const std::array<std::string, Total_Levels> objectivesText;
     static const std::array<int, Total_Levels> Enemy_Death_Required_Counter;
     static const std::array<int, Total_Levels> timeRequiredForEachLevel;
 
-    // Add a signed amount (negative to spend), clamp at 0, store and save; return
-    // the new balance. A sum past the largest int stops there instead of wrapping.
+    // Add a signed amount (negative to spend) to the session's coinsInHand (or
+    // spinInHand), clamp at 0, store and save; return the new balance. A sum
+    // past the largest int stops there instead of wrapping.
     static int AddedCoins(int pVal);
     static int AddedSpins(int pVal);
 
     // Countdown of a level index; the dungeon uses the opponent index, and
     // indexes past the table use its last entry.
     static int TimeForLevel(int index);
-
-    // Back to the start values (those written above, for every field listed in
-    // GameStateFields.h). The game never calls it (the state lives for the whole
-    // run); a fresh run of the app and the tests do.
-    static void ResetToStartValues();
 };

@@ -1,27 +1,25 @@
 #pragma once
-// Every live field of the game state (GameContants), written once, each with
-// its name: a reset (a new run of the app) restores their start values from
-// this list, and the driver's `print state.FIELD` reads them by these names,
+// Every live field of the play session (PlaySession.h), written once, each
+// with its name: the driver's `print state.FIELD` reads them by these names,
 // integers and enumerations in decimal, bools as true or false.
 //
-// A live field added to GameContants is added here too, or it is neither reset
-// nor printable.
+// A live field added to PlaySession is added here too, or it is not printable.
 #include <optional>
 #include <string>
 #include <string_view>
 #include <tuple>
 
-#include "game/state/GameContants.h"
+#include "game/state/PlaySession.h"
 
 template <class T>
 struct LiveStateField {
     const char* name;
-    T* value;
+    T PlaySession::*member;
 };
 
 inline const auto& LiveStateFields() {
 // The name is the field's own, so the two cannot part.
-#define BK_STATE_FIELD(field) LiveStateField<decltype(GameContants::field)>{#field, &GameContants::field}
+#define BK_STATE_FIELD(field) LiveStateField<decltype(PlaySession::field)>{#field, &PlaySession::field}
     static const auto fields = std::make_tuple(
         BK_STATE_FIELD(currentGameQualityLevel), BK_STATE_FIELD(currentGPMOde), BK_STATE_FIELD(isDungeonModeActivated),
         BK_STATE_FIELD(isGPCameraFixed), BK_STATE_FIELD(isPrefInitialized), BK_STATE_FIELD(isLevelSelectionMenu),
@@ -34,5 +32,7 @@ inline const auto& LiveStateFields() {
     return fields;
 }
 
-// A field's value as text by its name; nothing when there is no such field.
+// A field of `s` as text by its name; nothing when there is no such field.
+std::optional<std::string> GameStateField(const PlaySession& s, std::string_view name);
+// The same for the running engine's session.
 std::optional<std::string> GameStateField(std::string_view name);

@@ -9,6 +9,7 @@
 #include "game/state/GameContants.h"
 #include "game/state/GameStateFields.h"
 #include "game/state/PlayPrefs.h"
+#include "game/state/PlaySession.h"
 #include "game/state/ProfileLoad.h"
 
 namespace {
@@ -17,16 +18,12 @@ using G = GameContants;
 class GameStateTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        G::ResetToStartValues();
         auto owned = std::make_unique<engine::MemoryStore>();
         store = owned.get();
         eng = std::make_unique<engine::Engine>(std::move(owned), std::make_unique<engine::LoggingLinkOpener>());
         eng->log().setEchoToStderr(false);
     }
-    void TearDown() override {
-        eng.reset();
-        G::ResetToStartValues();
-    }
+    void TearDown() override { eng.reset(); }
     engine::MemoryStore* store = nullptr;
     std::unique_ptr<engine::Engine> eng;
 };
@@ -73,19 +70,21 @@ void ForEachLiveField(Fn fn) {
 }
 }  // namespace
 
-// Every listed field: the driver prints it by its name, and a reset (a new run)
-// puts back its start value whatever the run did to it.
+// Every listed field: the driver prints it by its name, and a reset puts back
+// its start value whatever the run did to it.
 TEST_F(GameStateTest, AResetRestoresEveryLiveFieldAndEachPrintsByItsName) {
     std::vector<std::string> before;
+    PlaySession& s = session();
     ForEachLiveField([&](const auto& field) {
         ASSERT_TRUE(GameStateField(field.name)) << field.name;
         before.push_back(*GameStateField(field.name));
-        using T = std::remove_reference_t<decltype(*field.value)>;
-        if constexpr (std::is_same_v<T, bool>) *field.value = !*field.value;
-        else *field.value = static_cast<T>(static_cast<int>(*field.value) + 1);
+        auto& value = s.*field.member;
+        using T = std::remove_reference_t<decltype(value)>;
+        if constexpr (std::is_same_v<T, bool>) value = !value;
+        else value = static_cast<T>(static_cast<int>(value) + 1);
         EXPECT_NE(*GameStateField(field.name), before.back()) << field.name;
     });
-    G::ResetToStartValues();
+    s.reset();
     size_t i = 0;
     ForEachLiveField([&](const auto& field) { EXPECT_EQ(GameStateField(field.name), before[i++]) << field.name; });
     EXPECT_EQ(GameStateField("currentGPMOde"), "0");
@@ -153,7 +152,7 @@ TEST_F(GameStateTest, OutOfRangeDifficultyAndAdRemovalFlagsCountOnlyTheirExactVa
     for (const Case& c : {Case{7, 2, G::GamePlayMode::Easy, false}, Case{1, 1, G::GamePlayMode::Medium, true},
                           Case{-1, 0, G::GamePlayMode::Easy, false}}) {
         SCOPED_TRACE(c.difficulty);
-        G::ResetToStartValues();
+        session().reset();
         store->setInt("GAME_DIFFICULTY_LEVEL", c.difficulty);
         store->setInt("REMOVE_ADS", c.removeAds);
         bool removed = false;
