@@ -13,6 +13,7 @@
 #include "game/menu/HeaderMenuController.h"
 #include "game/menu/Loading.h"
 #include "game/state/GameContants.h"
+#include "game/state/PlaySession.h"
 
 namespace {
 class Spinner : public engine::Component {
@@ -69,7 +70,7 @@ BENCHMARK(PlayerShopFrame)->Unit(benchmark::kMicrosecond);
 // From the main menu through the loading scene to the level's first frame, as
 // the level menu's button does it.
 void EnterLevel(app::GameApp& game, int level) {
-    GameContants::currentLevel = level;
+    session().currentLevel = level;
     ChangeSceneThroughLoading(GameContants::SceneNames::GamePlay);
     while (game.engine().scenes().activeIndex() != 2) game.frame(1.0f / 60.0f);
     game.frame(1.0f / 60.0f);
@@ -89,7 +90,7 @@ BENCHMARK(MainMenuToLevel)->Unit(benchmark::kMillisecond);
 // content, the fighter standing on its start point (LevelBench has the fight).
 void LevelFrameInPlay(benchmark::State& state) {
     auto game = GameOnTheMainMenu();
-    GameContants::currentGPMOde = GameContants::GamePlayMode::Medium;
+    session().currentGPMOde = GameContants::GamePlayMode::Medium;
     EnterLevel(*game, 4);
     engine::Operations& ops = game->engine().operations();
     for (auto& c : game->engine().liveComponents())

@@ -21,6 +21,7 @@
 #include "game/menu/Loading.h"
 #include "game/level/FighterCombatInput.h"
 #include "game/state/GameContants.h"
+#include "game/state/PlaySession.h"
 #include "kit/ai/AIController.h"
 
 namespace {
@@ -29,8 +30,8 @@ constexpr float kFrame = 1.0f / 60;
 
 std::unique_ptr<app::GameApp> GameInLevel(int level, GameContants::GamePlayMode mode) {
     auto game = bench::GameOnTheMainMenu();
-    GameContants::currentGPMOde = mode;
-    GameContants::currentLevel = level;
+    session().currentGPMOde = mode;
+    session().currentLevel = level;
     ChangeSceneThroughLoading(GameContants::SceneNames::GamePlay);
     while (game->engine().scenes().activeIndex() != 2) game->frame(kFrame);
     game->autoplay().SetOn(true);

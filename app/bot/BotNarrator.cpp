@@ -10,6 +10,7 @@
 #include "game/level/HUD.h"
 #include "game/level/TimeController.h"
 #include "game/state/GameContants.h"
+#include "game/state/PlaySession.h"
 
 namespace app {
 
@@ -38,7 +39,7 @@ bool Shown(engine::GameObject* dialog) { return dialog && dialog->activeInHierar
 int TimeLeft(HUD& hud) {
     engine::GameObject* timer = hud.timer.get();
     auto* clock = timer ? timer->getComponent<TimeController>() : nullptr;
-    return clock && G::currentGPMOde != G::GamePlayMode::Easy ? clock->timeRemaining : 0;
+    return clock && session().currentGPMOde != G::GamePlayMode::Easy ? clock->timeRemaining : 0;
 }
 
 }  // namespace
@@ -66,7 +67,7 @@ GamePlayController* BotNarrator::Objectives() {
     if (auto g = goals_.lock(); g && g->isLive()) return static_cast<GamePlayController*>(g.get());
     // The level's content comes a frame after the scene; a duel has none.
     const double now = engine::time().unscaledTime();
-    if (G::isDungeonModeActivated || now < nextSearch_) return nullptr;
+    if (session().isDungeonModeActivated || now < nextSearch_) return nullptr;
     nextSearch_ = now + 0.25;
     for (auto& c : engine::current().liveComponents())
         if (auto* g = dynamic_cast<GamePlayController*>(c.get())) {
@@ -78,21 +79,21 @@ GamePlayController* BotNarrator::Objectives() {
 
 void BotNarrator::Start(HUD& hud) {
     started_ = true;
-    if (G::isDungeonModeActivated) {
-        Say("duel on " + std::string(ModeName(G::currentGPMOde)) + ": opponent " + std::to_string(G::currentOpponentOrder) +
-            " at position " + std::to_string(G::currentOpponentPlayer));
+    if (session().isDungeonModeActivated) {
+        Say("duel on " + std::string(ModeName(session().currentGPMOde)) + ": opponent " + std::to_string(session().currentOpponentOrder) +
+            " at position " + std::to_string(session().currentOpponentPlayer));
         return;
     }
     const engine::Text* objective = hud.objectiveTxt.get();
-    Say("level " + std::to_string(G::currentLevel + 1) + " on " + ModeName(G::currentGPMOde) + ": " +
+    Say("level " + std::to_string(session().currentLevel + 1) + " on " + ModeName(session().currentGPMOde) + ": " +
         (objective ? objective->text : std::string()));
 }
 
 void BotNarrator::Finish(HUD& hud) {
     finished_ = true;
     BotOutcome o;
-    o.duel = G::isDungeonModeActivated;
-    o.level = o.duel ? G::currentOpponentPlayer : G::currentLevel;
+    o.duel = session().isDungeonModeActivated;
+    o.level = o.duel ? session().currentOpponentPlayer : session().currentLevel;
     o.result = hud.levelResult() == HUD::LevelResult::Complete ? "complete" : "failed";
     o.kills = kills_;
     o.items = items_;
@@ -104,9 +105,9 @@ void BotNarrator::Finish(HUD& hud) {
     if (o.result == "complete") {
         o.paid = Number(hud.totalTxt);
         Say(o.line() + " (level bonus " + std::to_string(Number(hud.levelBonusTxt)) + ", time bonus " +
-            std::to_string(Number(hud.timeBonusTxt)) + "); " + std::to_string(G::coinsInHand) + " in hand");
+            std::to_string(Number(hud.timeBonusTxt)) + "); " + std::to_string(session().coinsInHand) + " in hand");
     } else {
-        Say(o.line() + (o.timeLeft <= 0 && G::currentGPMOde != G::GamePlayMode::Easy ? ": the time ran out"
+        Say(o.line() + (o.timeLeft <= 0 && session().currentGPMOde != G::GamePlayMode::Easy ? ": the time ran out"
                                                                                        : ": the fighter fell"));
     }
     outcomes_.push_back(o);
@@ -116,7 +117,7 @@ void BotNarrator::Watch(HUD* hud) {
     if (!hud) return;
     if (!started_) {
         const bool objectiveUp = Shown(hud->DialogObject(Dialogs::Objective));
-        const bool duelUnderWay = G::isDungeonModeActivated && hud->userControls.size() &&
+        const bool duelUnderWay = session().isDungeonModeActivated && hud->userControls.size() &&
                                   hud->userControls.front().get() && hud->userControls.front()->activeInHierarchy();
         if (objectiveUp || duelUnderWay) Start(*hud);
     }

@@ -9,6 +9,7 @@
 #include "engine/ui/Minimap.h"
 #include "game/level/HUD.h"
 #include "game/state/GameContants.h"
+#include "game/state/PlaySession.h"
 #include "kit/ai/AIController.h"
 #include "kit/character/ThirdPersonController.h"
 #include "kit/core/KitLayers.h"
@@ -61,12 +62,12 @@ kit::ThirdPersonController* BotSight::fighter() const {
     return me && me->isLive() ? me : nullptr;
 }
 
-bool BotSight::inDuel() const { return GameContants::isDungeonModeActivated; }
+bool BotSight::inDuel() const { return session().isDungeonModeActivated; }
 
 bool BotSight::canFight() const {
     engine::GameObject* stick = moveStick_.get();
     return fighter() && stick && stick->activeInHierarchy() &&
-           GameContants::currentGameState == static_cast<int>(GameContants::GameStates::GamePlay);
+           session().currentGameState == static_cast<int>(GameContants::GameStates::GamePlay);
 }
 
 void BotSight::Forget() {

@@ -21,6 +21,7 @@
 #include "game/dungeon/OpponentLadder.h"
 #include "game/state/GameContants.h"
 #include "game/state/PlayPrefs.h"
+#include "game/state/PlaySession.h"
 
 namespace app {
 
@@ -63,10 +64,10 @@ void RegisterDungeonQueries() {
     AddDriverQuery("dungeon.order", NoArgument("dungeon.order", Order));
     AddDriverQuery("dungeon.status", NoArgument("dungeon.status", Status));
     AddDriverQuery("dungeon.position", NoArgument("dungeon.position", [](std::string&) -> std::optional<std::string> {
-                       return std::to_string(GameContants::currentOpponentPlayer);
+                       return std::to_string(session().currentOpponentPlayer);
                    }));
     AddDriverQuery("dungeon.opponent", NoArgument("dungeon.opponent", [](std::string&) -> std::optional<std::string> {
-                       return std::to_string(GameContants::currentOpponentOrder);
+                       return std::to_string(session().currentOpponentOrder);
                    }));
     AddDriverQuery("dungeon.time", NoArgument("dungeon.time", [](std::string& e) -> std::optional<std::string> {
                        DungeonMenuController* menu = FindDungeonMenu();

@@ -18,6 +18,7 @@
 #include "engine/ui/UiRect.h"
 #include "game/level/CutSceneController.h"
 #include "game/level/HUD.h"
+#include "game/state/PlaySession.h"
 
 namespace content {
 
@@ -34,7 +35,7 @@ engine::GameObject& BuildCutSceneController(engine::Scene& scene, HUD& hud, cons
     camera.priority = engine::Camera::kCutScenePriority;
     camera.clearColor = kCastleSky;
     camera.setEnabled(false);
-    const int level = GameContants::currentLevel;
+    const int level = session().currentLevel;
     if (level >= 0 && level < GameContants::Total_Levels && layouts[static_cast<size_t>(level)].hasCutScene()) {
         const world::CameraShot& first = layouts[static_cast<size_t>(level)].shots.front();
         cameraObject.transform().setLocalPose(first.from, engine::Quat::lookRotation(first.look - first.from));

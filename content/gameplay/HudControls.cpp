@@ -17,6 +17,7 @@
 #include "engine/ui/UiRect.h"
 #include "game/level/HUD.h"
 #include "game/level/TimeController.h"
+#include "game/state/PlaySession.h"
 
 namespace content {
 
@@ -104,7 +105,7 @@ engine::GameObject& MakeTopCounter(engine::GameObject& hudObject, std::string na
 
 void BuildHudControls(engine::GameObject& hudObject, HUD& hud) {
     // In a level with items the kill display keeps this text until the first kill.
-    const int level = GameContants::currentLevel;
+    const int level = session().currentLevel;
     const int required =
         level >= 0 && level < GameContants::Total_Levels ? GameContants::Enemy_Death_Required_Counter[static_cast<size_t>(level)] : 0;
     engine::GameObject& kills = MakeTopCounter(hudObject, "KillCounter", "icon_skull", {126, -48},

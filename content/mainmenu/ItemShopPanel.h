@@ -7,6 +7,7 @@
 #include "content/ui/Widgets.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/state/PlaySession.h"
 
 namespace content {
 
@@ -32,7 +33,7 @@ engine::GameObject& BuildItemShopPanel(engine::GameObject& menuRoot, const ShopP
         if (!s) return {};
         const auto& roles = Shop::kLayout;
         // The shop shows item 0 for a game-state value out of its range.
-        int i = *roles.current;
+        int i = session().*roles.current;
         if (i < 0 || i >= Shop::kCount) i = 0;
         const size_t k = static_cast<size_t>(i);
         ShopShownItem item{(s->*roles.unlocked)[k], i == s->*roles.selectIndex, {}, (s->*roles.prices)[k]};

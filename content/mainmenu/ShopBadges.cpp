@@ -3,6 +3,7 @@
 #include "engine/ui/Button.h"
 #include "game/shop/ShopCommon.h"
 #include "game/state/GameContants.h"
+#include "game/state/PlaySession.h"
 
 namespace content {
 
@@ -23,7 +24,7 @@ void ShopBadges::onUpdate() {
         priceCoins_ = shop::PriceInCoins(item.price);
     }
     if (engine::Text* price = priceTxt.get())
-        price->color = !item.owned && priceCoins_ > GameContants::coinsInHand ? kTooDearColour : kPriceColour;
+        price->color = !item.owned && priceCoins_ > session().coinsInHand ? kTooDearColour : kPriceColour;
 
     for (size_t i = 0; i < item.stats.size(); ++i) {
         const int stat = item.stats[i];

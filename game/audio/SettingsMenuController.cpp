@@ -7,6 +7,7 @@
 #include "game/audio/SoundManager.h"
 #include "game/state/GameContants.h"
 #include "game/state/PlayPrefs.h"
+#include "game/state/PlaySession.h"
 
 void SettingsMenuController::onCreate() {
     using G = GameContants;
@@ -19,14 +20,14 @@ void SettingsMenuController::onCreate() {
         if (auto* sld = musicVolSld.get()) sld->setValue(s->musicVol);
     }
     int difficulty = 0;
-    switch (G::currentGPMOde) {
+    switch (session().currentGPMOde) {
         case G::GamePlayMode::Easy: difficulty = 0; break;
         case G::GamePlayMode::Medium: difficulty = 1; break;
         case G::GamePlayMode::Hard: difficulty = 2; break;
-        default: G::currentGPMOde = G::GamePlayMode::Easy; break;
+        default: session().currentGPMOde = G::GamePlayMode::Easy; break;
     }
     if (auto* sld = gameDifficultySld.get()) sld->setValue(static_cast<float>(difficulty));
-    if (auto* sld = gameQualitySld.get()) sld->setValue(static_cast<float>(G::currentGameQualityLevel));
+    if (auto* sld = gameQualitySld.get()) sld->setValue(static_cast<float>(session().currentGameQualityLevel));
     ToggleGamePlayMusicMenu();
 }
 
@@ -116,9 +117,9 @@ void SettingsMenuController::CloseSettingMenu() {
     using K = PlayPrefName;
     PlayGameSound(0);
     // The sliders hold floats; the saved levels are their values truncated toward zero.
-    const int quality = gameQualitySld ? static_cast<int>(gameQualitySld->value()) : G::currentGameQualityLevel;
+    const int quality = gameQualitySld ? static_cast<int>(gameQualitySld->value()) : session().currentGameQualityLevel;
     const int difficulty =
-        gameDifficultySld ? static_cast<int>(gameDifficultySld->value()) : static_cast<int>(G::currentGPMOde);
+        gameDifficultySld ? static_cast<int>(gameDifficultySld->value()) : static_cast<int>(session().currentGPMOde);
     auto& store = engine::store();
     store.setInt(PrefKey(K::GAME_QUALITY_LEVEL), quality);
     store.setInt(PrefKey(K::GAME_DIFFICULTY_LEVEL), difficulty);
@@ -127,10 +128,10 @@ void SettingsMenuController::CloseSettingMenu() {
     } else {
         store.save();  // the two levels above still reach the disk
     }
-    G::currentGPMOde = difficulty == 2   ? G::GamePlayMode::Hard
+    session().currentGPMOde = difficulty == 2   ? G::GamePlayMode::Hard
                        : difficulty == 1 ? G::GamePlayMode::Medium
                                          : G::GamePlayMode::Easy;
-    G::currentGameQualityLevel = quality;
+    session().currentGameQualityLevel = quality;
     engine::current().setQualityLevel(quality);
 }
 

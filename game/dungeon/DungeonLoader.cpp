@@ -10,6 +10,7 @@
 #include "game/level/EnemyController.h"
 #include "game/level/HUD.h"
 #include "game/state/GameContants.h"
+#include "game/state/PlaySession.h"
 #include "kit/ai/AIController.h"
 
 namespace {
@@ -34,7 +35,7 @@ engine::GameObject* DungeonLoader::Spot(int index) const {
 }
 
 void DungeonLoader::onFirstUpdate() {
-    if (!G::isDungeonModeActivated) return;
+    if (!session().isDungeonModeActivated) return;
     PlaceFighter();
     CreateOpponent();
 }
@@ -53,7 +54,7 @@ void DungeonLoader::PlaceFighter() {
 }
 
 void DungeonLoader::CreateOpponent() {
-    int index = G::currentOpponentOrder;
+    int index = session().currentOpponentOrder;
     if (index < 0 || index >= kOpponents || !enemiesArray[static_cast<size_t>(index)]) {
         engine::log("DungeonLoader: there is no opponent " + std::to_string(index) + "; opponent 0 fights");
         index = 0;
@@ -78,7 +79,7 @@ void DungeonLoader::CreateOpponent() {
 }
 
 void DungeonLoader::HideExtraCameraAndControls() {
-    if (!G::isDungeonModeActivated) return;
+    if (!session().isDungeonModeActivated) return;
     startRoutine(HideCameraAndControls());
 }
 

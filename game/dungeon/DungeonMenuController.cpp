@@ -12,6 +12,7 @@
 #include "game/menu/Loading.h"
 #include "game/state/GameContants.h"
 #include "game/state/PlayPrefs.h"
+#include "game/state/PlaySession.h"
 
 namespace {
 
@@ -42,7 +43,7 @@ DungeonMenuController::DungeonMenuController() {
 }
 
 void DungeonMenuController::onShown() {
-    G::currentOpponentPlayer = -1;
+    session().currentOpponentPlayer = -1;
     mTimeInSec = mDelaySelectionTime;
     if (engine::GameObject* root = gameObject().parent())
         if (auto* nav = root->getComponent<HeaderMenuController>()) PlayersSprites = nav->playersProfilePics;
@@ -98,8 +99,8 @@ void DungeonMenuController::ShowOpponentCards() {
             SetChildShown(card, kLock, false);
             SetCardSelectable(card, true);
             SetChildShown(card, kVideoUnlock, false);
-            G::UnlockOpponentPlayers = p;
-            G::currentOpponentOrder = OpponentAt(p);
+            session().UnlockOpponentPlayers = p;
+            session().currentOpponentOrder = OpponentAt(p);
         } else {
             const bool nextToUnlock = IsUnlocked(p - 1);
             SetChildShown(card, kVideoUnlock, nextToUnlock);
@@ -113,7 +114,7 @@ void DungeonMenuController::ShowOpponentCards() {
     }
     // With the whole ladder open no card is locked; the rival is then the top
     // one, not whoever the portrait showed last time.
-    if (!rivalShown) ShowSprite(mCurrentOpponentImg, PortraitOf(G::currentOpponentOrder));
+    if (!rivalShown) ShowSprite(mCurrentOpponentImg, PortraitOf(session().currentOpponentOrder));
 }
 
 void DungeonMenuController::ShowTimeLeft() {
@@ -126,7 +127,7 @@ engine::Routine DungeonMenuController::StartTimmerForOpponentSelection() {
         ShowTimeLeft();
         co_await delay1Sec;
         if (mTimeInSec <= 0) {
-            if (G::currentOpponentPlayer < 0) G::currentOpponentPlayer = G::UnlockOpponentPlayers;
+            if (session().currentOpponentPlayer < 0) session().currentOpponentPlayer = session().UnlockOpponentPlayers;
             ChangeSceneThroughLoading(G::SceneNames::GamePlay);
             co_return;
         }
@@ -141,11 +142,11 @@ void DungeonMenuController::SelectOpponentPlayer(int pIndex) {
         return;
     }
     PlayGameSound(0);
-    G::currentOpponentPlayer = pIndex;
-    G::currentOpponentOrder = OpponentAt(pIndex);
-    engine::log(std::to_string(G::currentOpponentPlayer) + ":OP:OO:" + std::to_string(G::currentOpponentOrder));
-    ShowSprite(mFightingOpponentImg, PortraitOf(G::currentOpponentOrder));
-    ShowSprite(mCurrentOpponentImg, PortraitOf(G::currentOpponentOrder));
+    session().currentOpponentPlayer = pIndex;
+    session().currentOpponentOrder = OpponentAt(pIndex);
+    engine::log(std::to_string(session().currentOpponentPlayer) + ":OP:OO:" + std::to_string(session().currentOpponentOrder));
+    ShowSprite(mFightingOpponentImg, PortraitOf(session().currentOpponentOrder));
+    ShowSprite(mCurrentOpponentImg, PortraitOf(session().currentOpponentOrder));
     MarkChosenCard(pIndex);
 }
 

@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "game/state/GameContants.h"
 #include "game/state/PlayPrefs.h"
+#include "game/state/PlaySession.h"
 #include "game/state/StoredValues.h"
 
 const std::array<std::string_view, kLadderPositions> kPlayersOpponentOrder = {
@@ -46,5 +47,5 @@ UnlockStatusRead ReadUnlockStatus(int fighter, std::string_view defaultText) {
 }
 
 int SelectedDungeonFighter() {
-    return ReadStoredIndex(PlayPrefName::PLAYER_SELECTED, GameContants::currentPlayer);
+    return ReadStoredIndex(PlayPrefName::PLAYER_SELECTED, session().currentPlayer);
 }

@@ -10,6 +10,7 @@
 #include "engine/ui/UiRect.h"
 #include "game/audio/SoundManager.h"
 #include "game/level/HUD.h"
+#include "game/state/PlaySession.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ void SetAnimatorEnabled(engine::GameObject* o, bool on) {
         if (auto* animator = o->getComponent<engine::Animator>()) animator->setEnabled(on);
 }
 
-bool LevelInRange() { return G::currentLevel >= 0 && G::currentLevel < G::Total_Levels; }
+bool LevelInRange() { return session().currentLevel >= 0 && session().currentLevel < G::Total_Levels; }
 
 }  // namespace
 
@@ -41,7 +42,7 @@ void CutSceneController::onFirstUpdate() {
 }
 
 bool CutSceneController::LevelHasCutScene() const {
-    return LevelInRange() && static_cast<bool>(cutScenes[static_cast<size_t>(G::currentLevel)]);
+    return LevelInRange() && static_cast<bool>(cutScenes[static_cast<size_t>(session().currentLevel)]);
 }
 
 engine::Routine CutSceneController::StartCutScene() {
@@ -53,7 +54,7 @@ engine::Routine CutSceneController::StartCutScene() {
         // Whichever kind plays the camera path: the controller only enables it and sets the bool.
         if (auto* animator = gameObject().getComponent<engine::AnimatorParameters>()) {
             animator->setEnabled(true);
-            animator->setBool("isLevel" + std::to_string(G::currentLevel), true);
+            animator->setBool("isLevel" + std::to_string(session().currentLevel), true);
         }
     } else {
         HideAndShowOtherControls(true);
@@ -69,12 +70,12 @@ void CutSceneController::HideAndShowOtherControls(bool isHiding) {
 
 void CutSceneController::showNextCutSceneText(float hideDelay) {
     if (!LevelInRange() || currentTextID < 0 || currentTextID >= kTextsPerLevel) {
-        engine::log("CutSceneController: level " + std::to_string(G::currentLevel) + " has no text " +
+        engine::log("CutSceneController: level " + std::to_string(session().currentLevel) + " has no text " +
                     std::to_string(currentTextID) + "; its cut scene asks for more than " +
                     std::to_string(kTextsPerLevel));
         return;
     }
-    std::string text = cutSceneTexts[static_cast<size_t>(G::currentLevel)][static_cast<size_t>(currentTextID)];
+    std::string text = cutSceneTexts[static_cast<size_t>(session().currentLevel)][static_cast<size_t>(currentTextID)];
     startRoutine(StartTextAnimation(std::move(text)));
     ShowCutSceneDialog(hideDelay);
     ++currentTextID;

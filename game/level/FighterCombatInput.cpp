@@ -1,6 +1,7 @@
 #include "game/level/FighterCombatInput.h"
 
 #include "engine/core/Engine.h"
+#include "game/state/PlaySession.h"
 #include "kit/character/ThirdPersonController.h"
 #include "kit/melee/MeleeManager.h"
 #include "kit/melee/MeleeWeapon.h"
@@ -9,7 +10,7 @@
 
 bool FighterCombatInput::InputAllowed() const {
     return kit::MeleeCombatInput::InputAllowed() &&
-           GameContants::currentGameState == static_cast<int>(GameContants::GameStates::GamePlay);
+           session().currentGameState == static_cast<int>(GameContants::GameStates::GamePlay);
 }
 
 void FighterCombatInput::InputHandle() {

@@ -12,6 +12,7 @@
 #include "game/audio/SoundManager.h"
 #include "game/level/HUD.h"
 #include "game/state/GameContants.h"
+#include "game/state/PlaySession.h"
 
 namespace {
 using G = GameContants;
@@ -52,8 +53,8 @@ engine::Vec3 ReachableDropPoint(const engine::Vec3& guardFeet, const engine::Vec
 }  // namespace
 
 int GamePlayController::RequiredKills() const {
-    if (G::currentLevel < 0 || G::currentLevel >= G::Total_Levels) return 0;
-    return G::Enemy_Death_Required_Counter[static_cast<size_t>(G::currentLevel)];
+    if (session().currentLevel < 0 || session().currentLevel >= G::Total_Levels) return 0;
+    return G::Enemy_Death_Required_Counter[static_cast<size_t>(session().currentLevel)];
 }
 
 int GamePlayController::CollectedItems() const {

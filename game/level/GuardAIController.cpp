@@ -2,10 +2,11 @@
 
 #include "game/level/CutSceneController.h"
 #include "game/state/GameContants.h"
+#include "game/state/PlaySession.h"
 
 float GuardAIController::HealthScale() {
-    if (GameContants::isDungeonModeActivated) return 1;
-    switch (GameContants::currentGPMOde) {
+    if (session().isDungeonModeActivated) return 1;
+    switch (session().currentGPMOde) {
         case GameContants::GamePlayMode::Medium: return 2;
         case GameContants::GamePlayMode::Hard: return 4;
         case GameContants::GamePlayMode::Easy: break;
@@ -14,7 +15,7 @@ float GuardAIController::HealthScale() {
 }
 
 bool GuardAIController::Awake() const {
-    return GameContants::currentGameState == static_cast<int>(GameContants::GameStates::GamePlay) &&
+    return session().currentGameState == static_cast<int>(GameContants::GameStates::GamePlay) &&
            !CutSceneController::Holding();
 }
 

@@ -12,6 +12,7 @@
 #include "game/level/TimeController.h"
 #include "game/state/GameContants.h"
 #include "game/state/PlayPrefs.h"
+#include "game/state/PlaySession.h"
 #include "kit/camera/ThirdPersonCamera.h"
 
 namespace {
@@ -53,7 +54,7 @@ void HUD::HideDialogs(std::initializer_list<Dialogs> ids) {
         if (engine::GameObject* dialog = DialogObject(id)) dialog->setActive(false);
 }
 
-void HUD::onCreate() { HideAndShowUserControls(!G::isDungeonModeActivated); }
+void HUD::onCreate() { HideAndShowUserControls(!session().isDungeonModeActivated); }
 
 void HUD::onFirstUpdate() {
     // The scene left behind may have ended in slow motion or paused.
@@ -74,7 +75,7 @@ bool HUD::ClaimResult(LevelResult result, const char* request) {
 }
 
 void HUD::RequestDialog(float delay, Dialogs id) {
-    G::currentGameState = static_cast<int>(G::GameStates::Pause);
+    session().currentGameState = static_cast<int>(G::GameStates::Pause);
     startRoutine(showDialogWithDelay(delay, id));
 }
 
@@ -130,10 +131,10 @@ void HUD::showLevelObjectiveDialog() {
     PlayGameMusic(1);
     HideDialogs({Dialogs::Failed, Dialogs::Complete, Dialogs::Paused, Dialogs::RateUs});
     if (auto* txt = objectiveTxt.get()) {
-        if (G::currentLevel >= 0 && G::currentLevel < G::Total_Levels)
-            txt->text = G::objectivesText[static_cast<size_t>(G::currentLevel)];
+        if (session().currentLevel >= 0 && session().currentLevel < G::Total_Levels)
+            txt->text = G::objectivesText[static_cast<size_t>(session().currentLevel)];
         else
-            engine::log("HUD: no objective for level " + std::to_string(G::currentLevel));
+            engine::log("HUD: no objective for level " + std::to_string(session().currentLevel));
     }
     SetActiveObject(levelObjectiveDialog, true);
 }
@@ -159,8 +160,8 @@ void HUD::showLevelRateUsDialog() { SetActiveObject(rateUSDialog, true); }
 // Easy, which plays without a timer.
 void HUD::EnterGamePlay() {
     SetActiveObject(dialogPanel, false);
-    G::currentGameState = static_cast<int>(G::GameStates::GamePlay);
-    if (G::currentGPMOde != G::GamePlayMode::Easy) {
+    session().currentGameState = static_cast<int>(G::GameStates::GamePlay);
+    if (session().currentGPMOde != G::GamePlayMode::Easy) {
         SetActiveObject(timer, true);
         if (engine::GameObject* t = timer.get())
             if (auto* clock = t->getComponent<TimeController>()) clock->StartTimer();
@@ -181,11 +182,11 @@ void HUD::gameResumed() {
     engine::time().setTimeScale(1);
     PlayGameSound(0);
     HideAndShowUserControls(true);
-    G::currentGameState = static_cast<int>(G::GameStates::GamePlay);
+    session().currentGameState = static_cast<int>(G::GameStates::GamePlay);
     HideDialogs({Dialogs::Paused, Dialogs::Failed, Dialogs::Objective, Dialogs::RateUs, Dialogs::Complete});
     SetActiveObject(dialogPanel, false);
     SetLockOnMarkerImage(true);
-    if (G::currentGPMOde != G::GamePlayMode::Easy)
+    if (session().currentGPMOde != G::GamePlayMode::Easy)
         if (engine::GameObject* t = timer.get())
             if (auto* clock = t->getComponent<TimeController>()) clock->StartAgainTimer();
 }
@@ -204,7 +205,7 @@ void HUD::showDeathCounter(int pKilledEnemies) {
     engine::GameObject* label = counter ? counter->childOrNull(0) : nullptr;
     auto* txt = label ? label->getComponent<engine::Text>() : nullptr;
     if (!txt) return;
-    int level = G::currentLevel;
+    int level = session().currentLevel;
     int required = level >= 0 && level < G::Total_Levels ? G::Enemy_Death_Required_Counter[static_cast<size_t>(level)] : 0;
     txt->text = std::to_string(pKilledEnemies) + "/" + std::to_string(required);
 }
@@ -246,9 +247,9 @@ void HUD::RateUs(int pDialogID) {
 
 void HUD::ToggleCameraState() {
     PlayGameSound(0);
-    G::isGPCameraFixed = !G::isGPCameraFixed;
+    session().isGPCameraFixed = !session().isGPCameraFixed;
     // The flag also carries over into later levels (FighterCamera::SmoothFollowActivated).
-    if (kit::ThirdPersonCamera* camera = kit::ThirdPersonCamera::Main()) camera->lockCamera = G::isGPCameraFixed;
+    if (kit::ThirdPersonCamera* camera = kit::ThirdPersonCamera::Main()) camera->lockCamera = session().isGPCameraFixed;
 }
 
 void HUD::ShowHideExtraButtonsPanel(bool isComeOutside) {

@@ -9,6 +9,7 @@
 #include "game/level/TimeController.h"
 #include "game/state/GameContants.h"
 #include "game/state/PlayPrefs.h"
+#include "game/state/PlaySession.h"
 #include "game/state/StoredValues.h"
 
 namespace {
@@ -27,11 +28,11 @@ void HUD::PlayInDungeonMode() {
 }
 
 void HUD::UnlockedNextOpponentPlayer() {
-    const std::string key = PrefKey(PlayPrefName::UNLOCK_OPPONENT_STATUS, G::currentPlayer);
+    const std::string key = PrefKey(PlayPrefName::UNLOCK_OPPONENT_STATUS, session().currentPlayer);
     // A malformed status reads as the default ladder, which this win then mends.
-    std::vector<std::string> status = ReadStoredOpponentStatus(G::currentPlayer, kDefaultOpponentStatus).entries;
+    std::vector<std::string> status = ReadStoredOpponentStatus(session().currentPlayer, kDefaultOpponentStatus).entries;
     // A win at the top of the ladder names a position past its end: nothing changes.
-    const int next = G::currentOpponentPlayer + 1;
+    const int next = session().currentOpponentPlayer + 1;
     if (next >= 0 && next < static_cast<int>(status.size())) status[static_cast<size_t>(next)].assign(1, '1');
     const std::string joined = JoinTexts(status);
     engine::log("UOrder:::" + joined);

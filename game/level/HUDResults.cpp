@@ -11,6 +11,7 @@
 #include "game/menu/Loading.h"
 #include "game/state/GameContants.h"
 #include "game/state/PlayPrefs.h"
+#include "game/state/PlaySession.h"
 #include "game/state/StoredValues.h"
 
 namespace {
@@ -49,19 +50,19 @@ void HUD::showLevelCompleteDialog() {
     HideDialogs({Dialogs::Paused, Dialogs::Failed, Dialogs::Objective, Dialogs::RateUs});
 
     int index = 0;  // the level, or in a duel the ladder position
-    if (!G::isDungeonModeActivated) {
-        index = G::currentLevel;
+    if (!session().isDungeonModeActivated) {
+        index = session().currentLevel;
         // Only the first clear of the newest level earns the time bonus.
-        if (G::currentLevel >= G::UnlockedLevel && G::currentLevel <= kLastLevelThatUnlocks) {
-            G::UnlockedLevel += 1;
-            engine::store().setInt(PrefKey(PlayPrefName::UNLOCK_LEVEL), G::UnlockedLevel);
-            Write(timeBonusTxt, TimeRemaining() * (G::currentLevel + 1));
+        if (session().currentLevel >= session().UnlockedLevel && session().currentLevel <= kLastLevelThatUnlocks) {
+            session().UnlockedLevel += 1;
+            engine::store().setInt(PrefKey(PlayPrefName::UNLOCK_LEVEL), session().UnlockedLevel);
+            Write(timeBonusTxt, TimeRemaining() * (session().currentLevel + 1));
         }
     } else {
-        index = G::currentOpponentPlayer;
-        if (G::currentOpponentPlayer <= kLastOpponentThatUnlocks) {
+        index = session().currentOpponentPlayer;
+        if (session().currentOpponentPlayer <= kLastOpponentThatUnlocks) {
             UnlockedNextOpponentPlayer();
-            Write(timeBonusTxt, TimeRemaining() * (G::currentOpponentPlayer + 1));
+            Write(timeBonusTxt, TimeRemaining() * (session().currentOpponentPlayer + 1));
         }
     }
     Write(levelBonusTxt, kLevelBonusBase + kLevelBonusStep * index);
@@ -76,7 +77,7 @@ void HUD::showLevelCompleteDialog() {
     G::AddedCoins(Shown(totalTxt).value_or(total));  // also saves the unlock above
 
     SetActiveObject(levelCompleteDialog, true);
-    if (G::currentLevel >= 1 && G::currentLevel % 2 == 0 &&
+    if (session().currentLevel >= 1 && session().currentLevel % 2 == 0 &&
         !ReadStoredFlag(PlayPrefName::RATE_US, 0, FlagReading::NonZeroIsSet))
         showLevelRateUsDialog();
     HideLockOnMarker();
@@ -108,6 +109,6 @@ void HUD::showNextLevel() {
     PlayGameSound(0);
     DestroyExtraAssets();
     // The menu opens straight on the level menu (or the dungeon menu).
-    G::isLevelSelectionMenu = true;
+    session().isLevelSelectionMenu = true;
     ChangeSceneThroughLoading(G::SceneNames::MainMenu);
 }

@@ -4,14 +4,15 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "game/state/PlaySession.h"
 
 namespace {
 using G = GameContants;
 }  // namespace
 
 bool LevelLoader::LevelToLoad(int& level) {
-    if (G::isDungeonModeActivated) return false;
-    level = G::currentLevel;
+    if (session().isDungeonModeActivated) return false;
+    level = session().currentLevel;
     if (level >= 0 && level < G::Total_Levels) return true;
     engine::log("LevelLoader: there is no level " + std::to_string(level) + " to load");
     return false;

@@ -12,6 +12,7 @@
 #include "game/level/PlayerProfileController.h"
 #include "game/state/GameContants.h"
 #include "game/state/PlayPrefs.h"
+#include "game/state/PlaySession.h"
 #include "game/state/StoredValues.h"
 #include "kit/camera/ThirdPersonCamera.h"
 
@@ -43,8 +44,8 @@ int MyGameController::SelectedFighter() const {
 }
 
 void MyGameController::onCreate() {
-    G::currentPlayer = SelectedFighter();
-    engine::GameObject* fighter = gameObject().childOrNull(static_cast<size_t>(G::currentPlayer));
+    session().currentPlayer = SelectedFighter();
+    engine::GameObject* fighter = gameObject().childOrNull(static_cast<size_t>(session().currentPlayer));
     if (!fighter) {
         engine::log("MyGameController: the scene holds no fighters; nothing is set up");
         engine::destroy(gameObject());
@@ -69,7 +70,7 @@ void MyGameController::onCreate() {
 
     auto* camera = _MainCamera ? _MainCamera->getComponent<kit::ThirdPersonCamera>() : nullptr;
     engine::GameObject* environments = mEnvironments.get();
-    const bool duel = G::isDungeonModeActivated;
+    const bool duel = session().isDungeonModeActivated;
     if (duel) {
         SetActive(environments ? environments->childOrNull(1) : nullptr, true);
         SetActive(mStartingCamera.get(), true);

@@ -6,6 +6,7 @@
 #include "engine/core/Operations.h"
 #include "game/level/HUD.h"
 #include "game/state/GameContants.h"
+#include "game/state/PlaySession.h"
 
 namespace {
 using G = GameContants;
@@ -13,10 +14,10 @@ constexpr int kOpponentsWithOwnTime = 10;  // duels past these use the last leve
 }  // namespace
 
 void TimeController::StartTimer() {
-    if (G::currentGPMOde == G::GamePlayMode::Easy) return;
-    int index = G::currentLevel;
-    if (G::isDungeonModeActivated)
-        index = G::currentOpponentPlayer < kOpponentsWithOwnTime ? G::currentOpponentPlayer : G::Total_Levels - 1;
+    if (session().currentGPMOde == G::GamePlayMode::Easy) return;
+    int index = session().currentLevel;
+    if (session().isDungeonModeActivated)
+        index = session().currentOpponentPlayer < kOpponentsWithOwnTime ? session().currentOpponentPlayer : G::Total_Levels - 1;
     timeRemaining = G::TimeForLevel(index);
     engine::log("GameTimer");
     stopAllRoutines();
@@ -32,7 +33,7 @@ void TimeController::StartAgainTimer() {
 
 engine::Routine TimeController::showGameTimer() {
     for (;;) {
-        if (G::currentGameState == static_cast<int>(G::GameStates::GamePlay)) --timeRemaining;
+        if (session().currentGameState == static_cast<int>(G::GameStates::GamePlay)) --timeRemaining;
         if (timeRemaining <= 0) {
             if (HUD* hud = mHud.get()) hud->showLevelFailedDialogWithDelay(0.5f);
             co_await delay;

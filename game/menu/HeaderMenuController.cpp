@@ -9,6 +9,7 @@
 #include "game/menu/MenuPanelExit.h"
 #include "game/state/GameContants.h"
 #include "game/state/PlayPrefs.h"
+#include "game/state/PlaySession.h"
 #include "game/state/ProfileLoad.h"
 
 namespace {
@@ -34,7 +35,6 @@ engine::GameObject* HeaderMenuController::Panel(int state) const {
 }
 
 void HeaderMenuController::onCreate() {
-    using G = GameContants;
     engine::time().setTimeScale(1);
     if (engine::GameObject* panel = Panel(static_cast<int>(myMenuState))) panel->setActive(true);
 
@@ -53,16 +53,16 @@ void HeaderMenuController::onCreate() {
         if (SoundManager* sound = SoundManager::Instance()) sound->InitilializedStates();
     };
     if (!RunOneTimeProfileLoad(hooks)) {
-        ChangedPlayerProfilePic(G::currentPlayer);
-        if (G::isLevelSelectionMenu) {
+        ChangedPlayerProfilePic(session().currentPlayer);
+        if (session().isLevelSelectionMenu) {
             // Back from a level with "next": straight to where the next one is picked.
-            G::isLevelSelectionMenu = false;
-            ChangeMenuTitle(G::isDungeonModeActivated ? static_cast<int>(State::_dungeon_menu)
+            session().isLevelSelectionMenu = false;
+            ChangeMenuTitle(session().isDungeonModeActivated ? static_cast<int>(State::_dungeon_menu)
                                                       : static_cast<int>(State::_level_menu));
         }
     }
 
-    G::currentLevel = G::UnlockedLevel;
+    session().currentLevel = session().UnlockedLevel;
     UpdateCoins();
     if (SoundManager* sound = SoundManager::Instance()) sound->PlayMusic(0);
     startRoutine(PortraitEffect());
@@ -90,10 +90,10 @@ void HeaderMenuController::ChangeMenuTitle(int pCurrentMenuID) {
 
     if (pCurrentMenuID == static_cast<int>(State::_level_menu)) {
         myMenuState = State::_level_menu;
-        GameContants::isDungeonModeActivated = false;
+        session().isDungeonModeActivated = false;
     } else if (pCurrentMenuID == static_cast<int>(State::_dungeon_menu)) {
         myMenuState = State::_dungeon_menu;
-        GameContants::isDungeonModeActivated = true;
+        session().isDungeonModeActivated = true;
     } else if (pCurrentMenuID == static_cast<int>(State::_header) ||
                (pCurrentMenuID >= static_cast<int>(State::_mode_menu) && pCurrentMenuID < kMenuStates)) {
         myMenuState = static_cast<State>(pCurrentMenuID);
@@ -177,7 +177,7 @@ void HeaderMenuController::BackKeyPressed() {
 }
 
 void HeaderMenuController::UpdateCoins() {
-    if (auto* txt = totalCoinsTxt.get()) txt->text = std::to_string(GameContants::coinsInHand);
+    if (auto* txt = totalCoinsTxt.get()) txt->text = std::to_string(session().coinsInHand);
     startRoutine(CoinEffect());
 }
 

@@ -12,6 +12,7 @@
 #include "game/menu/Loading.h"
 #include "game/state/GameContants.h"
 #include "game/state/PlayPrefs.h"
+#include "game/state/PlaySession.h"
 
 namespace {
 
@@ -30,11 +31,11 @@ void LevelMenuController::onCreate() { ShowUnlockedLevels(); }
 
 void LevelMenuController::onShown() {
     engine::GameObject* btn = unlockAllLevelsBtn.get();
-    if (GameContants::isAllGameUnlocked && btn && btn->activeSelf()) UnlockAllLevels();
+    if (session().isAllGameUnlocked && btn && btn->activeSelf()) UnlockAllLevels();
 }
 
 void LevelMenuController::ShowUnlockedLevels() {
-    const int unlocked = GameContants::UnlockedLevel;
+    const int unlocked = session().UnlockedLevel;
     if (engine::GameObject* container = levels.get()) {
         // The levels above stay as the scene made them: locked, button off.
         for (int i = 0; i <= unlocked; ++i) {
@@ -61,8 +62,8 @@ void LevelMenuController::UnlockAllLevels() {
     auto& store = engine::store();
     store.setInt(PrefKey(PlayPrefName::UNLOCK_LEVEL), 9);
     store.save();
-    GameContants::UnlockedLevel = 9;
-    GameContants::currentLevel = 9;
+    session().UnlockedLevel = 9;
+    session().currentLevel = 9;
     ShowUnlockedLevels();
 }
 
@@ -73,7 +74,7 @@ void LevelMenuController::PlaySelectedLevel(int pLvl) {
         return;
     }
     PlayGameSound(0);
-    GameContants::currentLevel = pLvl;
+    session().currentLevel = pLvl;
     ChangeSceneThroughLoading(GameContants::SceneNames::GamePlay);
 }
 

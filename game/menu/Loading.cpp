@@ -2,12 +2,13 @@
 
 #include "engine/core/Engine.h"
 #include "game/ads/AdsManager.h"
+#include "game/state/PlaySession.h"
 
 void Loading::onFirstUpdate() {
-    startRoutine(LoadSceneInBackground(GameContants::currentScene));
+    startRoutine(LoadSceneInBackground(session().currentScene));
     // Before the profile load there is no ad decision yet; afterwards the banner
     // that the menu or a level hid comes back here.
-    if (GameContants::isPrefInitialized)
+    if (session().isPrefInitialized)
         if (AdsManager* ads = AdsManager::Instance()) ads->showBannerAdIfHideAutomatically();
 }
 
@@ -19,6 +20,6 @@ engine::Routine Loading::LoadSceneInBackground(int buildIndex) {
 }
 
 void ChangeSceneThroughLoading(GameContants::SceneNames target) {
-    GameContants::currentScene = static_cast<int>(target);
+    session().currentScene = static_cast<int>(target);
     engine::scenes().loadScene(static_cast<int>(GameContants::SceneNames::Loading));
 }

@@ -1,9 +1,10 @@
 #pragma once
 // The loading scene's controller: every change of scene passes through here.
-// It loads GameContants::currentScene in the background and, once the profile
+// It loads session().currentScene in the background and, once the profile
 // has been loaded in this run, lets the ad manager show its banner again.
 #include "engine/core/Component.h"
 #include "game/state/GameContants.h"
+#include "game/state/PlaySession.h"
 
 class Loading : public engine::Component {
     BK_COMPONENT(Loading)

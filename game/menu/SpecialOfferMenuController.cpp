@@ -9,6 +9,7 @@
 #include "game/menu/HeaderMenuController.h"
 #include "game/state/GameContants.h"
 #include "game/state/PlayPrefs.h"
+#include "game/state/PlaySession.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ constexpr Bundle kBundles[] = {{5000, 2, 2}, {10000, 3, 3}, {15000, 5, 5}};
 void SpecialOfferMenuController::onShown() {
     // Taking the offer leaves the button up until the panel is next opened.
     engine::GameObject* btn = unlockAllBtn.get();
-    if (GameContants::isAllGameUnlocked && btn && btn->activeSelf()) btn->setActive(false);
+    if (session().isAllGameUnlocked && btn && btn->activeSelf()) btn->setActive(false);
 }
 
 void SpecialOfferMenuController::GrantOffer(int pOfferID) {
@@ -40,14 +41,14 @@ void SpecialOfferMenuController::GrantOffer(int pOfferID) {
 
 void SpecialOfferMenuController::UnlockedLevels(int pUnlockedLevelCounter) {
     // In 64 bits: the sum stops at the last level, never wraps.
-    const long long raised = static_cast<long long>(GameContants::UnlockedLevel) + pUnlockedLevelCounter;
-    GameContants::UnlockedLevel =
+    const long long raised = static_cast<long long>(session().UnlockedLevel) + pUnlockedLevelCounter;
+    session().UnlockedLevel =
         static_cast<int>(std::clamp<long long>(raised, 0, GameContants::Total_Levels - 1));
-    engine::store().setInt(PrefKey(PlayPrefName::UNLOCK_LEVEL), GameContants::UnlockedLevel);
+    engine::store().setInt(PrefKey(PlayPrefName::UNLOCK_LEVEL), session().UnlockedLevel);
 }
 
 void SpecialOfferMenuController::UnlockedAllGame() {
-    GameContants::isAllGameUnlocked = true;
+    session().isAllGameUnlocked = true;
     auto& store = engine::store();
     store.setInt(PrefKey(PlayPrefName::UNLOCK_ALL), 1);
     store.save();

@@ -2,6 +2,7 @@
 
 #include "engine/core/Operations.h"
 #include "game/shop/ItemShopLogic.h"
+#include "game/state/PlaySession.h"
 
 using S = DefenceMenuController;
 
@@ -23,7 +24,7 @@ const S::Layout S::kLayout = {
     PlayPrefName::SHIELD_STATES_VALUES,
     PlayPrefName::UNLOCK_SHIELD,
     PlayPrefName::SHIELD_SELECTED,
-    &GameContants::currentShield,
+    &PlaySession::currentShield,
     {"Your shield's defend has been updated successfully!"},
 };
 

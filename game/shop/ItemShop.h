@@ -29,6 +29,7 @@
 #include "game/menu/MenuPanelExit.h"
 #include "game/shop/ShopCommon.h"
 #include "game/state/PlayPrefs.h"
+#include "game/state/PlaySession.h"
 
 // N items with Stats stats each (fighters 4, swords and shurikens 2: attack and
 // damage, shields 1: defend).
@@ -52,7 +53,7 @@ struct ItemShopLayout {
     int Shop::*selectIndex;
     // Where it saves; the stats and unlock keys take the item index after them.
     PlayPrefName statsKey, unlockKey, selectedKey;
-    int* current;  // the game-state field of the shown item (GameContants::currentSimpleSword, ...)
+    int PlaySession::*current;  // the session's field of the shown item (currentSimpleSword, ...)
     std::array<const char*, Stats> upgradeToasts;
     // What the shop calls its items in the log ("item 7 does not exist").
     const char* itemWord = "item";

@@ -9,6 +9,7 @@
 #include "game/menu/HeaderMenuController.h"
 #include "game/shop/ItemShop.h"
 #include "game/state/GameContants.h"
+#include "game/state/PlaySession.h"
 #include "game/state/StoredValues.h"
 
 template <class Shop, int N, int Stats>
@@ -23,7 +24,7 @@ void ItemShop<Shop, N, Stats>::onCreate() {
     }
     CheckAllUnlocked();
     store.save();
-    self().*L.selectIndex = ReadStoredIndex(L.selectedKey, L.selectionDefaultsToShown ? *L.current : 0);
+    self().*L.selectIndex = ReadStoredIndex(L.selectedKey, L.selectionDefaultsToShown ? session().*L.current : 0);
 }
 
 template <class Shop, int N, int Stats>
@@ -33,7 +34,7 @@ void ItemShop<Shop, N, Stats>::onShown() {
 
 template <class Shop, int N, int Stats>
 int ItemShop<Shop, N, Stats>::Current() {
-    int& current = *layout().current;
+    int& current = session().*layout().current;
     if (current < 0 || current >= N) {
         const std::string word = layout().itemWord;
         engine::logWarning(std::string(className()) + ": " + word + " " + std::to_string(current) + " does not exist; showing " +
@@ -99,7 +100,7 @@ void ItemShop<Shop, N, Stats>::Browse(int pNextOrPreviousVal) {
         return v < 0 ? N - 1 : static_cast<int>(v);
     };
     const auto& names = self().*layout().names;
-    int& current = *layout().current;
+    int& current = session().*layout().current;
     current = wrap(static_cast<long long>(Current()) + pNextOrPreviousVal);
     const int step = pNextOrPreviousVal >= 1 ? 1 : -1;
     // Every shop names its item 0, so this ends.
@@ -115,7 +116,7 @@ void ItemShop<Shop, N, Stats>::Upgrade(int pType) {
     Shop& s = self();
     const int current = Current();
     auto at = static_cast<size_t>(current);
-    if (!(s.*L.unlocked)[at] || GameContants::coinsInHand < requiredUpgradeAmount) return;
+    if (!(s.*L.unlocked)[at] || session().coinsInHand < requiredUpgradeAmount) return;
     if (pType < 0 || pType >= Stats) return;
     auto k = static_cast<size_t>(pType);
     int& stat = (s.*L.stats[k])[at];
@@ -139,7 +140,7 @@ void ItemShop<Shop, N, Stats>::UnlockCurrent() {
     auto at = static_cast<size_t>(current);
     const int price = shop::PriceInCoins((s.*L.prices)[at]);
     HeaderMenuController* nav = shop::Navigator(*this);
-    if (GameContants::coinsInHand < price) {
+    if (session().coinsInHand < price) {
         if (nav) {
             nav->ShowToast(std::string(shop::kNotEnoughCoinsToast));
             nav->ChangeMenuTitle(shop::kStoreMenuState);

@@ -2,6 +2,7 @@
 
 #include "engine/core/Operations.h"
 #include "game/shop/ItemShopLogic.h"
+#include "game/state/PlaySession.h"
 
 using S = KatanaSwordMenuController;
 
@@ -23,7 +24,7 @@ const S::Layout S::kLayout = {
     PlayPrefName::KATANA_SWORD_STATES_VALUES,
     PlayPrefName::UNLOCK_KATANA_SWORD,
     PlayPrefName::KATANA_SWORD_SELECTED,
-    &GameContants::currentKatanaSword,
+    &PlaySession::currentKatanaSword,
     // A katana is a sword: the same words as the simple swords.
     {"Your sword's attack has been updated successfully!", "Your sword's damage has been updated successfully!"},
 };

@@ -3,6 +3,7 @@
 #include "engine/core/AnimatorParameters.h"
 #include "engine/core/Operations.h"
 #include "game/shop/ItemShopLogic.h"
+#include "game/state/PlaySession.h"
 
 using P = PlayerMenuController;
 
@@ -24,7 +25,7 @@ const P::Layout P::kLayout = {
     PlayPrefName::PLAYER_STATES_VALUES,
     PlayPrefName::UNLOCK_PLAYER,
     PlayPrefName::PLAYER_SELECTED,
-    &GameContants::currentPlayer,
+    &PlaySession::currentPlayer,
     {"Your health has been updated successfully!", "Your attack has been updated successfully!",
      "Your defence has been updated successfully!", "Your stema has been updated successfully!"},
     "fighter",
@@ -35,7 +36,7 @@ const P::Layout P::kLayout = {
 template class ItemShop<P, GameContants::Total_Players, 4>;
 
 void PlayerMenuController::onShown() {
-    if (GameContants::isAllGameUnlocked && shop::IsShown(mUnlockAllPlayerBtn)) UnlockedAllPlayers();
+    if (session().isAllGameUnlocked && shop::IsShown(mUnlockAllPlayerBtn)) UnlockedAllPlayers();
     ItemShop::onShown();
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Operations.h"
 #include "game/shop/ItemShopLogic.h"
+#include "game/state/PlaySession.h"
 
 using S = ShurikenMenuController;
 
@@ -23,7 +24,7 @@ const S::Layout S::kLayout = {
     PlayPrefName::SHURIKEN_STATES_VALUES,
     PlayPrefName::UNLOCK_SHURIKEN,
     PlayPrefName::SHURIKEN_SELECTED,
-    &GameContants::currentShuriken,
+    &PlaySession::currentShuriken,
     {"Your shuriken's attack has been updated successfully!", "Your shuriken's damage has been updated successfully!"},
 };
 

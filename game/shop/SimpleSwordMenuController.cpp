@@ -2,6 +2,7 @@
 
 #include "engine/core/Operations.h"
 #include "game/shop/ItemShopLogic.h"
+#include "game/state/PlaySession.h"
 
 using S = SimpleSwordMenuController;
 
@@ -23,7 +24,7 @@ const S::Layout S::kLayout = {
     PlayPrefName::SIMPLE_SWORD_STATES_VALUES,
     PlayPrefName::UNLOCK_SIMPLE_SWORD,
     PlayPrefName::SIMPLE_SWORD_SELECTED,
-    &GameContants::currentSimpleSword,
+    &PlaySession::currentSimpleSword,
     {"Your sword's attack has been updated successfully!", "Your sword's damage has been updated successfully!"},
 };
 

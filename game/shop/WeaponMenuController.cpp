@@ -11,6 +11,7 @@
 #include "game/shop/SimpleSwordMenuController.h"
 #include "game/state/GameContants.h"
 #include "game/state/PlayPrefs.h"
+#include "game/state/PlaySession.h"
 #include "game/state/StoredValues.h"
 
 namespace {
@@ -32,7 +33,7 @@ constexpr WeaponClass kClasses[] = {
 }  // namespace
 
 void WeaponMenuController::onShown() {
-    if (GameContants::isAllGameUnlocked) {
+    if (session().isAllGameUnlocked) {
         if (shop::IsShown(mUnlockAllWeaponsBtn))
             UnlockedAllWeapons();
         else

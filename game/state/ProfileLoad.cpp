@@ -3,32 +3,33 @@
 #include "engine/core/Engine.h"
 #include "game/state/GameContants.h"
 #include "game/state/PlayPrefs.h"
+#include "game/state/PlaySession.h"
 #include "game/state/StoredValues.h"
 
 bool RunOneTimeProfileLoad(const ProfileLoadHooks& hooks) {
     using G = GameContants;
     using K = PlayPrefName;
-    if (G::isPrefInitialized) return false;
+    if (session().isPrefInitialized) return false;
     auto& store = engine::store();
 
-    G::isPrefInitialized = true;
-    G::currentGameQualityLevel = ReadStoredInt(K::GAME_QUALITY_LEVEL, G::currentGameQualityLevel);
-    engine::current().setQualityLevel(G::currentGameQualityLevel);
-    G::currentGPMOde = ReadStoredDifficulty();
+    session().isPrefInitialized = true;
+    session().currentGameQualityLevel = ReadStoredInt(K::GAME_QUALITY_LEVEL, session().currentGameQualityLevel);
+    engine::current().setQualityLevel(session().currentGameQualityLevel);
+    session().currentGPMOde = ReadStoredDifficulty();
 
-    G::isAllGameUnlocked = ReadStoredFlag(K::UNLOCK_ALL, 0);
-    G::UnlockedLevel = ReadStoredInt(K::UNLOCK_LEVEL, 0);
-    G::coinsInHand = ReadStoredInt(K::COINS_IN_HAND, G::Default_Coins_In_Hand);
-    G::spinInHand = ReadStoredInt(K::SPIN_IN_HAND, G::Default_Spins_In_Hand);
+    session().isAllGameUnlocked = ReadStoredFlag(K::UNLOCK_ALL, 0);
+    session().UnlockedLevel = ReadStoredInt(K::UNLOCK_LEVEL, 0);
+    session().coinsInHand = ReadStoredInt(K::COINS_IN_HAND, G::Default_Coins_In_Hand);
+    session().spinInHand = ReadStoredInt(K::SPIN_IN_HAND, G::Default_Spins_In_Hand);
 
     // Only the portrait: currentPlayer keeps its value until a shop or a level sets it.
     int selected = ReadStoredIndex(K::PLAYER_SELECTED, 0);
     if (hooks.showProfilePicture) hooks.showProfilePicture(selected);
 
-    G::currentSimpleSword = ReadStoredIndex(K::SIMPLE_SWORD_SELECTED, 0);
-    G::currentKatanaSword = ReadStoredIndex(K::KATANA_SWORD_SELECTED, 0);
-    G::currentShuriken = ReadStoredIndex(K::SHURIKEN_SELECTED, 0);
-    G::currentShield = ReadStoredIndex(K::SHIELD_SELECTED, 0);
+    session().currentSimpleSword = ReadStoredIndex(K::SIMPLE_SWORD_SELECTED, 0);
+    session().currentKatanaSword = ReadStoredIndex(K::KATANA_SWORD_SELECTED, 0);
+    session().currentShuriken = ReadStoredIndex(K::SHURIKEN_SELECTED, 0);
+    session().currentShield = ReadStoredIndex(K::SHIELD_SELECTED, 0);
 
     if (ReadStoredFlag(K::REMOVE_ADS, 0) && hooks.adsAlreadyRemoved) hooks.adsAlreadyRemoved();
 

@@ -12,6 +12,7 @@
 #include "game/audio/SoundManager.h"
 #include "game/menu/HeaderMenuController.h"
 #include "game/state/GameContants.h"
+#include "game/state/PlaySession.h"
 
 namespace {
 
@@ -50,7 +51,7 @@ void SetShown(const engine::ObjectRef& object, bool shown) {
 }  // namespace
 
 void FortuneWheelManager::onCreate() {
-    if (engine::Text* t = spinCounterTxt.get()) t->text = std::to_string(GameContants::spinInHand);
+    if (engine::Text* t = spinCounterTxt.get()) t->text = std::to_string(session().spinInHand);
     randomChanceToWinExtraSpin = Draw0To9999() % 3 + 2;
     ShowOfferText();
 }
@@ -69,11 +70,11 @@ void FortuneWheelManager::StartSpin() {
 
 void FortuneWheelManager::TurnWheel() {
     engine::log("WheelTurn");
-    if (_isStarted || GameContants::spinInHand <= 0) return;
+    if (_isStarted || session().spinInHand <= 0) return;
     PlayGameSound(7);
     rewardedCoins = 0;
     GameContants::AddedSpins(-1);
-    if (engine::Text* t = spinCounterTxt.get()) t->text = std::to_string(GameContants::spinInHand);
+    if (engine::Text* t = spinCounterTxt.get()) t->text = std::to_string(session().spinInHand);
     SetShown(spinBtn, false);
     _currentLerpRotationTime = 0;
     _sectorsAngles = kSectorAngles;
@@ -143,7 +144,7 @@ void FortuneWheelManager::GiveAwardByAngle() {
 }
 
 void FortuneWheelManager::UpdateCoinsAmount() {
-    SetShown(spinBtn, GameContants::spinInHand > 0);
+    SetShown(spinBtn, session().spinInHand > 0);
     if (rewardedCoins > 0) {
         GameContants::AddedCoins(rewardedCoins);
         // The header's coin text, while there is one on screen (not when the scene is being left).
@@ -180,7 +181,7 @@ void FortuneWheelManager::AddExtraSpin(int pVal) {
         randomChanceToWinExtraSpin = Draw0To9999() % 3 + 2;
         ShowOfferText();
     }
-    if (engine::Text* t = spinCounterTxt.get()) t->text = std::to_string(GameContants::spinInHand);
+    if (engine::Text* t = spinCounterTxt.get()) t->text = std::to_string(session().spinInHand);
     SetShown(spinBtn, true);
 }
 

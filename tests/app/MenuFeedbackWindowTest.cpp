@@ -5,6 +5,7 @@
 #include "DesktopFixture.h"
 #include "engine/ui/Button.h"
 #include "game/state/GameContants.h"
+#include "game/state/PlaySession.h"
 
 namespace {
 
@@ -72,7 +73,7 @@ TEST_F(MenuFeedbackWindow, AShopMarksTheOwnedAndEquippedItemAndGreysALockedOnesU
 TEST_F(MenuFeedbackWindow, TenDigitsOfCoinsStayClearOfTheCoinIconAndTheFreeCoinsButton) {
     Run("wait 1.2");
     Picture few = Shot("45_four_digit_coins");
-    GameContants::AddedCoins(1234567890 - GameContants::coinsInHand);
+    GameContants::AddedCoins(1234567890 - session().coinsInHand);
     Run("call HeaderMenuController.UpdateCoins\nwait 1.6\nexpect text Canvas/MenuRoot/Header/CoinText 1234567890");
     Picture many = Shot("46_ten_digit_coins");
     // The icon and the button look the same whatever the count: the digits stay off them.

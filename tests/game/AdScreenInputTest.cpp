@@ -2,6 +2,7 @@
 // reach the ad, never the menu beneath it.
 #include "AdsFixture.h"
 #include "game/state/GameContants.h"
+#include "game/state/PlaySession.h"
 
 namespace {
 
@@ -15,7 +16,7 @@ protected:
 TEST_F(AdScreenInput, TheBackKeyClosesTheAdAndTheExitPanelDoesNotOpen) {
     StartWithAds("", 3);
     WaitUntilAdsAreLoaded();
-    const int coins = GameContants::coinsInHand;
+    const int coins = session().coinsInHand;
     Run("call HeaderMenuController.WatchVideoToGetFreeCoins\nwait 1");
     ASSERT_NE(Query("ads.screen"), "none");
 
@@ -24,7 +25,7 @@ TEST_F(AdScreenInput, TheBackKeyClosesTheAdAndTheExitPanelDoesNotOpen) {
     EXPECT_EQ(Skipped(), 1);
     EXPECT_EQ(Query("active " + At("ExitMenu")), "false");
     EXPECT_EQ(Query("active " + At("MainMenu")), "true");
-    EXPECT_EQ(GameContants::coinsInHand, coins) << "an ad closed early paid";
+    EXPECT_EQ(session().coinsInHand, coins) << "an ad closed early paid";
 
     // With the ad gone the back key is the menu's again.
     Run("key Escape\nwait 0.5");

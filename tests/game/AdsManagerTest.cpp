@@ -8,6 +8,7 @@
 #include "AdsFixture.h"
 #include "adnet/Networks.h"
 #include "game/menu/Loading.h"
+#include "game/state/PlaySession.h"
 
 using testsupport::AdsFixture;
 using AdsManagerTest = AdsFixture;
@@ -105,7 +106,7 @@ TEST_F(AdsManagerTest, RemovingAdsClosesTheGateButStillTakesTheBannerDown) {
 
     Run("call HeaderMenuController.RemovedAds");
     EXPECT_EQ(Query("ads.banner"), "none");
-    int coins = GameContants::coinsInHand;
+    int coins = session().coinsInHand;
     NextInterstitial();
     Run("call HeaderMenuController.WatchVideoToGetFreeCoins");
     Run("pause\nresume");
@@ -116,7 +117,7 @@ TEST_F(AdsManagerTest, RemovingAdsClosesTheGateButStillTakesTheBannerDown) {
     EXPECT_EQ(Ads().currentAdCounter, 0);
     EXPECT_TRUE(Ads().rewardedActionName.empty());
     EXPECT_TRUE(Ads().myRefClass.expired());
-    EXPECT_EQ(GameContants::coinsInHand, coins);
+    EXPECT_EQ(session().coinsInHand, coins);
 }
 
 TEST_F(AdsManagerTest, AProfileWithAdsRemovedStartsNeitherNetwork) {

@@ -12,6 +12,7 @@
 #include "LevelFixture.h"
 #include "game/dungeon/DungeonLoader.h"
 #include "game/menu/Loading.h"
+#include "game/state/PlaySession.h"
 #include "kit/ai/AIController.h"
 
 namespace {
@@ -25,9 +26,9 @@ protected:
     // The duel at a ladder position against an opponent index, on its scene's second frame.
     void StartDuel(int position, int opponent, Mode mode) {
         StartWith(0, mode);
-        G::isDungeonModeActivated = true;
-        G::currentOpponentPlayer = position;
-        G::currentOpponentOrder = opponent;
+        session().isDungeonModeActivated = true;
+        session().currentOpponentPlayer = position;
+        session().currentOpponentOrder = opponent;
         ChangeSceneThroughLoading(G::SceneNames::GamePlay);
         WaitForScene(0);
         WaitForScene(2);

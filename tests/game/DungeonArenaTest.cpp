@@ -11,6 +11,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/PointLight.h"
 #include "game/menu/Loading.h"
+#include "game/state/PlaySession.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ class DungeonArena : public testsupport::CastleFixture {
 protected:
     void StartDuel() {
         StartWith(0);
-        GameContants::isDungeonModeActivated = true;
+        session().isDungeonModeActivated = true;
         ChangeSceneThroughLoading(GameContants::SceneNames::GamePlay);
         WaitForScene(0);
         WaitForScene(2);

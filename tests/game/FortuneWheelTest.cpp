@@ -10,6 +10,7 @@
 #include "AdsFixture.h"
 #include "engine/core/Engine.h"
 #include "game/menu/Loading.h"
+#include "game/state/PlaySession.h"
 #include "game/wheel/FortuneWheelManager.h"
 
 using testsupport::AdsFixture;
@@ -65,7 +66,7 @@ TEST_F(Wheel, AFreshProfilesTwoSpinsLeaveNoneAndTheButtonGoesUnlessTheLastWonSpi
         Run("expect text " + At("FreeSpinMenu/SpinCounterTxt") + " 1\nexpect pref.SPIN_IN_HAND 1");
         Spin(c.secondSector);
         WaitForStop();
-        EXPECT_EQ(GameContants::spinInHand, c.spinsLeft);
+        EXPECT_EQ(session().spinInHand, c.spinsLeft);
         Run("expect active " + At("FreeSpinMenu/SpinBtn") + (c.buttonShown ? " true" : " false"));
         Run("expect pref.SPIN_IN_HAND " + std::to_string(c.spinsLeft));
     }
@@ -95,14 +96,14 @@ TEST_F(Wheel, EachStopAnglePaysItsRowOfTheAwardTable) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stop);
         Run("wait 3.1");  // the last ad sector's offer is back
-        int spins = GameContants::spinInHand, coins = GameContants::coinsInHand;
+        int spins = session().spinInHand, coins = session().coinsInHand;
         Spin(c.sector);
         WaitForStop();
         EXPECT_EQ(W()._finalAngle, -(45.0f * (c.sector + 1) + 1800));
         EXPECT_EQ(W()._startAngle, static_cast<float>(c.stop));
         EXPECT_TRUE(Logged("CV:" + std::to_string(c.stop)));
-        EXPECT_EQ(GameContants::spinInHand, spins - 1 + c.spinsWon);
-        EXPECT_EQ(GameContants::coinsInHand, coins + c.coinsWon);
+        EXPECT_EQ(session().spinInHand, spins - 1 + c.spinsWon);
+        EXPECT_EQ(session().coinsInHand, coins + c.coinsWon);
         EXPECT_EQ(Query("sound").rfind(c.sound, 0), 0u) << Query("sound");
         EXPECT_EQ(Query("active Canvas/MenuRoot/Toast"), "true");
         EXPECT_EQ(Query("text Canvas/MenuRoot/Toast"), c.toast);
@@ -118,14 +119,14 @@ TEST_F(Wheel, EachStopAnglePaysItsRowOfTheAwardTable) {
 
 TEST_F(Wheel, A1000CoinStopPaysOnceWhenTheWheelStopsAndTheHeaderShowsIt) {
     StartOnTheWheel();
-    int coins = GameContants::coinsInHand;
+    int coins = session().coinsInHand;
     Spin(0);
     Wait(2);
-    EXPECT_EQ(GameContants::coinsInHand, coins);  // nothing while it turns
+    EXPECT_EQ(session().coinsInHand, coins);  // nothing while it turns
     Wait(2.1f);
-    EXPECT_EQ(GameContants::coinsInHand, coins + 1000);
+    EXPECT_EQ(session().coinsInHand, coins + 1000);
     Wait(3);
-    EXPECT_EQ(GameContants::coinsInHand, coins + 1000);
+    EXPECT_EQ(session().coinsInHand, coins + 1000);
     Run("expect text " + At("Header/CoinText") + " " + std::to_string(coins + 1000));
     Run("expect pref.COINS_IN_HAND " + std::to_string(coins + 1000));
     auto lines = Engine().log().recent();
@@ -137,11 +138,11 @@ TEST_F(Wheel, PressingSpinWhileTheWheelTurnsChangesNothing) {
     StartOnTheWheel();
     Spin(1);
     Wait(1);
-    int spins = GameContants::spinInHand;
+    int spins = session().spinInHand;
     float target = W()._finalAngle, elapsed = W()._currentLerpRotationTime;
     EXPECT_FALSE(TryRun("press " + At("FreeSpinMenu/SpinBtn")));  // hidden while it turns
     Run("call FortuneWheelManager.StartSpin");
-    EXPECT_EQ(GameContants::spinInHand, spins);
+    EXPECT_EQ(session().spinInHand, spins);
     EXPECT_EQ(W()._finalAngle, target);
     EXPECT_GE(W()._currentLerpRotationTime, elapsed);
     Wait(3.1f);
@@ -199,10 +200,10 @@ TEST_F(Wheel, TheOfferReadsORWithTwoBlanksAndKeepsItsNumberUnlessTheSpinCountIsD
     }
     EXPECT_EQ(seen.size(), 3u);
 
-    int spins = GameContants::spinInHand;
+    int spins = session().spinInHand;
     Run("call FortuneWheelManager.AddExtraSpin 0");
-    EXPECT_GE(GameContants::spinInHand, spins + 1);
-    EXPECT_LE(GameContants::spinInHand, spins + 3);
+    EXPECT_GE(session().spinInHand, spins + 1);
+    EXPECT_LE(session().spinInHand, spins + 3);
     EXPECT_EQ(Query("text " + At("FreeSpinMenu/FreeSpinOffer")),
               "OR  " + std::to_string(W().randomChanceToWinExtraSpin));
 }
@@ -226,7 +227,7 @@ TEST_F(Wheel, ASpinInterruptedByLeavingTheSceneOrPausingTheAppStillPays) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         StartOnTheWheel(-1);
-        int spins = GameContants::spinInHand, coins = GameContants::coinsInHand;
+        int spins = session().spinInHand, coins = session().coinsInHand;
         Spin(c.sector);
         Wait(1);
         if (c.leaveScene) {
@@ -238,15 +239,15 @@ TEST_F(Wheel, ASpinInterruptedByLeavingTheSceneOrPausingTheAppStillPays) {
             EXPECT_EQ(WheelAngle(), W()._finalAngle);
             Run("resume");
         }
-        EXPECT_EQ(GameContants::spinInHand, spins - 1 + c.spinsWon);
-        EXPECT_EQ(GameContants::coinsInHand, coins + c.coinsWon);
+        EXPECT_EQ(session().spinInHand, spins - 1 + c.spinsWon);
+        EXPECT_EQ(session().coinsInHand, coins + c.coinsWon);
         EXPECT_EQ(Ads().rewardedActionName, c.adAction);
         Wait(1);
         EXPECT_FALSE(Logged("routine refused on Canvas/MenuRoot/FreeSpinMenu (FortuneWheelManager): the object is "
                             "hidden; show it before starting a routine"));
         Restart();  // the award was saved
-        EXPECT_EQ(GameContants::spinInHand, spins - 1 + c.spinsWon);
-        EXPECT_EQ(GameContants::coinsInHand, coins + c.coinsWon);
+        EXPECT_EQ(session().spinInHand, spins - 1 + c.spinsWon);
+        EXPECT_EQ(session().coinsInHand, coins + c.coinsWon);
     }
 }
 
@@ -266,11 +267,11 @@ TEST_F(Wheel, ASpinOnAHiddenPanelWaitsAndGoesOnWhenThePanelIsShownAgain) {
 
 TEST_F(Wheel, QuittingTheAppMidSpinStillPaysAndSavesTheAward) {
     StartOnTheWheel(5);
-    int coins = GameContants::coinsInHand;
+    int coins = session().coinsInHand;
     Spin(4);  // 225 degrees: 2000 coins
     Wait(1);
     Run("call HeaderMenuController.ExitFromGame");
     Restart();  // the app ended there; this is the next run on the same profile
-    EXPECT_EQ(GameContants::spinInHand, 4);
-    EXPECT_EQ(GameContants::coinsInHand, coins + 2000);
+    EXPECT_EQ(session().spinInHand, 4);
+    EXPECT_EQ(session().coinsInHand, coins + 2000);
 }

@@ -36,12 +36,12 @@ TEST_F(GameStateTest, AddedCoinsAndSpinsClampAtZeroStoreAndSave) {
     for (const Case& c : {Case{100, -250, 0}, Case{100, 0, 100}, Case{100, 50, 150},
                           Case{INT_MAX - 10, 100, INT_MAX}, Case{INT_MAX, INT_MAX, INT_MAX}}) {
         SCOPED_TRACE(std::to_string(c.start) + " + " + std::to_string(c.add));
-        G::coinsInHand = c.start;
-        G::spinInHand = c.start;
+        session().coinsInHand = c.start;
+        session().spinInHand = c.start;
         int saves = store->saveCount();
         EXPECT_EQ(G::AddedCoins(c.add), c.expected);
         EXPECT_EQ(G::AddedSpins(c.add), c.expected);
-        EXPECT_EQ(G::coinsInHand, c.expected);
+        EXPECT_EQ(session().coinsInHand, c.expected);
         EXPECT_EQ(store->getInt("COINS_IN_HAND", -1), c.expected);
         EXPECT_EQ(store->getInt("SPIN_IN_HAND", -1), c.expected);
         EXPECT_EQ(store->saveCount(), saves + 2) << "each operation saves, even for 0";
@@ -49,13 +49,13 @@ TEST_F(GameStateTest, AddedCoinsAndSpinsClampAtZeroStoreAndSave) {
 }
 
 TEST_F(GameStateTest, StartValuesAndLevelTable) {
-    EXPECT_EQ(G::currentLevel, 3);
-    EXPECT_EQ(G::currentScene, 1);
-    EXPECT_EQ(G::currentGameState, 1);
-    EXPECT_EQ(G::currentGameQualityLevel, 4);
-    EXPECT_EQ(G::coinsInHand, 0);
-    EXPECT_EQ(G::spinInHand, 0);
-    EXPECT_FALSE(G::isPrefInitialized);
+    EXPECT_EQ(session().currentLevel, 3);
+    EXPECT_EQ(session().currentScene, 1);
+    EXPECT_EQ(session().currentGameState, 1);
+    EXPECT_EQ(session().currentGameQualityLevel, 4);
+    EXPECT_EQ(session().coinsInHand, 0);
+    EXPECT_EQ(session().spinInHand, 0);
+    EXPECT_FALSE(session().isPrefInitialized);
     EXPECT_EQ(G::Enemy_Death_Required_Counter[4], 7);
     EXPECT_EQ(G::objectivesText[9], "It is final challange for you, kill the King of Castle!");
     // A duel against opponent 10 uses the countdown of level index 9.
@@ -128,15 +128,15 @@ TEST_F(GameStateTest, TheProfileLoadReadsEachSavedFieldOnceAndSaves) {
     ProfileLoadHooks hooks{[&](int p) { portrait = p; }, nullptr, [&] { ++sounds; }};
     int saves = store->saveCount();
     EXPECT_TRUE(RunOneTimeProfileLoad(hooks));
-    EXPECT_EQ(G::currentGPMOde, G::GamePlayMode::Hard);
-    EXPECT_EQ(G::UnlockedLevel, 6);
-    EXPECT_EQ(G::coinsInHand, 123);
-    EXPECT_EQ(G::spinInHand, 2);
-    EXPECT_EQ(G::currentShuriken, 1);
-    EXPECT_TRUE(G::isAllGameUnlocked);
+    EXPECT_EQ(session().currentGPMOde, G::GamePlayMode::Hard);
+    EXPECT_EQ(session().UnlockedLevel, 6);
+    EXPECT_EQ(session().coinsInHand, 123);
+    EXPECT_EQ(session().spinInHand, 2);
+    EXPECT_EQ(session().currentShuriken, 1);
+    EXPECT_TRUE(session().isAllGameUnlocked);
     EXPECT_EQ(eng->qualityLevel(), 2);
     EXPECT_EQ(portrait, 7);
-    EXPECT_EQ(G::currentPlayer, 0) << "the load shows the portrait only";
+    EXPECT_EQ(session().currentPlayer, 0) << "the load shows the portrait only";
     EXPECT_EQ(sounds, 1);
     EXPECT_EQ(store->saveCount(), saves + 1);
     EXPECT_FALSE(RunOneTimeProfileLoad(hooks)) << "once per run";
@@ -157,7 +157,7 @@ TEST_F(GameStateTest, OutOfRangeDifficultyAndAdRemovalFlagsCountOnlyTheirExactVa
         store->setInt("REMOVE_ADS", c.removeAds);
         bool removed = false;
         RunOneTimeProfileLoad({nullptr, [&] { removed = true; }, nullptr});
-        EXPECT_EQ(G::currentGPMOde, c.mode);
+        EXPECT_EQ(session().currentGPMOde, c.mode);
         EXPECT_EQ(removed, c.removed);
     }
 }

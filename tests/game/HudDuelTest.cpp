@@ -9,6 +9,7 @@
 #include "game/level/EnemyController.h"
 #include "game/menu/Loading.h"
 #include "LevelFixture.h"
+#include "game/state/PlaySession.h"
 
 namespace {
 
@@ -18,8 +19,8 @@ protected:
 
     void StartDuel(int opponentPosition, Mode mode = Mode::Easy) {
         StartWith(0, mode);
-        GameContants::isDungeonModeActivated = true;
-        GameContants::currentOpponentPlayer = opponentPosition;
+        session().isDungeonModeActivated = true;
+        session().currentOpponentPlayer = opponentPosition;
         ChangeSceneThroughLoading(GameContants::SceneNames::GamePlay);
         WaitForScene(0);
         WaitForScene(2);

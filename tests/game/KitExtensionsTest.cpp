@@ -7,6 +7,7 @@
 #include "game/level/FighterEquipmentDisplay.h"
 #include "game/level/FighterMeleeWeapon.h"
 #include "game/state/GameContants.h"
+#include "game/state/PlaySession.h"
 #include "kit/character/TrailEffect.h"
 #include "kit/items/ItemManager.h"
 #include "kit/lockon/LockOn.h"
@@ -122,8 +123,8 @@ TEST_F(KitExtensions, AGuardsHealthFollowsTheDifficultyInStoryLevelsOnly) {
         plan.guards.push_back({});
         plan.guards.back().position = {0, 0, 20};
         plan.beforeStart = [c] {
-            G::currentGPMOde = c.mode;
-            G::isDungeonModeActivated = c.duel;
+            session().currentGPMOde = c.mode;
+            session().isDungeonModeActivated = c.duel;
         };
         StartArena(plan);
         EXPECT_FLOAT_EQ(Guards()[0]->maxHealth, c.health) << static_cast<int>(c.mode) << (c.duel ? " duel" : "");
@@ -136,7 +137,7 @@ TEST_F(KitExtensions, TheLockOnMarkerIsNamedForTheHudAndItsImageStartsOffInADuel
         Plan plan;
         plan.guards.push_back({});
         plan.guards.back().position = {0, 0, 6};
-        plan.beforeStart = [duel] { G::isDungeonModeActivated = duel; };
+        plan.beforeStart = [duel] { session().isDungeonModeActivated = duel; };
         StartArena(plan);
         Run("tap LockOn\nframes 2");
         EXPECT_EQ(Query("kit." + FighterPath() + ".locked"), "Guard(Clone)");
@@ -152,7 +153,7 @@ TEST_F(KitExtensions, TheLockOnMarkerIsNamedForTheHudAndItsImageStartsOffInADuel
 
 TEST_F(KitExtensions, TheCameraTakesTheLockChosenEarlierWhenItsFollowStarts) {
     Plan plan;
-    plan.beforeStart = [] { G::isGPCameraFixed = true; };
+    plan.beforeStart = [] { session().isGPCameraFixed = true; };
     StartArena(plan);
     EXPECT_EQ(Query("kit.MainCamera.cameraLocked"), "false");
     Run("call FighterCamera.SmoothFollowActivated");
@@ -184,14 +185,14 @@ TEST_F(KitExtensions, WhileADialogHoldsTheGameNeitherTheFighterNorTheGuardsAct) 
     plan.guards.push_back({});
     plan.guards.back().position = {0, 0, 4};
     StartArena(plan);
-    G::currentGameState = static_cast<int>(G::GameStates::Pause);
+    session().currentGameState = static_cast<int>(G::GameStates::Pause);
     Run("move 0 1\ntap Weapon\nwait 2");
     EXPECT_NEAR(Fighter().position().z, 0, 0.01f);
     EXPECT_EQ(Query("kit." + FighterPath() + ".drawn"), "0");
     EXPECT_NEAR(Guards()[0]->position().z, 4, 0.01f);
     EXPECT_FLOAT_EQ(Fighter().currentHealth, Fighter().maxHealth);
 
-    G::currentGameState = static_cast<int>(G::GameStates::GamePlay);
+    session().currentGameState = static_cast<int>(G::GameStates::GamePlay);
     Run("wait 1");
     EXPECT_GT(Fighter().position().z, 1);
 }

@@ -7,6 +7,7 @@
 #include "engine/core/Scene.h"
 #include "game/level/LevelLoader.h"
 #include "LevelFixture.h"
+#include "game/state/PlaySession.h"
 
 namespace {
 
@@ -51,7 +52,7 @@ TEST_F(LevelLoading, InADuelTheLoaderNeitherPlacesNorMakesALevel) {
     StartWith(0);
     EnterLevel(0);
     Frames(1);  // the scene's own loader has made level 1
-    GameContants::isDungeonModeActivated = true;
+    session().isDungeonModeActivated = true;
     engine::GameObject& fighter = LoadWithFighter();
     EXPECT_EQ(fighter.transform().localPosition(), (engine::Vec3{}));
     EXPECT_EQ(ContentCount("Level1CastleGate(Clone)"), 1);

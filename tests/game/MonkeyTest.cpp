@@ -14,6 +14,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "game/state/GameContants.h"
+#include "game/state/PlaySession.h"
 #include "support/GameFixture.h"
 
 namespace {
@@ -32,16 +33,16 @@ protected:
 
     void ExpectSaneState(const std::string& after) {
         SCOPED_TRACE(after);
-        EXPECT_GE(G::coinsInHand, 0);
-        EXPECT_GE(G::spinInHand, 0);
-        EXPECT_TRUE(G::UnlockedLevel >= 0 && G::UnlockedLevel < G::Total_Levels) << G::UnlockedLevel;
-        EXPECT_TRUE(G::currentLevel >= 0 && G::currentLevel < G::Total_Levels) << G::currentLevel;
-        EXPECT_TRUE(G::currentPlayer >= 0 && G::currentPlayer < G::Total_Players) << G::currentPlayer;
-        EXPECT_TRUE(G::currentOpponentPlayer >= -1 && G::currentOpponentPlayer <= 10) << G::currentOpponentPlayer;
-        EXPECT_TRUE(G::currentSimpleSword >= 0 && G::currentSimpleSword <= 4);
-        EXPECT_TRUE(G::currentKatanaSword >= 0 && G::currentKatanaSword <= 3);
-        EXPECT_TRUE(G::currentShuriken >= 0 && G::currentShuriken <= 2);
-        EXPECT_TRUE(G::currentShield >= 0 && G::currentShield <= 1);
+        EXPECT_GE(session().coinsInHand, 0);
+        EXPECT_GE(session().spinInHand, 0);
+        EXPECT_TRUE(session().UnlockedLevel >= 0 && session().UnlockedLevel < G::Total_Levels) << session().UnlockedLevel;
+        EXPECT_TRUE(session().currentLevel >= 0 && session().currentLevel < G::Total_Levels) << session().currentLevel;
+        EXPECT_TRUE(session().currentPlayer >= 0 && session().currentPlayer < G::Total_Players) << session().currentPlayer;
+        EXPECT_TRUE(session().currentOpponentPlayer >= -1 && session().currentOpponentPlayer <= 10) << session().currentOpponentPlayer;
+        EXPECT_TRUE(session().currentSimpleSword >= 0 && session().currentSimpleSword <= 4);
+        EXPECT_TRUE(session().currentKatanaSword >= 0 && session().currentKatanaSword <= 3);
+        EXPECT_TRUE(session().currentShuriken >= 0 && session().currentShuriken <= 2);
+        EXPECT_TRUE(session().currentShield >= 0 && session().currentShield <= 1);
         const float scale = Engine().time().timeScale();
         EXPECT_TRUE(scale >= 0 && scale <= 1) << scale;
     }

@@ -7,6 +7,7 @@
 #include "game/menu/MenuPanelExit.h"
 #include "game/state/GameContants.h"
 #include "MenuFixture.h"
+#include "game/state/PlaySession.h"
 
 using testsupport::MenuFixture;
 using Navigator = MenuFixture;
@@ -121,14 +122,14 @@ TEST_F(Navigator, ComingBackFromALevelWithNextOpensTheLevelOrDungeonMenu) {
     for (const Case& c : {Case{false, "LevelMenu"}, Case{true, "DungeonMenu"}}) {
         SCOPED_TRACE(c.shows);
         StartGame();
-        GameContants::isLevelSelectionMenu = true;
-        GameContants::isDungeonModeActivated = c.dungeon;
+        session().isLevelSelectionMenu = true;
+        session().isDungeonModeActivated = c.dungeon;
         Engine().scenes().loadScene(static_cast<int>(GameContants::SceneNames::MainMenu));
         Frames(1);
         Run(kSettle);
         EXPECT_EQ(VisiblePanels(), Panels{c.shows});
-        EXPECT_FALSE(GameContants::isLevelSelectionMenu);
-        EXPECT_EQ(GameContants::isDungeonModeActivated, c.dungeon);
+        EXPECT_FALSE(session().isLevelSelectionMenu);
+        EXPECT_EQ(session().isDungeonModeActivated, c.dungeon);
         Back();
         EXPECT_EQ(VisiblePanels(), Panels{"MainMenu"});
     }

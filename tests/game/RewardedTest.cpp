@@ -9,6 +9,7 @@
 #include "engine/core/Engine.h"
 #include "game/dungeon/DungeonMenuController.h"
 #include "game/menu/Loading.h"
+#include "game/state/PlaySession.h"
 #include "game/wheel/FortuneWheelManager.h"
 
 using testsupport::AdsFixture;
@@ -20,9 +21,9 @@ protected:
     static constexpr const char* kAdWatched = "HandleUserEarnedRewardNetAAds event received for 1 Reward";
     FortuneWheelManager& Wheel() { return *Get<FortuneWheelManager>(At("FreeSpinMenu")); }
     void ExpectFreeCoinsPaid(int coinsBefore) {
-        int paid = GameContants::coinsInHand - coinsBefore;
+        int paid = session().coinsInHand - coinsBefore;
         EXPECT_TRUE(paid >= 100 && paid <= 500 && paid % 100 == 0) << paid;
-        Run("expect text " + At("Header/CoinText") + " " + std::to_string(GameContants::coinsInHand));
+        Run("expect text " + At("Header/CoinText") + " " + std::to_string(session().coinsInHand));
     }
 };
 
@@ -45,7 +46,7 @@ TEST_F(Rewarded, OnlyAnAdWatchedToTheEndPaysOnEitherNetwork) {
         SCOPED_TRACE(c.name);
         StartWithAds(c.plan, 2);
         WaitUntilAdsAreLoaded();
-        int coins = GameContants::coinsInHand;
+        int coins = session().coinsInHand;
         Run("call HeaderMenuController.WatchVideoToGetFreeCoins");
         Wait(2.5);
         EXPECT_EQ(Shown(), c.shown);
@@ -53,7 +54,7 @@ TEST_F(Rewarded, OnlyAnAdWatchedToTheEndPaysOnEitherNetwork) {
             ExpectFreeCoinsPaid(coins);
             EXPECT_TRUE(Ads().rewardedActionName.empty());
         } else {
-            EXPECT_EQ(GameContants::coinsInHand, coins);
+            EXPECT_EQ(session().coinsInHand, coins);
             EXPECT_EQ(Ads().rewardedActionName, "freeCoins");  // still pending, as when no ad shows
         }
     }
@@ -63,14 +64,14 @@ TEST_F(Rewarded, TwoRequestsBeforeARewardPayOnlyTheSecond) {
     StartWithAds("", 2);
     WaitUntilAdsAreLoaded();
     Open(12);
-    int coins = GameContants::coinsInHand, spins = GameContants::spinInHand;
+    int coins = session().coinsInHand, spins = session().spinInHand;
     Run("call HeaderMenuController.WatchVideoToGetFreeCoins");
     Run("frames 2");
     ASSERT_EQ(Query("ads.screen").rfind("a.rewarded", 0), 0u);
     Run("call FortuneWheelManager.WatchVideoToGetFreeSpin");  // while the first ad still plays
     Wait(2.5);
-    EXPECT_EQ(GameContants::coinsInHand, coins);
-    EXPECT_EQ(GameContants::spinInHand, spins + 1);
+    EXPECT_EQ(session().coinsInHand, coins);
+    EXPECT_EQ(session().spinInHand, spins + 1);
     EXPECT_TRUE(Ads().rewardedActionName.empty());
 }
 
@@ -99,13 +100,13 @@ TEST_F(Rewarded, TheRewardGoesByTheRequestersClassAndActionName) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.requester->className()) + " " + c.action);
-        int coins = GameContants::coinsInHand, spins = GameContants::spinInHand;
+        int coins = session().coinsInHand, spins = session().spinInHand;
         long unlocked = unlockedOpponents();
         Ads().ShowRewardedAdToUser(*c.requester, c.action);
         Wait(1.5);
-        EXPECT_EQ(GameContants::spinInHand, spins + c.spins);
+        EXPECT_EQ(session().spinInHand, spins + c.spins);
         if (c.coins) ExpectFreeCoinsPaid(coins);
-        else EXPECT_EQ(GameContants::coinsInHand, coins);
+        else EXPECT_EQ(session().coinsInHand, coins);
         EXPECT_EQ(unlockedOpponents(), unlocked + c.dungeonRewards);
         EXPECT_TRUE(Ads().rewardedActionName.empty());
     }
@@ -116,12 +117,12 @@ TEST_F(Rewarded, ARewardForAScreenThatWasLeftGrantsNothingAndClearsTheRequest) {
     StartWithAds("", 2);
     WaitUntilAdsAreLoaded();
     Open(12);
-    int spins = GameContants::spinInHand;
+    int spins = session().spinInHand;
     Run("call FortuneWheelManager.WatchVideoToGetFreeSpin");
     ChangeSceneThroughLoading(GameContants::SceneNames::MainMenu);
     Wait(2.5);
     ASSERT_TRUE(Logged(kAdWatched));
-    EXPECT_EQ(GameContants::spinInHand, spins);
+    EXPECT_EQ(session().spinInHand, spins);
     EXPECT_TRUE(Ads().myRefClass.expired());
     EXPECT_TRUE(Ads().rewardedActionName.empty());
 }
@@ -130,19 +131,19 @@ TEST_F(Rewarded, FreeCoinsAreAHundredToFiveHundredInHundredsAndShowInTheHeader) 
     StartWithAds();
     std::set<int> seen;
     for (int i = 0; i < 40; ++i) {
-        int coins = GameContants::coinsInHand;
+        int coins = session().coinsInHand;
         Run("call HeaderMenuController.AddedFreeCoins");
         ExpectFreeCoinsPaid(coins);
-        seen.insert(GameContants::coinsInHand - coins);
+        seen.insert(session().coinsInHand - coins);
     }
     EXPECT_EQ(seen, (std::set<int>{100, 200, 300, 400, 500}));
-    Run("expect pref.COINS_IN_HAND " + std::to_string(GameContants::coinsInHand));
+    Run("expect pref.COINS_IN_HAND " + std::to_string(session().coinsInHand));
 }
 
 TEST_F(Rewarded, ClosingARewardedAdFromTheOverlayCountsAsSkipped) {
     StartWithAds("", 3);
     WaitUntilAdsAreLoaded();
-    int coins = GameContants::coinsInHand;
+    int coins = session().coinsInHand;
     Run("call HeaderMenuController.WatchVideoToGetFreeCoins\nwait 1");
     ASSERT_EQ(Query("ads.screen"), "a.rewarded 2");  // the overlay's countdown
     ASSERT_TRUE(Sim().closeShownAd());
@@ -151,6 +152,6 @@ TEST_F(Rewarded, ClosingARewardedAdFromTheOverlayCountsAsSkipped) {
     EXPECT_EQ(Query("ads.screen"), "none");
     EXPECT_EQ(Count("a.rewarded skipped"), 1);
     Wait(3);
-    EXPECT_EQ(GameContants::coinsInHand, coins);
+    EXPECT_EQ(session().coinsInHand, coins);
     EXPECT_FALSE(Logged(kAdWatched));
 }

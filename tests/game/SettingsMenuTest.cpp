@@ -10,6 +10,7 @@
 #include "game/audio/SoundManager.h"
 #include "game/state/GameContants.h"
 #include "MenuFixture.h"
+#include "game/state/PlaySession.h"
 
 namespace {
 
@@ -105,7 +106,7 @@ TEST_F(Settings, LevelsBetweenNotchesAreSavedAndAppliedTruncated) {
     Run("call SettingsMenuController.CloseSettingMenu");
     Run("expect pref.GAME_DIFFICULTY_LEVEL 1\nexpect pref.GAME_QUALITY_LEVEL 3\n"
         "expect state.currentGPMOde 1\nexpect state.currentGameQualityLevel 3");
-    EXPECT_EQ(GameContants::currentGPMOde, GameContants::GamePlayMode::Medium);
+    EXPECT_EQ(session().currentGPMOde, GameContants::GamePlayMode::Medium);
     EXPECT_EQ(Engine().qualityLevel(), 3);
 }
 

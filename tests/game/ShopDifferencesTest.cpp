@@ -6,6 +6,7 @@
 
 #include "ShopFixture.h"
 #include "game/state/GameContants.h"
+#include "game/state/PlaySession.h"
 
 using testsupport::ShopFixture;
 
@@ -15,7 +16,7 @@ struct Shop {
     int state;
     const char* panel;
     const char* unlockKey;
-    int* current;         // the game-state field of the shown item
+    int PlaySession::*current;  // the session's field of the shown item
     int owned;            // an item other than 0 that the profile owns
     bool unlockAllSound;  // unlock-all plays the button sound
     bool selectedIsShown;  // with no saved selection, the shown item counts as selected
@@ -23,11 +24,11 @@ struct Shop {
 void PrintTo(const Shop& s, std::ostream* os) { *os << s.panel; }
 
 const Shop kShops[] = {
-    {6, "PlayerMenu", "UNLOCK_PLAYER", &GameContants::currentPlayer, 4, false, false},
-    {13, "SimpleSwordMenu", "UNLOCK_SIMPLE_SWORD", &GameContants::currentSimpleSword, 1, true, true},
-    {14, "KatanaSwordMenu", "UNLOCK_KATANA_SWORD", &GameContants::currentKatanaSword, 1, true, true},
-    {15, "ShurikenMenu", "UNLOCK_SHURIKEN", &GameContants::currentShuriken, 1, true, true},
-    {16, "DefenceMenu", "UNLOCK_SHIELD", &GameContants::currentShield, 1, true, true},
+    {6, "PlayerMenu", "UNLOCK_PLAYER", &PlaySession::currentPlayer, 4, false, false},
+    {13, "SimpleSwordMenu", "UNLOCK_SIMPLE_SWORD", &PlaySession::currentSimpleSword, 1, true, true},
+    {14, "KatanaSwordMenu", "UNLOCK_KATANA_SWORD", &PlaySession::currentKatanaSword, 1, true, true},
+    {15, "ShurikenMenu", "UNLOCK_SHURIKEN", &PlaySession::currentShuriken, 1, true, true},
+    {16, "DefenceMenu", "UNLOCK_SHIELD", &PlaySession::currentShield, 1, true, true},
 };
 
 class ShopDifferences : public ShopFixture, public ::testing::WithParamInterface<Shop> {
@@ -51,7 +52,7 @@ TEST_P(ShopDifferences, WithNoSavedSelectionTheWeaponShopsTakeTheShownItemAndThe
     const Shop& s = GetParam();
     Preset({{s.unlockKey + std::to_string(s.owned), 1}});
     StartGame();
-    *s.current = s.owned;  // browsed to before the shop is first shown
+    session().*s.current = s.owned;  // browsed to before the shop is first shown
     Open(s.state);
     ExpectActive(In("UnlockButton"), false);
     ExpectActive(In("SelectButton"), !s.selectedIsShown);

@@ -12,6 +12,7 @@
 #include "game/audio/SoundManager.h"
 #include "game/state/GameContants.h"
 #include "MenuFixture.h"
+#include "game/state/PlaySession.h"
 
 namespace {
 
@@ -187,7 +188,7 @@ TEST_F(Sound, TheCopyInALaterMainMenuRemovesItselfAndTheFirstKeepsItsState) {
     Run("call SoundManager.ChangedMusicVolum 0.3\ncall SoundManager.ChangedSoundState");
     Manager().ChangedGamePlayMusic(2, false);
 
-    GameContants::currentScene = static_cast<int>(GameContants::SceneNames::MainMenu);
+    session().currentScene = static_cast<int>(GameContants::SceneNames::MainMenu);
     Engine().scenes().loadScene(static_cast<int>(GameContants::SceneNames::Loading));
     Run("wait 1\nexpect scene 1");
 

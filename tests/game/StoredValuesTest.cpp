@@ -17,6 +17,7 @@
 #include "app/driver/Driver.h"
 #include "game/menu/SpecialOfferMenuController.h"
 #include "game/state/GameContants.h"
+#include "game/state/PlaySession.h"
 #include "game/state/StoredValues.h"
 #include "support/GameFixture.h"
 
@@ -90,19 +91,19 @@ protected:
         }
     }
     void ExpectStateInRange() {
-        EXPECT_GE(G::coinsInHand, 0);
-        EXPECT_GE(G::spinInHand, 0);
-        EXPECT_GE(G::UnlockedLevel, 0);
-        EXPECT_LE(G::UnlockedLevel, G::Total_Levels - 1);
-        EXPECT_GE(G::currentLevel, 0);
-        EXPECT_LE(G::currentLevel, G::Total_Levels - 1);
-        EXPECT_GE(G::currentPlayer, 0);
-        EXPECT_LT(G::currentPlayer, G::Total_Players);
-        EXPECT_TRUE(G::currentSimpleSword >= 0 && G::currentSimpleSword <= 4) << G::currentSimpleSword;
-        EXPECT_TRUE(G::currentKatanaSword >= 0 && G::currentKatanaSword <= 3) << G::currentKatanaSword;
-        EXPECT_TRUE(G::currentShuriken >= 0 && G::currentShuriken <= 2) << G::currentShuriken;
-        EXPECT_TRUE(G::currentShield >= 0 && G::currentShield <= 1) << G::currentShield;
-        EXPECT_TRUE(G::currentGameQualityLevel >= 0 && G::currentGameQualityLevel <= 5);
+        EXPECT_GE(session().coinsInHand, 0);
+        EXPECT_GE(session().spinInHand, 0);
+        EXPECT_GE(session().UnlockedLevel, 0);
+        EXPECT_LE(session().UnlockedLevel, G::Total_Levels - 1);
+        EXPECT_GE(session().currentLevel, 0);
+        EXPECT_LE(session().currentLevel, G::Total_Levels - 1);
+        EXPECT_GE(session().currentPlayer, 0);
+        EXPECT_LT(session().currentPlayer, G::Total_Players);
+        EXPECT_TRUE(session().currentSimpleSword >= 0 && session().currentSimpleSword <= 4) << session().currentSimpleSword;
+        EXPECT_TRUE(session().currentKatanaSword >= 0 && session().currentKatanaSword <= 3) << session().currentKatanaSword;
+        EXPECT_TRUE(session().currentShuriken >= 0 && session().currentShuriken <= 2) << session().currentShuriken;
+        EXPECT_TRUE(session().currentShield >= 0 && session().currentShield <= 1) << session().currentShield;
+        EXPECT_TRUE(session().currentGameQualityLevel >= 0 && session().currentGameQualityLevel <= 5);
     }
 };
 
@@ -114,28 +115,28 @@ TEST_F(StoredValues, EveryKeyWithABadValueLoadsSaneAndIsNotWrittenBack) {
         std::function<void()> check;
     };
     const std::vector<Case> cases = {
-        {{"COINS_IN_HAND", "int", "-1"}, [] { EXPECT_EQ(G::coinsInHand, 0); }},
-        {{"COINS_IN_HAND", "int", big}, [] { EXPECT_EQ(G::coinsInHand, std::numeric_limits<int>::max()); }},
-        {{"COINS_IN_HAND", "int", "-" + big}, [] { EXPECT_EQ(G::coinsInHand, 0); }},
-        {{"COINS_IN_HAND", "text", "'lots'"}, [] { EXPECT_EQ(G::coinsInHand, G::Default_Coins_In_Hand); }},
-        {{"COINS_IN_HAND", "int", "'12'"}, [] { EXPECT_EQ(G::coinsInHand, G::Default_Coins_In_Hand); }},
-        {{"COINS_IN_HAND", "blob", "x'00'"}, [] { EXPECT_EQ(G::coinsInHand, G::Default_Coins_In_Hand); }},
-        {{"SPIN_IN_HAND", "int", "-5"}, [] { EXPECT_EQ(G::spinInHand, 0); }},
-        {{"UNLOCK_LEVEL", "int", "10"}, [] { EXPECT_EQ(G::UnlockedLevel, 9); }},
-        {{"UNLOCK_LEVEL", "int", "2147483647"}, [] { EXPECT_EQ(G::UnlockedLevel, 9); }},
-        {{"UNLOCK_LEVEL", "int", "-3"}, [] { EXPECT_EQ(G::UnlockedLevel, 0); }},
-        {{"UNLOCK_LEVEL", "real", "3.5"}, [] { EXPECT_EQ(G::UnlockedLevel, 0); }},
-        {{"PLAYER_SELECTED", "int", "102"}, [] { EXPECT_EQ(G::currentPlayer, 0); }},
-        {{"PLAYER_SELECTED", "int", "-1"}, [] { EXPECT_EQ(G::currentPlayer, 0); }},
-        {{"SIMPLE_SWORD_SELECTED", "int", "102"}, [] { EXPECT_EQ(G::currentSimpleSword, 0); }},
-        {{"KATANA_SWORD_SELECTED", "int", "-1"}, [] { EXPECT_EQ(G::currentKatanaSword, 0); }},
-        {{"SHURIKEN_SELECTED", "int", big}, [] { EXPECT_EQ(G::currentShuriken, 0); }},
-        {{"SHIELD_SELECTED", "int", "2"}, [] { EXPECT_EQ(G::currentShield, 0); }},
-        {{"GAME_QUALITY_LEVEL", "int", "99"}, [] { EXPECT_EQ(G::currentGameQualityLevel, 5); }},
-        {{"GAME_QUALITY_LEVEL", "int", "-4"}, [] { EXPECT_EQ(G::currentGameQualityLevel, 0); }},
-        {{"GAME_DIFFICULTY_LEVEL", "int", "7"}, [] { EXPECT_EQ(G::currentGPMOde, G::GamePlayMode::Easy); }},
+        {{"COINS_IN_HAND", "int", "-1"}, [] { EXPECT_EQ(session().coinsInHand, 0); }},
+        {{"COINS_IN_HAND", "int", big}, [] { EXPECT_EQ(session().coinsInHand, std::numeric_limits<int>::max()); }},
+        {{"COINS_IN_HAND", "int", "-" + big}, [] { EXPECT_EQ(session().coinsInHand, 0); }},
+        {{"COINS_IN_HAND", "text", "'lots'"}, [] { EXPECT_EQ(session().coinsInHand, G::Default_Coins_In_Hand); }},
+        {{"COINS_IN_HAND", "int", "'12'"}, [] { EXPECT_EQ(session().coinsInHand, G::Default_Coins_In_Hand); }},
+        {{"COINS_IN_HAND", "blob", "x'00'"}, [] { EXPECT_EQ(session().coinsInHand, G::Default_Coins_In_Hand); }},
+        {{"SPIN_IN_HAND", "int", "-5"}, [] { EXPECT_EQ(session().spinInHand, 0); }},
+        {{"UNLOCK_LEVEL", "int", "10"}, [] { EXPECT_EQ(session().UnlockedLevel, 9); }},
+        {{"UNLOCK_LEVEL", "int", "2147483647"}, [] { EXPECT_EQ(session().UnlockedLevel, 9); }},
+        {{"UNLOCK_LEVEL", "int", "-3"}, [] { EXPECT_EQ(session().UnlockedLevel, 0); }},
+        {{"UNLOCK_LEVEL", "real", "3.5"}, [] { EXPECT_EQ(session().UnlockedLevel, 0); }},
+        {{"PLAYER_SELECTED", "int", "102"}, [] { EXPECT_EQ(session().currentPlayer, 0); }},
+        {{"PLAYER_SELECTED", "int", "-1"}, [] { EXPECT_EQ(session().currentPlayer, 0); }},
+        {{"SIMPLE_SWORD_SELECTED", "int", "102"}, [] { EXPECT_EQ(session().currentSimpleSword, 0); }},
+        {{"KATANA_SWORD_SELECTED", "int", "-1"}, [] { EXPECT_EQ(session().currentKatanaSword, 0); }},
+        {{"SHURIKEN_SELECTED", "int", big}, [] { EXPECT_EQ(session().currentShuriken, 0); }},
+        {{"SHIELD_SELECTED", "int", "2"}, [] { EXPECT_EQ(session().currentShield, 0); }},
+        {{"GAME_QUALITY_LEVEL", "int", "99"}, [] { EXPECT_EQ(session().currentGameQualityLevel, 5); }},
+        {{"GAME_QUALITY_LEVEL", "int", "-4"}, [] { EXPECT_EQ(session().currentGameQualityLevel, 0); }},
+        {{"GAME_DIFFICULTY_LEVEL", "int", "7"}, [] { EXPECT_EQ(session().currentGPMOde, G::GamePlayMode::Easy); }},
         {{"REMOVE_ADS", "int", "2"}, [] {}},
-        {{"UNLOCK_ALL", "int", "-1"}, [] { EXPECT_FALSE(G::isAllGameUnlocked); }},
+        {{"UNLOCK_ALL", "int", "-1"}, [] { EXPECT_FALSE(session().isAllGameUnlocked); }},
         {{"MUSIC_STATUS", "int", "5"}, [] {}},
         {{"RATE_US", "text", "'yes'"}, [] {}},
         {{"MUSIC_VOL", "real", "-1.0"}, [] {}},
@@ -163,7 +164,7 @@ TEST_F(StoredValues, EveryKeyWithABadValueLoadsSaneAndIsNotWrittenBack) {
         if (::testing::Test::HasFatalFailure()) return;
         const std::string heldAtStart = Engine().store().textOf(c.row.key).value_or("(none)");
         if (c.row.key != "SPIN_IN_HAND") {
-            EXPECT_EQ(G::spinInHand, 7) << "another key lost";
+            EXPECT_EQ(session().spinInHand, 7) << "another key lost";
         }
         c.check();
         ExpectStateInRange();
@@ -229,19 +230,19 @@ TEST_F(StoredValues, CountersSaturateAndBrowseStepsTakeAnyInteger) {
     }
     ASSERT_NE(offers, nullptr);
     offers->UnlockedLevels(std::numeric_limits<int>::max());
-    EXPECT_EQ(G::UnlockedLevel, 9);
+    EXPECT_EQ(session().UnlockedLevel, 9);
     offers->UnlockedLevels(std::numeric_limits<int>::min());
-    EXPECT_EQ(G::UnlockedLevel, 0);
+    EXPECT_EQ(session().UnlockedLevel, 0);
     Run("call HeaderMenuController.ChangeMenuTitle 6\nwait 1.2");
     for (const char* step : {"2147483647", "-2147483648", "1", "-1"}) {
         Run(std::string("call PlayerMenuController.ShowNextOrPreviousPlayer ") + step);
-        EXPECT_GE(G::currentPlayer, 0);
-        EXPECT_LT(G::currentPlayer, G::Total_Players);
+        EXPECT_GE(session().currentPlayer, 0);
+        EXPECT_LT(session().currentPlayer, G::Total_Players);
     }
     Run("call HeaderMenuController.ChangeMenuTitle 13\nwait 1.2");
     for (const char* step : {"2147483647", "-2147483648"}) {
         Run(std::string("call SimpleSwordMenuController.ShowNextOrPreviousSimpleSword ") + step);
-        EXPECT_TRUE(G::currentSimpleSword >= 0 && G::currentSimpleSword <= 4);
+        EXPECT_TRUE(session().currentSimpleSword >= 0 && session().currentSimpleSword <= 4);
     }
 }
 
@@ -262,7 +263,7 @@ TEST_F(SaveRefusals, ThePlayerIsToldOnceAndEveryRefusedSaveIsRetried) {
     Run("call HeaderMenuController.ChangeMenuTitle 6\nwait 1.2");
     Run("call PlayerMenuController.UpgradePlayerStatus 0\ncall PlayerMenuController.UpgradePlayerStatus 1");
     const std::string err = ::testing::internal::GetCapturedStderr();
-    EXPECT_EQ(G::coinsInHand, 2000);
+    EXPECT_EQ(session().coinsInHand, 2000);
 
     const std::string notice = "Progress cannot be saved: the disk refused the save (" + options.profile;
     ASSERT_EQ(Engine().notices().shown().size(), 1u);
@@ -278,7 +279,7 @@ TEST_F(SaveRefusals, ThePlayerIsToldOnceAndEveryRefusedSaveIsRetried) {
     std::filesystem::remove(journal);
     Run("call PlayerMenuController.UpgradePlayerStatus 2");
     Restart();
-    EXPECT_EQ(G::coinsInHand, 1750);
+    EXPECT_EQ(session().coinsInHand, 1750);
     EXPECT_EQ(Query("pref.PLAYER_STATES_VALUES0"), "50,60,60,50");
 }
 

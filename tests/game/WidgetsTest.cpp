@@ -10,6 +10,7 @@
 #include "game/menu/DialogAnimation.h"
 #include "game/state/GameContants.h"
 #include "MenuFixture.h"
+#include "game/state/PlaySession.h"
 
 using testsupport::MenuFixture;
 using Widgets = MenuFixture;
@@ -84,12 +85,12 @@ TEST_F(Widgets, ASlidingDialogSlidesOffAndHidesEachTimeItIsShown) {
 
 TEST_F(Widgets, FreeCoinsAddAHundredToFiveHundredAndShowTheNewBalance) {
     StartGame();
-    int before = GameContants::coinsInHand;
+    int before = session().coinsInHand;
     for (int i = 0; i < 12; ++i) {
         Run("call HeaderMenuController.AddedFreeCoins");
-        int gained = GameContants::coinsInHand - before;
+        int gained = session().coinsInHand - before;
         EXPECT_TRUE(gained >= 100 && gained <= 500 && gained % 100 == 0) << gained;
-        before = GameContants::coinsInHand;
+        before = session().coinsInHand;
         Run("expect text " + At("Header/CoinText") + " " + std::to_string(before));
         Run("expect pref.COINS_IN_HAND " + std::to_string(before));
     }
