@@ -104,24 +104,37 @@ std::unique_ptr<Fight> MakeFight(int guards) {
     front.runFrame(0);
     front.runFrame(kFrame);
     // Nobody falls while it is timed: the fight goes on.
-    for (kit::Character* c : kit::Character::Live()) c->maxHealth = c->currentHealth = 1e9f;
+    for (kit::Character* c : engine::scenes().live<kit::Character>()) c->maxHealth = c->currentHealth = 1e9f;
     front.keyTap("Weapon");
     for (int i = 0; i < 240; ++i) fight->Play();  // the guards are on it, the blades in the air
     return fight;
 }
 
+int GuardsFighting() {
+    int n = 0;
+    for (kit::Character* c : engine::scenes().live<kit::Character>())
+        if (auto* g = dynamic_cast<kit::AIController*>(c)) n += g->isAttacking() || g->state() == kit::AIController::State::Combat;
+    return n;
+}
+
 void FightFrame(benchmark::State& state) {
     auto fight = MakeFight(static_cast<int>(state.range(0)));
+    // A frame where nobody fights is not a fight frame: what held the guards
+    // (a game state left over from another benchmark once did) is a fault here.
+    if (GuardsFighting() == 0) {
+        state.SkipWithError("no guard is fighting after the warm-up; this would time an idle scene");
+        return;
+    }
     int attacking = 0, samples = 0;
     for (auto _ : state) {
         fight->Play();
-        for (kit::Character* c : kit::Character::Live())
-            if (auto* g = dynamic_cast<kit::AIController*>(c)) attacking += g->isAttacking() || g->state() == kit::AIController::State::Combat;
+        attacking += GuardsFighting();
         ++samples;
     }
     state.counters["guards"] = static_cast<double>(state.range(0));
     state.counters["blades"] = fight->BladesInFlight();
     state.counters["fighting"] = samples ? static_cast<double>(attacking) / samples : 0;
+    if (attacking == 0) state.SkipWithError("no guard fought while it was timed");
 }
 BENCHMARK(FightFrame)->Arg(8)->Arg(32)->Arg(128)->Unit(benchmark::kMicrosecond);
 

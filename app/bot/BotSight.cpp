@@ -132,7 +132,7 @@ void BotSight::Glance(const kit::ThirdPersonController& me) {
         if (m.kind == engine::MapKind::CheckPoint) checkPoints_.push_back(m.world);
     }
     guards_.clear();
-    for (kit::Character* c : kit::Character::Live()) {
+    for (kit::Character* c : engine::scenes().live<kit::Character>()) {
         auto* ai = dynamic_cast<kit::AIController*>(c);
         if (!ai || ai->isDead || !ai->isLive() || ai->gameObject().tag() != "Enemy") continue;
         const engine::Vec3 at = ai->position();

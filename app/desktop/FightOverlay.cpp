@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
@@ -46,7 +47,7 @@ bool HiddenByWalls(const engine::Camera& camera, const engine::Vec3& point) {
 std::vector<OverheadBar> OverheadBars(const engine::Camera* camera) {
     std::vector<OverheadBar> out;
     if (!ThroughFightersCamera(camera)) return out;
-    for (const kit::Character* c : kit::Character::Live()) {
+    for (const kit::Character* c : engine::scenes().live<kit::Character>()) {
         if (c->isDead || IsFighter(*c) || !c->gameObject().activeInHierarchy()) continue;
         engine::ScreenPoint p = camera->worldToScreen(c->headPosition());
         // Too near (a guard brushing past the camera) its bar would float in the player's face.
@@ -63,7 +64,7 @@ std::vector<OverheadBar> OverheadBars(const engine::Camera* camera) {
 
 FighterBars FighterBarsFor(const engine::Camera* camera) {
     if (!ThroughFightersCamera(camera)) return {};
-    for (const kit::Character* c : kit::Character::Live())
+    for (const kit::Character* c : engine::scenes().live<kit::Character>())
         if (IsFighter(*c) && c->gameObject().activeInHierarchy()) return {true, c->healthFraction(), c->staminaFraction()};
     return {};
 }

@@ -25,16 +25,11 @@ bool LevelInRange() { return session().currentLevel >= 0 && session().currentLev
 
 }  // namespace
 
-void CutSceneController::onShown() { shown_ = engine::refOf<engine::Component>(*this); }
+void CutSceneController::onShown() { listing_.join(engine::scenes().registry<CutSceneController>(), *this); }
 
-void CutSceneController::onHidden() {
-    if (shown_.lock().get() == this) shown_.reset();
-}
+void CutSceneController::onHidden() { listing_.leave(); }
 
-bool CutSceneController::Holding() {
-    auto shown = shown_.lock();
-    return shown && shown->isLive();
-}
+bool CutSceneController::Holding() { return !engine::scenes().live<CutSceneController>().empty(); }
 
 void CutSceneController::onFirstUpdate() {
     currentTextID = 0;

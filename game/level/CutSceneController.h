@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Registry.h"
 #include "engine/core/Routine.h"
 #include "engine/core/SceneRef.h"
 #include "engine/ui/Text.h"
@@ -57,9 +58,9 @@ public:
     void onFirstUpdate() override;
     void onHidden() override;
 
-    // True while a cut-scene controller is shown, from the scene's start to
-    // the close: the level is not in play yet, and its guards keep their posts.
-    // Only the live one counts: one left behind by an ended run is gone.
+    // True while the running engine shows a cut-scene controller, from the
+    // scene's start to the close: the level is not in play yet, and its guards
+    // keep their posts.
     static bool Holding();
 
     static void RegisterOperations(engine::Operations& ops);
@@ -71,5 +72,5 @@ private:
     void HideAndShowOtherControls(bool isHiding);
     engine::Routine StartTextAnimation(std::string str);
     bool LevelHasCutScene() const;
-    static inline engine::Ref<engine::Component> shown_;
+    engine::Listing<CutSceneController> listing_;
 };

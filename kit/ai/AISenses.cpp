@@ -54,7 +54,7 @@ void AIController::Notice(Character& c, bool shout) {
     unseenFor_ = 0;
     if (state_ == State::Idle || state_ == State::Patrol) state_ = State::Chase;
     if (!fresh || !shout) return;
-    for (Character* other : Character::Live()) {
+    for (Character* other : engine::scenes().live<Character>()) {
         auto* guard = dynamic_cast<AIController*>(other);
         if (!guard || guard == this || guard->isDead || guard->target()) continue;
         if (Flat(guard->position() - position()).length() > shoutRange) continue;
@@ -76,7 +76,7 @@ void AIController::Sense() {
         }
         return;
     }
-    for (Character* c : Character::Live()) {
+    for (Character* c : engine::scenes().live<Character>()) {
         if (c->isDead || c->gameObject().tag() != targetTag) continue;
         if (CanSee(*c) || CanHear(*c)) {
             Notice(*c, true);

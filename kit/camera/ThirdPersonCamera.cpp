@@ -21,28 +21,16 @@ constexpr float kLockedFollow = 5;  // per second, the locked camera swinging be
 float YawOf(const engine::Vec3& v) { return std::atan2(v.x, v.z) * kDeg; }
 
 float EaseAngle(float from, float to, float k) { return from + std::remainder(to - from, 360.0f) * k; }
-
-std::vector<ThirdPersonCamera*>& Shown() {
-    static std::vector<ThirdPersonCamera*> cameras;
-    return cameras;
-}
 }  // namespace
 
-ThirdPersonCamera* ThirdPersonCamera::Main() { return Shown().empty() ? nullptr : Shown().front(); }
-
-void ThirdPersonCamera::onShown() {
-    if (!listed_) Shown().push_back(this);
-    listed_ = true;
+ThirdPersonCamera* ThirdPersonCamera::Main() {
+    const auto& shown = engine::scenes().live<ThirdPersonCamera>();
+    return shown.empty() ? nullptr : shown.front();
 }
 
-void ThirdPersonCamera::onHidden() {
-    if (listed_) std::erase(Shown(), this);
-    listed_ = false;
-}
+void ThirdPersonCamera::onShown() { listing_.join(engine::scenes().registry<ThirdPersonCamera>(), *this); }
 
-ThirdPersonCamera::~ThirdPersonCamera() {
-    if (listed_) std::erase(Shown(), this);
-}
+void ThirdPersonCamera::onHidden() { listing_.leave(); }
 
 void ThirdPersonCamera::SetTarget(engine::GameObject& newTarget) {
     target = newTarget;

@@ -19,6 +19,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/Registry.h"
 #include "engine/core/SceneRef.h"
 #include "kit/camera/CameraState.h"
 
@@ -46,14 +47,14 @@ public:
     // Puts the camera where it belongs at once (after a teleport, at the start).
     void Snap();
 
-    // The main one: the first shown of those shown now (null without any).
+    // The main one: the first shown of those the running engine shows now
+    // (null without any).
     static ThirdPersonCamera* Main();
 
     void onShown() override;
     void onHidden() override;
     void onFirstUpdate() override;
     void onUpdate() override;
-    ~ThirdPersonCamera() override;
 
 private:
     const CameraState& State() const;
@@ -63,7 +64,7 @@ private:
     float distance_ = -1;   // as pulled in by walls
     engine::Vec3 pivot_{};
     bool placed_ = false;
-    bool listed_ = false;
+    engine::Listing<ThirdPersonCamera> listing_;
 };
 
 }  // namespace kit

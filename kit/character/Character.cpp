@@ -17,18 +17,9 @@ namespace kit {
 namespace {
 constexpr float kBlockArcDegrees = 80;
 constexpr float kFlashSeconds = 0.15f;
-
-std::vector<Character*>& Registry() {
-    static std::vector<Character*> live;
-    return live;
-}
 }  // namespace
 
-const std::vector<Character*>& Character::Live() { return Registry(); }
-
-Character::~Character() {
-    if (listed_) std::erase(Registry(), this);
-}
+Character::~Character() = default;
 
 void Character::onCreate() {
     // The kit's parts live here; the figure's animator tells only its own object.
@@ -37,15 +28,9 @@ void Character::onCreate() {
             a->gameObject().addComponent<AnimatorRelay>();
 }
 
-void Character::onShown() {
-    if (!listed_) Registry().push_back(this);
-    listed_ = true;
-}
+void Character::onShown() { listing_.join(engine::scenes().registry<Character>(), *this); }
 
-void Character::onHidden() {
-    if (listed_) std::erase(Registry(), this);
-    listed_ = false;
-}
+void Character::onHidden() { listing_.leave(); }
 
 void Character::onFirstUpdate() { ResetVitals(); }
 

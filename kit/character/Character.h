@@ -22,13 +22,16 @@
 //   the code handlers, which get the character's object (DropItem).
 // - A blow that lands holds both the character's and its attacker's
 //   animation for a moment (hit-stop, `hitStopSeconds`), so blows read.
-// - Every live character is listed (Live()), for lock-on and the guards.
+// - Every character shown now is listed in its engine's
+//   scenes().live<Character>(), in the order shown: lock-on and the guards
+//   look there.
 #include <functional>
 #include <vector>
 
 #include "engine/core/AnimatorParameters.h"
 #include "engine/core/Component.h"
 #include "engine/core/Operations.h"
+#include "engine/core/Registry.h"
 #include "engine/core/SceneRef.h"
 #include "kit/melee/Damage.h"
 
@@ -93,9 +96,6 @@ public:
     MeleeFighter* fighter() const;
     MeleeManager* meleeManager() const;
 
-    // Every character shown now, in the order they were shown.
-    static const std::vector<Character*>& Live();
-
     void onCreate() override;
     void onShown() override;
     void onHidden() override;
@@ -124,7 +124,7 @@ private:
     float sinceHit_ = 1e9f, sinceSpend_ = 1e9f;
     float hitFlash_ = 0, hitStopLeft_ = 0;
     mutable engine::Ref<engine::Component> animator_;
-    bool listed_ = false;
+    engine::Listing<Character> listing_;
 };
 
 }  // namespace kit

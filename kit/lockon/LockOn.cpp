@@ -50,7 +50,7 @@ std::vector<Character*> LockOn::Candidates() const {
     const engine::Vec3 look = LookDirection();
     const float cosLimit = std::cos(frontAngle * 3.14159265f / 180.0f);
     std::vector<std::pair<float, Character*>> found;
-    for (Character* c : Character::Live()) {
+    for (Character* c : engine::scenes().live<Character>()) {
         if (c->isDead || c->gameObject().tag() != targetTag || &c->gameObject() == &gameObject()) continue;
         engine::Vec3 to = Flat(c->position() - me);
         const float d = to.length();

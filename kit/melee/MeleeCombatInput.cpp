@@ -205,7 +205,7 @@ Character* MeleeCombatInput::EnemyInFront() const {
     Character* best = nullptr;
     float bestDistance = assistRange;
     const float cosLimit = std::cos(assistAngle * 3.14159265f / 180.0f);
-    for (Character* c : Character::Live()) {
+    for (Character* c : engine::scenes().live<Character>()) {
         if (c == cc_ || c->isDead || (c->gameObject().tag() == "Player") == player) continue;
         engine::Vec3 to = c->position() - cc_->position();
         to.y = 0;
