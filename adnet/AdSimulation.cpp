@@ -10,10 +10,10 @@
 namespace adnet {
 
 namespace {
-std::shared_ptr<AdSimulation>& installedSimulation() {
-    static std::shared_ptr<AdSimulation> sim;
-    return sim;
-}
+// The running engine's simulation, beside its networks.
+struct InstalledSimulation {
+    std::shared_ptr<AdSimulation> sim;
+};
 
 double now() { return engine::current().time().unscaledTime(); }
 }  // namespace
@@ -109,12 +109,16 @@ void AdSimulation::setBannerVisible(Net net, bool visible) {
 
 std::shared_ptr<AdSimulation> InstallSimulatedNetworks(AdsPlan plan, NetBPlacements placementsB) {
     auto sim = std::make_shared<AdSimulation>(std::move(plan));
-    installedSimulation() = sim;
+    engine::gameServices().get<InstalledSimulation>().sim = sim;
     InstallNetworks({std::make_shared<SimulatedNetworkA>(sim),
                      std::make_shared<SimulatedNetworkB>(sim, std::move(placementsB))});
     return sim;
 }
 
-AdSimulation* RunningSimulation() { return installedSimulation().get(); }
+AdSimulation* RunningSimulation() {
+    engine::Engine* running = engine::Engine::current();
+    auto* installed = running ? running->gameServices().find<InstalledSimulation>() : nullptr;
+    return installed ? installed->sim.get() : nullptr;
+}
 
 }  // namespace adnet

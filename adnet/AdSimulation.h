@@ -96,10 +96,10 @@ private:
 struct NetBPlacements;
 
 // Makes both simulated networks over one simulation and installs them as the
-// run's networks (Networks.h); network B serves the given placements. Returns
+// running engine's networks (Networks.h); network B serves the given placements. Returns
 // the simulation for the app and tests.
 std::shared_ptr<AdSimulation> InstallSimulatedNetworks(AdsPlan plan, NetBPlacements placementsB);
-// The simulation installed last, or null.
+// The running engine's simulation, or null.
 AdSimulation* RunningSimulation();
 
 }  // namespace adnet

@@ -1,16 +1,16 @@
 #include "adnet/Networks.h"
 
+#include "engine/core/Engine.h"
+
 namespace adnet {
 
-namespace {
-Networks& installed() {
-    static Networks networks;
-    return networks;
+void InstallNetworks(Networks networks) { engine::gameServices().get<Networks>() = std::move(networks); }
+
+const Networks& InstalledNetworks() {
+    static const Networks none;
+    engine::Engine* running = engine::Engine::current();
+    const Networks* installed = running ? running->gameServices().find<Networks>() : nullptr;
+    return installed ? *installed : none;
 }
-}  // namespace
-
-void InstallNetworks(Networks networks) { installed() = std::move(networks); }
-
-const Networks& InstalledNetworks() { return installed(); }
 
 }  // namespace adnet

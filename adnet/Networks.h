@@ -1,7 +1,9 @@
 #pragma once
-// The ad networks this run talks to. The app installs them before the first
-// scene (the simulated ones, see AdSimulation.h); the ad manager reads them.
-// Either may be missing, and then the manager has nothing to ask.
+// The ad networks this run talks to. The app installs them on its engine
+// before the first scene (the simulated ones, see AdSimulation.h); the ad
+// manager reads them. They are the running engine's (a game service), so the
+// next engine in the process starts with none. Either may be missing, and then
+// the manager has nothing to ask.
 #include <memory>
 
 #include "adnet/NetworkA.h"
@@ -14,7 +16,9 @@ struct Networks {
     std::shared_ptr<NetworkB> b;
 };
 
+// On the running engine.
 void InstallNetworks(Networks networks);
+// The running engine's; none when nothing was installed or no engine runs.
 const Networks& InstalledNetworks();
 
 }  // namespace adnet

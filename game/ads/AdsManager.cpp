@@ -61,8 +61,10 @@ AdsManager::AdsManager() {
 void AdsManager::onCreate() {
     // A later scene brings its own copy; the running one keeps its state and
     // counter, and the copy removes itself.
-    if (engine::ClaimSingleInstance(*this, adsInitializer)) MyStart();
+    if (engine::ClaimSingleInstance(*this)) MyStart();
 }
+
+AdsManager* AdsManager::Instance() { return engine::SingleInstance<AdsManager>(); }
 
 void AdsManager::MyStart() {
     isAdsRemoved = ReadStoredFlag(PlayPrefName::REMOVE_ADS, 0);

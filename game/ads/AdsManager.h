@@ -36,8 +36,8 @@ class AdsManager : public engine::Component,
                    public adnet::NetBShowListener {
     BK_COMPONENT(AdsManager)
 public:
-    static inline engine::Ref<AdsManager> adsInitializer;
-    static AdsManager* Instance() { return adsInitializer.lock().get(); }
+    // The run's one ad manager (engine/core/SingleInstance.h).
+    static AdsManager* Instance();
 
     // Settings, from the run's settings (netb.*, neta.*) at construction.
     bool _testMode = false;

@@ -21,8 +21,10 @@ struct SoundRequest {
 void SoundManager::onCreate() {
     // Every main-menu load builds a manager; the one already running keeps its
     // volumes, toggles and picked track, and the new copy removes itself.
-    engine::ClaimSingleInstance(*this, soundManager);
+    engine::ClaimSingleInstance(*this);
 }
+
+SoundManager* SoundManager::Instance() { return engine::SingleInstance<SoundManager>(); }
 
 void SoundManager::onFirstUpdate() {
     if (Instance() != this) return;

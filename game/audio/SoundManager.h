@@ -1,7 +1,8 @@
 #pragma once
 // The single owner of the game's audio: music on one player, short sounds on
-// another, by number. One instance for the whole run; it survives scene loads
-// and a second copy destroys itself.
+// another, by number. One instance for the whole run (the engine's single
+// instance, engine/core/SingleInstance.h); it survives scene loads and a
+// second copy destroys itself.
 //
 // Music ids: 0 main menu, 1 gameplay (the picked track), 2 cut scene.
 // Sound ids: 0 button, 1 level fail, 2 level complete, 3 item collect, 4 item
@@ -22,8 +23,7 @@ class Operations;
 class SoundManager : public engine::Component {
     BK_COMPONENT(SoundManager)
 public:
-    static inline engine::Ref<SoundManager> soundManager;
-    static SoundManager* Instance() { return soundManager.lock().get(); }
+    static SoundManager* Instance();
 
     engine::ClipRef mainMenuMusic, gamePlayMusic, cutSceneMusic;
     engine::ClipRef gamePlayMusic01, gamePlayMusic02, gamePlayMusic03;

@@ -121,10 +121,9 @@ namespace {
 class Manager : public engine::Component {
     BK_COMPONENT(Manager)
 public:
-    static inline engine::Ref<Manager> instance;
     int counter = 0;
     bool kept = false;
-    void onCreate() override { kept = engine::ClaimSingleInstance(*this, instance); }
+    void onCreate() override { kept = engine::ClaimSingleInstance(*this); }
 };
 }  // namespace
 
@@ -132,12 +131,12 @@ TEST_F(EngineTest, ASecondSingleInstanceDestroysItselfAndTheFirstKeepsItsState) 
     eng->scenes().registerBuilder(1, "Menu", [](engine::Scene& s) { s.createRoot("Manager").addComponent<Manager>(); });
     eng->scenes().loadScene(1);
     Frames(1);
-    Manager* first = Manager::instance.lock().get();
+    Manager* first = engine::SingleInstance<Manager>();
     ASSERT_NE(first, nullptr);
     first->counter = 3;
     eng->scenes().loadScene(1);  // the menu again: it holds another copy
     Frames(2);
-    EXPECT_EQ(Manager::instance.lock().get(), first);
+    EXPECT_EQ(engine::SingleInstance<Manager>(), first);
     EXPECT_EQ(first->counter, 3);
     int copies = 0;
     for (auto& c : eng->liveComponents()) copies += std::string(c->className()) == "Manager";
