@@ -72,6 +72,10 @@ void LevelFrameInAFight(benchmark::State& state) {
     auto game = GameInLevel(5, GameContants::GamePlayMode::Medium);
     // Past the cut scene and the objective, into the thick of it.
     for (int i = 0; i < 60 * 120 && GuardsFighting(*game) < 3; ++i) game->frame(kFrame);
+    if (GuardsFighting(*game) == 0) {
+        state.SkipWithError("no guard is fighting two minutes into the level; this would time an idle scene");
+        return;
+    }
     double fighting = 0, blades = 0;
     long frames = 0;
     for (auto _ : state) {
@@ -85,6 +89,7 @@ void LevelFrameInAFight(benchmark::State& state) {
         state.ResumeTiming();
     }
     state.counters["guards_fighting"] = frames ? fighting / static_cast<double>(frames) : 0;
+    if (frames && fighting == 0) state.SkipWithError("no guard fought while it was timed");
     state.counters["blades_in_flight"] = frames ? blades / static_cast<double>(frames) : 0;
 }
 BENCHMARK(LevelFrameInAFight)->Unit(benchmark::kMicrosecond)->Iterations(3000);
