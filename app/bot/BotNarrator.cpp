@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "game/level/GamePlayController.h"
 #include "game/level/HUD.h"
+#include "game/level/LevelSession.h"
 #include "game/level/TimeController.h"
 #include "game/state/GameContants.h"
 #include "game/state/PlaySession.h"
@@ -98,7 +99,7 @@ void BotNarrator::Finish(HUD& hud) {
     o.kills = kills_;
     o.items = items_;
     if (GamePlayController* goals = Objectives()) {
-        o.required = goals->RequiredKills();
+        if (const LevelSession* level = goals->mLevelSession.get()) o.required = level->RequiredKills();
         o.itemsNeeded = static_cast<int>(goals->items.size());
     }
     o.timeLeft = TimeLeft(hud);
@@ -121,9 +122,11 @@ void BotNarrator::Watch(HUD* hud) {
                                   hud->userControls.front().get() && hud->userControls.front()->activeInHierarchy();
         if (objectiveUp || duelUnderWay) Start(*hud);
     }
-    if (GamePlayController* goals = Objectives(); goals && !finished_) {
-        while (kills_ < goals->enemyDiedCounter) Say("kill " + std::to_string(++kills_) + "/" + std::to_string(goals->RequiredKills()));
-        while (items_ < goals->CollectedItems())
+    GamePlayController* goals = Objectives();
+    const LevelSession* level = goals ? goals->mLevelSession.get() : nullptr;
+    if (level && !finished_) {
+        while (kills_ < level->enemyDiedCounter) Say("kill " + std::to_string(++kills_) + "/" + std::to_string(level->RequiredKills()));
+        while (items_ < level->CollectedItems())
             Say("item " + std::to_string(++items_) + "/" + std::to_string(goals->items.size()) + " picked up");
     }
     if (!finished_ && hud->levelResult() != HUD::LevelResult::None) {

@@ -16,6 +16,7 @@
 #include "engine/core/Engine.h"
 #include "game/level/GamePlayController.h"
 #include "game/level/HUD.h"
+#include "game/level/LevelSession.h"
 #include "game/level/TimeController.h"
 
 namespace app {
@@ -44,14 +45,21 @@ std::optional<std::string> WithHUD(std::string& error, const std::function<std::
     return read(*hud);
 }
 
+// The counts are the level session's; they are read while a story level's
+// content (its objectives) is there.
 std::optional<std::string> WithObjectives(std::string& error,
-                                          const std::function<std::string(GamePlayController&)>& read) {
+                                          const std::function<std::string(GamePlayController&, LevelSession&)>& read) {
     GamePlayController* objectives = FindObjectives();
     if (!objectives) {
         error = "no level content: no story level is being played";
         return std::nullopt;
     }
-    return read(*objectives);
+    LevelSession* level = objectives->mLevelSession.get();
+    if (!level) {
+        error = "no level session: the level's objectives count nowhere";
+        return std::nullopt;
+    }
+    return read(*objectives, *level);
 }
 
 std::string DialogOnScreen(HUD& hud) {
@@ -68,14 +76,14 @@ std::string DialogOnScreen(HUD& hud) {
 
 void RegisterLevelQueries() {
     AddDriverQuery("level.kills", NoArgument("level.kills", [](std::string& e) {
-                       return WithObjectives(e, [](GamePlayController& g) { return std::to_string(g.enemyDiedCounter); });
+                       return WithObjectives(e, [](GamePlayController&, LevelSession& l) { return std::to_string(l.enemyDiedCounter); });
                    }));
     AddDriverQuery("level.required", NoArgument("level.required", [](std::string& e) {
-                       return WithObjectives(e, [](GamePlayController& g) { return std::to_string(g.RequiredKills()); });
+                       return WithObjectives(e, [](GamePlayController&, LevelSession& l) { return std::to_string(l.RequiredKills()); });
                    }));
     AddDriverQuery("level.items", NoArgument("level.items", [](std::string& e) {
-                       return WithObjectives(e, [](GamePlayController& g) {
-                           return std::to_string(g.CollectedItems()) + "/" + std::to_string(g.items.size());
+                       return WithObjectives(e, [](GamePlayController& g, LevelSession& l) {
+                           return std::to_string(l.CollectedItems()) + "/" + std::to_string(g.items.size());
                        });
                    }));
     AddDriverQuery("level.time", NoArgument("level.time", [](std::string& e) -> std::optional<std::string> {

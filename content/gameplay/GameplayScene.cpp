@@ -13,6 +13,7 @@
 #include "game/level/FighterEquipmentDisplay.h"
 #include "game/level/HUD.h"
 #include "game/level/LevelLoader.h"
+#include "game/level/LevelSession.h"
 #include "game/level/MyGameController.h"
 
 namespace content {
@@ -51,7 +52,10 @@ void BuildGameplayScene(engine::Scene& scene) {
     engine::GameObject& hudObject = MakeCanvas(scene, "HUD");
     hudObject.setTag("PlayerUI");
     auto& hud = hudObject.addComponent<HUD>();
+    auto& level = hudObject.addComponent<LevelSession>();
+    hud.levelSession = level;
     auto& loader = hudObject.addComponent<LevelLoader>();
+    loader.levelSession = level;
     loader.levelsArray = MakeLevelTemplates(layouts);
     loader.playerPositionForEachLevel = startPoints;
     loader.setEnabled(false);

@@ -113,7 +113,11 @@ void BuildHudControls(engine::GameObject& hudObject, HUD& hud) {
     engine::GameObject& timer = MakeTopCounter(hudObject, "Timer", "icon_hourglass", {640, -48}, "");
     auto& clock = timer.addComponent<TimeController>();
     clock.time = *timer.child(0).getComponent<engine::Text>();
-    clock.mHud = hud;
+    // Its running out fails the level; its seconds left are what a win counts.
+    if (LevelSession* level = hud.levelSession.get()) {
+        clock.mLevelSession = *level;
+        level->timer = clock;
+    }
     // Easy never starts the countdown, so this is the time bonus there: none.
     clock.timeRemaining = 0;
     timer.setActive(false);

@@ -10,13 +10,9 @@
 #include "engine/nav/Navigation.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "game/audio/SoundManager.h"
-#include "game/level/HUD.h"
-#include "game/state/GameContants.h"
-#include "game/state/PlaySession.h"
+#include "game/level/LevelSession.h"
 
 namespace {
-using G = GameContants;
-constexpr float kCompleteDelay = 1.0f;
 constexpr float kDropLift = 0.25f;       // metres above the guard's feet
 constexpr float kClearOfWalls = 0.6f;    // metres an item keeps from a wall it would have gone into
 constexpr float kOnTheWay = 1.2f;        // metres: how far the walkable ground may be from the drop
@@ -52,48 +48,17 @@ engine::Vec3 ReachableDropPoint(const engine::Vec3& guardFeet, const engine::Vec
 
 }  // namespace
 
-int GamePlayController::RequiredKills() const {
-    if (session().currentLevel < 0 || session().currentLevel >= G::Total_Levels) return 0;
-    return G::Enemy_Death_Required_Counter[static_cast<size_t>(session().currentLevel)];
-}
-
-int GamePlayController::CollectedItems() const {
-    return static_cast<int>(std::count(collectItemStatus.begin(), collectItemStatus.end(), true));
-}
-
-bool GamePlayController::AnyItemOutstanding() const {
-    return std::find(collectItemStatus.begin(), collectItemStatus.end(), false) != collectItemStatus.end();
-}
-
-void GamePlayController::StartLevelComplete() {
-    if (HUD* hud = mHUDController.get()) hud->showLevelCompleteDialogWithDelay(kCompleteDelay);
-}
-
 void GamePlayController::onFirstUpdate() {
-    for (engine::GameObject* o : engine::scenes().findWithTag("PlayerUI"))
-        if (auto* hud = o->getComponent<HUD>()) {
-            mHUDController = *hud;
-            break;
-        }
-    HUD* hud = mHUDController.get();
-    if (!hud) {
-        engine::log("GamePlayController: no HUD on an object tagged PlayerUI; this level cannot complete");
+    LevelSession* level = mLevelSession.get();
+    if (!level) {
+        engine::log("GamePlayController: no LevelSession was handed over; this level cannot complete");
         return;
     }
-    if (!isItemExistInLevel) {
-        hud->showDeathCounter(enemyDiedCounter);
-    } else {
-        collectItemStatus.assign(items.size(), false);
-        // Until the first kill the display keeps the text the scene gave it.
-        if (engine::GameObject* counter = hud->deathCounter.get()) counter->setActive(false);
-    }
+    level->ObjectivesStarted(isItemExistInLevel, items.size());
 }
 
 void GamePlayController::EnemyDied() {
-    ++enemyDiedCounter;
-    // With items outstanding a kill only counts; the last pick-up completes.
-    if (!(isItemExistInLevel && AnyItemOutstanding()) && enemyDiedCounter >= RequiredKills()) StartLevelComplete();
-    if (HUD* hud = mHUDController.get()) hud->showDeathCounter(enemyDiedCounter);
+    if (LevelSession* level = mLevelSession.get()) level->EnemyDied();
 }
 
 void GamePlayController::DropItem(engine::GameObject& pEnemy) {
@@ -119,14 +84,10 @@ void GamePlayController::DropItem(engine::GameObject& pEnemy) {
 
 void GamePlayController::PickItem(int itemID) {
     PlayGameSound(3);
-    if (itemID < 0 || itemID >= static_cast<int>(collectItemStatus.size())) {
+    LevelSession* level = mLevelSession.get();
+    if (level && !level->PickItem(itemID))
         engine::log("GamePlayController.PickItem: item " + std::to_string(itemID) + " is not one of this level's " +
-                    std::to_string(collectItemStatus.size()) + " items; nothing counted");
-        return;
-    }
-    collectItemStatus[static_cast<size_t>(itemID)] = true;
-    if (AnyItemOutstanding()) return;
-    if (enemyDiedCounter >= RequiredKills()) StartLevelComplete();
+                    std::to_string(level->collectItemStatus.size()) + " items; nothing counted");
 }
 
 void GamePlayController::RegisterOperations(engine::Operations& ops) {

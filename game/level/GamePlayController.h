@@ -1,9 +1,8 @@
 #pragma once
-// A story level's objectives, on the level's content: guards killed against
-// the level's requirement and, in levels with items, every item picked up. The
-// level completes on whichever comes last: the kill that reaches the required
-// number, or the pick-up of the last outstanding item. The check is made on
-// every kill and every pick-up (the HUD keeps the level's one result).
+// A story level's objectives, on the level's content: what the level asks for
+// (its items, if any), the guards' deaths and the pick-ups, which it reports to
+// the level's session (LevelSession.h), where they are counted against the
+// level's requirement and the level completes.
 //
 // Items are dropped by the guards that carry them: the guard's object name is
 // the item id, an index into `items`. An item falls 2 or 3 m east and 2 or 3 m
@@ -16,7 +15,7 @@
 #include "engine/core/SceneRef.h"
 #include "engine/core/Template.h"
 
-class HUD;
+class LevelSession;
 
 namespace engine {
 class Operations;
@@ -28,23 +27,14 @@ public:
     // Level data.
     bool isItemExistInLevel = false;
     std::vector<engine::TemplateRef> items;  // index = item id
-    // Play.
-    engine::SceneRef<HUD> mHUDController;  // found by the "PlayerUI" tag when play starts
-    int enemyDiedCounter = 0;
-    std::vector<bool> collectItemStatus;   // one flag per item, true once picked up
+    // Handed by the level's loader as the content is made.
+    engine::SceneRef<LevelSession> mLevelSession;
 
     void EnemyDied();
     void DropItem(engine::GameObject& pEnemy);
     void PickItem(int itemID);
 
-    int RequiredKills() const;  // this level's entry of Enemy_Death_Required_Counter
-    int CollectedItems() const;
-
     void onFirstUpdate() override;
 
     static void RegisterOperations(engine::Operations& ops);
-
-private:
-    bool AnyItemOutstanding() const;
-    void StartLevelComplete();
 };

@@ -23,15 +23,6 @@ void PlayGameMusic(int musicID) {
     if (SoundManager* sound = SoundManager::Instance()) sound->PlayMusic(musicID);
 }
 
-const char* ResultName(HUD::LevelResult r) {
-    switch (r) {
-        case HUD::LevelResult::Complete: return "complete";
-        case HUD::LevelResult::Failed: return "failed";
-        case HUD::LevelResult::None: break;
-    }
-    return "none";
-}
-
 }  // namespace
 
 engine::GameObject* HUD::DialogObject(Dialogs id) const {
@@ -54,7 +45,42 @@ void HUD::HideDialogs(std::initializer_list<Dialogs> ids) {
         if (engine::GameObject* dialog = DialogObject(id)) dialog->setActive(false);
 }
 
-void HUD::onCreate() { HideAndShowUserControls(!session().isDungeonModeActivated); }
+void HUD::onCreate() {
+    HideAndShowUserControls(!session().isDungeonModeActivated);
+    ListenToLevel();
+}
+
+// The session counts and decides; the HUD shows the kill display and brings
+// up the result it asks for.
+void HUD::ListenToLevel() {
+    LevelSession* level = levelSession.get();
+    if (!level) {
+        engine::log("HUD: no LevelSession; this level counts nothing and cannot end");
+        return;
+    }
+    engine::Ref<HUD> me = engine::refOf(*this);
+    level->onObjectivesStarted = [me](bool withItems) {
+        auto hud = me.lock();
+        if (!hud) return;
+        // With items the display keeps the scene's text until the first kill.
+        if (withItems) SetActiveObject(hud->deathCounter, false);
+        else hud->showDeathCounter(hud->levelSession->enemyDiedCounter);
+    };
+    level->onKillsCounted = [me](int kills) {
+        if (auto hud = me.lock()) hud->showDeathCounter(kills);
+    };
+    level->onResultDue = [me](LevelResult result, float delay) {
+        auto hud = me.lock();
+        if (!hud) return;
+        if (result == LevelResult::Complete) hud->showLevelCompleteDialogWithDelay(delay);
+        else if (result == LevelResult::Failed) hud->showLevelFailedDialogWithDelay(delay);
+    };
+}
+
+HUD::LevelResult HUD::levelResult() const {
+    const LevelSession* level = levelSession.get();
+    return level ? level->result() : LevelResult::None;
+}
 
 void HUD::onFirstUpdate() {
     // The scene left behind may have ended in slow motion or paused.
@@ -66,12 +92,14 @@ void HUD::onFirstUpdate() {
 // ---- Requests ----
 
 bool HUD::ClaimResult(LevelResult result, const char* request) {
-    if (levelResult_ != LevelResult::None) {
-        engine::log(std::string("HUD: ") + request + " ignored, the level is already " + ResultName(levelResult_));
+    LevelSession* level = levelSession.get();
+    if (!level) {
+        engine::log(std::string("HUD: ") + request + " ignored, there is no LevelSession to take it");
         return false;
     }
-    levelResult_ = result;
-    return true;
+    if (level->ClaimResult(result)) return true;
+    engine::log(std::string("HUD: ") + request + " ignored, the level is already " + ResultName(level->result()));
+    return false;
 }
 
 void HUD::RequestDialog(float delay, Dialogs id) {
@@ -189,13 +217,6 @@ void HUD::gameResumed() {
     if (session().currentGPMOde != G::GamePlayMode::Easy)
         if (engine::GameObject* t = timer.get())
             if (auto* clock = t->getComponent<TimeController>()) clock->StartAgainTimer();
-}
-
-int HUD::TimeRemaining() const {
-    if (engine::GameObject* t = timer.get())
-        if (auto* clock = t->getComponent<TimeController>()) return clock->timeRemaining;
-    engine::log("HUD: no TimeController on the timer; the time bonus counts 0 seconds");
-    return 0;
 }
 
 // ---- Small operations ----

@@ -2,20 +2,19 @@
 // The gameplay scene's interface, in story levels and duels alike: the on-screen
 // controls, five dialogs over a shared backdrop, the kill display, the timer,
 // the slide-out panel of extra buttons and the buttons that leave a level. Its
-// object is tagged "PlayerUI"; the level's objectives find it by that tag.
+// object is tagged "PlayerUI". What the level comes to (the kills and items
+// counted, the one result, the payment) is its LevelSession's
+// (LevelSession.h); the HUD shows it.
 //
 // - Every dialog comes up through one timed sequence: the controls go at once,
 //   the scene plays on in slow motion (time scale 0.01) for 0.05 game seconds,
 //   which is 5 real seconds, then the dialog shows at time scale 1 (0.001 for
 //   the pause dialog, so the scene crawls while paused). The pause, failed and
 //   complete dialogs also advance the interstitial ad rotation.
-// - A level has one result. The first complete or failed request in a load of
-//   the scene stands; later ones only log a line, so a level never pays twice,
-//   pays after the fighter fell, or shows "failed" after paying. Pausing is not
-//   a result.
-// - Completion pays 500 + 50 x the level and, on the first clear of the newest
-//   level (not the last one), the seconds left x (level + 1), and unlocks the
-//   next level. A replay leaves the time bonus text as the scene wrote it ("0").
+// - A level has one result: a complete or failed request opens its dialog only
+//   when the session takes it as the result; a later one only logs a line.
+// - The complete dialog shows what the session paid: the level bonus, the time
+//   bonus and their total (LevelReward.h).
 // - Leaving (restart, home, next) removes the controls, the birds and the
 //   fighter and goes through the loading scene.
 // - The fighter (mPlayer), the birds and the kit's lock-on marker
@@ -28,6 +27,7 @@
 #include "engine/core/SceneRef.h"
 #include "engine/ui/Text.h"
 #include "game/level/Dialogs.h"
+#include "game/level/LevelSession.h"
 
 namespace engine {
 class Operations;
@@ -53,8 +53,9 @@ public:
     engine::ObjectRef deathCounter;   // its first child holds the text
     engine::SceneRef<engine::Text> objectiveTxt;
     engine::SceneRef<engine::Text> levelBonusTxt;
-    engine::SceneRef<engine::Text> timeBonusTxt;  // its scene text must be a whole number
+    engine::SceneRef<engine::Text> timeBonusTxt;
     engine::SceneRef<engine::Text> totalTxt;
+    engine::SceneRef<LevelSession> levelSession;  // what this load of the level comes to
     std::vector<engine::ObjectRef> userControls;
     // Set by the scene set-up and the birds.
     engine::ObjectRef mPlayer;
@@ -89,17 +90,16 @@ public:
     void showLevelObjectiveDialog();
     void showLevelPausedDialog();
     void showLevelFailedDialog();
-    void showLevelCompleteDialog();  // the result: pays and unlocks
+    void showLevelCompleteDialog();  // the result: the session pays, the texts show it
     void showLevelRateUsDialog();
     void DestroyExtraAssets();
 
     // Duels.
     void PlayInDungeonMode();
-    void UnlockedNextOpponentPlayer();
 
     // What this load of the scene came to: nothing yet, or its one result.
-    enum class LevelResult { None, Complete, Failed };
-    LevelResult levelResult() const { return levelResult_; }
+    using LevelResult = LevelSession::LevelResult;
+    LevelResult levelResult() const;
     engine::GameObject* DialogObject(Dialogs id) const;
 
     void onCreate() override;
@@ -110,10 +110,9 @@ public:
 private:
     void RequestDialog(float delay, Dialogs id);
     bool ClaimResult(LevelResult result, const char* request);
+    void ListenToLevel();
     engine::Routine showDialogWithDelay(float delay, Dialogs ID);
     void HideDialogs(std::initializer_list<Dialogs> ids);
     void EnterGamePlay();
     static void SetActiveObject(const engine::ObjectRef& ref, bool active);
-    int TimeRemaining() const;
-    LevelResult levelResult_ = LevelResult::None;
 };

@@ -1,21 +1,8 @@
-// The HUD's two duel steps: the fight begins, and a won duel unlocks the next
-// opponent of the fighter's ladder.
-#include <string>
-
-#include "engine/core/Engine.h"
+// The HUD's duel step: the fight begins. (What a won duel unlocks is the
+// level session's, LevelSession.h.)
 #include "engine/core/GameObject.h"
 #include "game/level/HUD.h"
 #include "game/level/LockOnMarker.h"
-#include "game/level/TimeController.h"
-#include "game/state/GameContants.h"
-#include "game/state/PlayPrefs.h"
-#include "game/state/PlaySession.h"
-#include "game/state/StoredValues.h"
-
-namespace {
-using G = GameContants;
-constexpr const char* kDefaultOpponentStatus = "1,1,0,0,0,0,0,0,0,0,0";
-}  // namespace
 
 void HUD::PlayInDungeonMode() {
     // The last control has no use in a duel.
@@ -25,17 +12,4 @@ void HUD::PlayInDungeonMode() {
     HideDialogs({Dialogs::Failed, Dialogs::Complete, Dialogs::Paused, Dialogs::RateUs, Dialogs::Objective});
     EnterGamePlay();
     SetLockOnMarkerImage(false);
-}
-
-void HUD::UnlockedNextOpponentPlayer() {
-    const std::string key = PrefKey(PlayPrefName::UNLOCK_OPPONENT_STATUS, session().currentPlayer);
-    // A malformed status reads as the default ladder, which this win then mends.
-    std::vector<std::string> status = ReadStoredOpponentStatus(session().currentPlayer, kDefaultOpponentStatus).entries;
-    // A win at the top of the ladder names a position past its end: nothing changes.
-    const int next = session().currentOpponentPlayer + 1;
-    if (next >= 0 && next < static_cast<int>(status.size())) status[static_cast<size_t>(next)].assign(1, '1');
-    const std::string joined = JoinTexts(status);
-    engine::log("UOrder:::" + joined);
-    // Saved by the coin award that follows in the same result.
-    engine::store().setString(key, joined);
 }

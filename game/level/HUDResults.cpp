@@ -1,6 +1,4 @@
 // The HUD's end of a level: the result of a won level or duel, and leaving.
-#include <charconv>
-#include <optional>
 #include <string>
 
 #include "engine/core/Engine.h"
@@ -18,24 +16,8 @@ namespace {
 
 using G = GameContants;
 
-constexpr int kLevelBonusBase = 500;
-constexpr int kLevelBonusStep = 50;
-constexpr int kLastLevelThatUnlocks = 8;   // clearing the last level unlocks nothing
-constexpr int kLastOpponentThatUnlocks = 10;
-
 void Write(const engine::SceneRef<engine::Text>& txt, int value) {
     if (auto* t = txt.get()) t->text = std::to_string(value);
-}
-
-// The number a result text shows; nothing when it does not show a whole number.
-std::optional<int> Shown(const engine::SceneRef<engine::Text>& txt) {
-    auto* t = txt.get();
-    if (!t) return std::nullopt;
-    const std::string& s = t->text;
-    int value = 0;
-    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
-    if (ec != std::errc() || end != s.data() + s.size()) return std::nullopt;
-    return value;
 }
 
 void Destroy(const engine::ObjectRef& ref) {
@@ -49,32 +31,15 @@ void HUD::showLevelCompleteDialog() {
     DestroyExtraAssets();
     HideDialogs({Dialogs::Paused, Dialogs::Failed, Dialogs::Objective, Dialogs::RateUs});
 
-    int index = 0;  // the level, or in a duel the ladder position
-    if (!session().isDungeonModeActivated) {
-        index = session().currentLevel;
-        // Only the first clear of the newest level earns the time bonus.
-        if (session().currentLevel >= session().UnlockedLevel && session().currentLevel <= kLastLevelThatUnlocks) {
-            session().UnlockedLevel += 1;
-            engine::store().setInt(PrefKey(PlayPrefName::UNLOCK_LEVEL), session().UnlockedLevel);
-            Write(timeBonusTxt, TimeRemaining() * (session().currentLevel + 1));
-        }
-    } else {
-        index = session().currentOpponentPlayer;
-        if (session().currentOpponentPlayer <= kLastOpponentThatUnlocks) {
-            UnlockedNextOpponentPlayer();
-            Write(timeBonusTxt, TimeRemaining() * (session().currentOpponentPlayer + 1));
-        }
-    }
-    Write(levelBonusTxt, kLevelBonusBase + kLevelBonusStep * index);
-
-    std::optional<int> levelBonus = Shown(levelBonusTxt), timeBonus = Shown(timeBonusTxt);
-    if (!levelBonus || !timeBonus) {
-        engine::log("HUD: the level or time bonus text does not show a whole number; no coins are paid");
+    LevelSession* level = levelSession.get();
+    if (!level) {
+        engine::log("HUD: no LevelSession; the win pays nothing");
         return;
     }
-    const int total = *levelBonus + *timeBonus;
-    Write(totalTxt, total);
-    G::AddedCoins(Shown(totalTxt).value_or(total));  // also saves the unlock above
+    const Reward paid = level->PayReward();
+    Write(levelBonusTxt, paid.levelBonus);
+    Write(timeBonusTxt, paid.timeBonus);
+    Write(totalTxt, paid.total);
 
     SetActiveObject(levelCompleteDialog, true);
     if (session().currentLevel >= 1 && session().currentLevel % 2 == 0 &&

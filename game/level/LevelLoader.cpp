@@ -4,6 +4,8 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "game/level/GamePlayController.h"
+#include "game/level/LevelSession.h"
 #include "game/state/PlaySession.h"
 
 namespace {
@@ -52,5 +54,7 @@ void LevelLoader::CreateLevelContent(int level) {
         engine::log("LevelLoader: level " + std::to_string(level) + " has no content to create");
         return;
     }
+    engine::SceneRef<LevelSession> session = levelSession;
+    content->configure<GamePlayController>([session](GamePlayController& g) { g.mLevelSession = session; });
     levelContent_ = content->instantiate(*scene, {}, engine::Quat::identity());
 }

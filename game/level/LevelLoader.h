@@ -8,7 +8,8 @@
 //   HUD's object) hands it the fighter and enables it while the scene starts.
 // - When it is created it puts the fighter on the level's start point
 //   (position and angles copied as they are, relative to each one's parent).
-// - When it is first updated (only once enabled) it makes the level's content.
+// - When it is first updated (only once enabled) it makes the level's content,
+//   whose objectives report to the scene's LevelSession.
 // A missing fighter or start point is logged and skipped; the content is made
 // all the same.
 #include <array>
@@ -18,12 +19,15 @@
 #include "engine/core/Template.h"
 #include "game/state/GameContants.h"
 
+class LevelSession;
+
 class LevelLoader : public engine::Component {
     BK_COMPONENT(LevelLoader)
 public:
     std::array<engine::TemplateRef, GameContants::Total_Levels> levelsArray;  // index = level
     engine::ObjectRef currentPlayer;               // the fighter, from the scene set-up
     engine::ObjectRef playerPositionForEachLevel;  // child i: the start point of level i
+    engine::SceneRef<LevelSession> levelSession;    // handed to the content's objectives
 
     void onCreate() override;
     void onFirstUpdate() override;

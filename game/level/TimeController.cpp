@@ -4,7 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Operations.h"
-#include "game/level/HUD.h"
+#include "game/level/LevelSession.h"
 #include "game/state/GameContants.h"
 #include "game/state/PlaySession.h"
 
@@ -35,7 +35,7 @@ engine::Routine TimeController::showGameTimer() {
     for (;;) {
         if (session().currentGameState == static_cast<int>(G::GameStates::GamePlay)) --timeRemaining;
         if (timeRemaining <= 0) {
-            if (HUD* hud = mHud.get()) hud->showLevelFailedDialogWithDelay(0.5f);
+            if (LevelSession* level = mLevelSession.get()) level->TimeUp();
             co_await delay;
             co_return;
         }

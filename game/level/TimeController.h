@@ -3,7 +3,8 @@
 // counts whole seconds down while the game is played (the Pause state holds
 // it), shows minutes and seconds ("4:59", "1:5"), and asks the HUD for the
 // failed dialog when the time is up. Easy has no countdown: timeRemaining then
-// keeps its scene value, which is what the time bonus counts.
+// keeps its scene value, which is what the time bonus counts. The time running
+// out is reported to the level's session, which asks for the failed result.
 //
 // Exactly one tick chain counts at a time: starting the countdown replaces a
 // chain that runs, and resuming keeps the chain that held through the pause
@@ -13,7 +14,7 @@
 #include "engine/core/SceneRef.h"
 #include "engine/ui/Text.h"
 
-class HUD;
+class LevelSession;
 
 namespace engine {
 class Operations;
@@ -24,7 +25,7 @@ class TimeController : public engine::Component {
 public:
     int timeRemaining = 0;             // seconds
     engine::SceneRef<engine::Text> time;
-    engine::SceneRef<HUD> mHud;
+    engine::SceneRef<LevelSession> mLevelSession;
     engine::WaitSeconds delay{1.0f};  // the tick, in game time; made once and reused
 
     // Loads the level's (or the duel's) countdown and starts ticking.

@@ -59,7 +59,7 @@ TEST_F(FightScenario, TheFighterDrawsWalksToAGuardAndCutsItDownInTheBlowsItsHeal
     EXPECT_EQ(Fighter().meleeManager()->blowsLanded(), blows);
     EXPECT_EQ(Query("kit.Guards/Guard(Clone).dead"), "true");
     EXPECT_EQ(deaths, 1);
-    EXPECT_EQ(Get<GamePlayController>("LevelObjectives")->enemyDiedCounter, 1);
+    EXPECT_EQ(Get<LevelSession>("LevelObjectives")->enemyDiedCounter, 1);
 }
 
 TEST_F(FightScenario, ABlockedBlowCostsTheBlowLessTheDefenceRate) {

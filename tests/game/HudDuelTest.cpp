@@ -101,7 +101,7 @@ TEST_P(HudLadder, AWinOpensTheNextPosition) {
     const LadderCase& c = GetParam();
     if (*c.stored) Preset({{"UNLOCK_OPPONENT_STATUS0", std::string(c.stored)}});
     StartDuel(c.position);
-    Hud().UnlockedNextOpponentPlayer();
+    Hud().levelSession->UnlockedNextOpponentPlayer();
     Run(std::string("expect pref.UNLOCK_OPPONENT_STATUS0 ") + c.after);
     EXPECT_TRUE(Logged(std::string("UOrder:::") + c.after));
 }

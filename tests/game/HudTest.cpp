@@ -1,5 +1,5 @@
 // The HUD's small parts: the extra-buttons drawer, the camera lock, the kit's
-// lock-on marker around the dialogs, a result text the scene got wrong, and
+// lock-on marker around the dialogs, result texts the scene got wrong, and
 // the driver's level queries outside a level.
 #include <gtest/gtest.h>
 
@@ -76,14 +76,19 @@ TEST_F(HudParts, AWinHidesTheLockOnMarker) {
     EXPECT_FALSE(marker.activeSelf());
 }
 
-TEST_F(HudParts, ATimeBonusTextThatIsNoNumberStopsTheResultBeforeAnyCoinIsPaid) {
+// The payout is the rule's, not the labels': a result text the scene got wrong
+// is written over, and the win pays what it earned.
+TEST_F(HudParts, AResultTextTheSceneGotWrongChangesNothingThatIsPaid) {
     StartWith(1);
     EnterAndPlay(0);
     Hud().timeBonusTxt->text = "none";
+    Hud().totalTxt->text = "99999";
     Kill(4);
-    Wait(5.5f);
-    EXPECT_TRUE(Logged("HUD: the level or time bonus text does not show a whole number; no coins are paid"));
-    Run("expect state.coinsInHand 2500\nexpect active HUD/CompleteDialog false");
+    WaitForDialog("complete");
+    Run(R"(expect text HUD/CompleteDialog/LevelBonus/Value 500
+expect text HUD/CompleteDialog/TimeBonus/Value 0
+expect text HUD/CompleteDialog/Total/Value 500
+expect state.coinsInHand 3000)");
 }
 
 TEST_F(HudParts, TheLevelQueriesSayWhenNoLevelIsBeingPlayed) {

@@ -25,6 +25,7 @@
 #include "game/level/FighterCamera.h"
 #include "game/level/FighterEquipmentDisplay.h"
 #include "game/level/GamePlayController.h"
+#include "game/level/LevelSession.h"
 #include "kit/ai/AIController.h"
 #include "kit/core/KitLayers.h"
 
@@ -94,7 +95,7 @@ inline void BuildArena(engine::Scene& scene, const ArenaPlan& plan) {
     engine::GameObject* objectives = nullptr;
     if (plan.objectives) {
         objectives = &scene.createRoot("LevelObjectives");
-        objectives->addComponent<GamePlayController>();
+        objectives->addComponent<GamePlayController>().mLevelSession = objectives->addComponent<LevelSession>();
     }
     engine::GameObject& guards = scene.createRoot("Guards");
     for (const ArenaGuard& g : plan.guards) {
