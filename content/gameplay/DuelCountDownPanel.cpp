@@ -6,10 +6,11 @@
 #include "content/gameplay/GameplayParts.h"
 #include "content/ui/Widgets.h"
 #include "engine/ui/Text.h"
+#include "game/dungeon/DungeonLoader.h"
 
 namespace content {
 
-engine::Text& BuildDuelCountDownPanel(engine::GameObject& hudObject) {
+void BuildDuelCountDownPanel(engine::GameObject& hudObject, DungeonLoader& loader) {
     engine::GameObject& panel = MakeImage(hudObject, "CountDownPanel", "", {0.5f, 0.5f}, {0, 190}, {1280, 190},
                                           theme::Shade);
     engine::GameObject& count = MakeLabel(panel, "CounterText", "", {0.5f, 0.5f}, {0, 0}, {1000, 180}, 150,
@@ -17,7 +18,8 @@ engine::Text& BuildDuelCountDownPanel(engine::GameObject& hudObject) {
     auto& text = *count.getComponent<engine::Text>();
     text.bold = true;
     panel.setActive(false);
-    return text;
+    loader.counterText = text;
+    loader.countDownPanel = panel;
 }
 
 }  // namespace content

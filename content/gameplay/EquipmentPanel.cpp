@@ -1,7 +1,7 @@
 // The equipment display's panel in the top-right corner, left of the pause
 // button: a framed slot that shows the sword in hand (its card and its slot
-// number) and tells the weapon button which face to show. The panel is the
-// display's parent's parent, as the scene set-up shows and hides it.
+// number) and tells the weapon button which face to show. The scene set-up
+// shows the panel in story levels and hides it in duels.
 //
 //   EquipmentPanel / Slot / Display   FighterEquipmentDisplay
 //                            Display / Number
@@ -10,10 +10,12 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/level/FighterEquipmentDisplay.h"
+#include "game/level/GameplaySceneParts.h"
 
 namespace content {
 
-FighterEquipmentDisplay& BuildEquipmentPanel(engine::GameObject& hudObject, engine::GameObject* weaponButton) {
+FighterEquipmentDisplay& BuildEquipmentPanel(engine::GameObject& hudObject, engine::GameObject* weaponButton,
+                                             GameplaySceneParts& parts) {
     engine::GameObject& panel = MakeImage(hudObject, "EquipmentPanel", "panel", {1, 1}, {-196, -58}, {104, 92});
     engine::GameObject& slot = MakeImage(panel, "Slot", "", {0.5f, 0.5f}, {0, 0}, {88, 76}, theme::Shade);
     engine::GameObject& shown = MakeImage(slot, "Display", "", {0.5f, 0.5f}, {0, 4}, {64, 64});
@@ -27,6 +29,8 @@ FighterEquipmentDisplay& BuildEquipmentPanel(engine::GameObject& hudObject, engi
     if (weaponButton)
         if (auto* image = weaponButton->getComponent<engine::Image>()) display.weaponBtn = *image;
     display.weaponBtnSprites = {"control_round", "button_small"};
+    parts.equipmentDisplay = display;
+    parts.equipmentPanel = panel;
     return display;
 }
 

@@ -9,9 +9,11 @@
 #include "engine/core/Template.h"
 #include "game/state/GameContants.h"
 
+class DungeonLoader;
 class FighterEquipmentDisplay;
 class HUD;
 class MyGameController;
+struct GameplaySceneParts;
 
 namespace engine {
 class Minimap;
@@ -33,21 +35,23 @@ using LevelLayouts = std::array<LevelLayout, GameContants::Total_Levels>;
 void BuildHudControls(engine::GameObject& hudObject, HUD& hud);
 // The backdrop and the five dialogs, with their texts and buttons.
 void BuildHudDialogs(engine::GameObject& hudObject, HUD& hud);
-// The minimap in its panel (the minimap's parent), with no target yet.
-engine::Minimap& BuildMinimapPanel(engine::GameObject& hudObject);
+// The minimap in its panel, with no target yet (parts.minimap, parts.minimapPanel).
+engine::Minimap& BuildMinimapPanel(engine::GameObject& hudObject, GameplaySceneParts& parts);
 // The cut-scene controller's own canvas: text box, skip button, and the ten
 // levels' cut scenes: the camera that flies each level's path. Drawn over the HUD.
 engine::GameObject& BuildCutSceneController(engine::Scene& scene, HUD& hud, const LevelLayouts& layouts);
 
-// The equipment display in its panel (the display's parent's parent), telling
-// `weaponButton` (the fight buttons' weapon button) which face to show.
-FighterEquipmentDisplay& BuildEquipmentPanel(engine::GameObject& hudObject, engine::GameObject* weaponButton);
-// The duel's count-down panel, hidden; its text is what the count-down writes.
-engine::Text& BuildDuelCountDownPanel(engine::GameObject& hudObject);
+// The equipment display in its panel (parts.equipmentDisplay,
+// parts.equipmentPanel), telling `weaponButton` (the fight buttons' weapon
+// button) which face to show.
+FighterEquipmentDisplay& BuildEquipmentPanel(engine::GameObject& hudObject, engine::GameObject* weaponButton,
+                                             GameplaySceneParts& parts);
+// The duel's count-down panel, hidden, with its text: what `loader` shows and writes.
+void BuildDuelCountDownPanel(engine::GameObject& hudObject, DungeonLoader& loader);
 
-// The scene set-up's object with the eleven fighters as its children (child i
-// fighter i, hidden), each wired to the camera and the aim canvas (the lock-on
-// marker's). Its references to the rest of the scene are set by the caller.
+// The scene set-up's object with the eleven fighters as its children (in
+// fighter order, hidden, in parts.fighters), each wired to the camera and the
+// aim canvas (the lock-on marker's). The caller fills in the rest of its parts.
 MyGameController& BuildSceneSetUp(engine::Scene& scene, engine::GameObject& camera, engine::GameObject& aimCanvas);
 // Every fighter of the set-up tells `display` what it draws, and the set-up
 // fills the display's weapons from the one it picks.

@@ -8,9 +8,11 @@
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
 #include "game/dungeon/DungeonLoader.h"
+#include "game/level/CutSceneController.h"
 #include "game/level/BackKeyButtons.h"
 #include "game/level/FighterCamera.h"
 #include "game/level/FighterEquipmentDisplay.h"
+#include "game/level/GameplaySceneParts.h"
 #include "game/level/HUD.h"
 #include "game/level/LevelLoader.h"
 #include "game/level/LevelSession.h"
@@ -20,12 +22,12 @@ namespace content {
 
 namespace {
 
-void WireDungeonLoader(DungeonLoader& loader, const world::Environments& environments, engine::Text& counter) {
+void WireDungeonLoader(DungeonLoader& loader, const world::Environments& environments, HUD& hud) {
     for (int i = 0; i < DungeonLoader::kOpponents; ++i)
         loader.enemiesArray[static_cast<size_t>(i)] = MakeDuelOpponentTemplate(i);
     if (environments.duelSpots) loader.playerAndEnemyPositionForEachDungeon = *environments.duelSpots;
     if (environments.startingCamera) loader.mStartingCamera = *environments.startingCamera;
-    loader.counterText = counter;
+    loader.mHUD = hud;
     loader.setEnabled(false);
 }
 
@@ -36,7 +38,7 @@ void BuildGameplayScene(engine::Scene& scene) {
     camera.transform().setLocalPosition({0, 7, -52});
     camera.transform().setLocalEulerAngles({14, 0, 0});
     camera.addComponent<engine::Camera>().clearColor = kCastleSky;
-    camera.addComponent<FighterCamera>();
+    FighterCamera& fighterCamera = camera.addComponent<FighterCamera>();
 
     // Child 0 the castle, child 1 the dungeon arena, both hidden until the set-up shows one.
     world::Environments environments = world::BuildEnvironments(scene);
@@ -46,8 +48,15 @@ void BuildGameplayScene(engine::Scene& scene) {
     engine::GameObject& startPoints = BuildLevelStartPoints(scene, layouts);
     engine::GameObject& aimCanvas = MakeCanvas(scene, "AimCanvas");
 
-    // The set-up comes before the HUD's object, and so is created first.
+    // The set-up runs as its object is created; it hands every part below what
+    // it needs of the others (GameplaySceneParts), so the order of the roots
+    // carries nothing.
     MyGameController& setUp = BuildSceneSetUp(scene, camera, aimCanvas);
+    GameplaySceneParts& parts = setUp.parts;
+    parts.camera = fighterCamera;
+    parts.castle = *environments.castle;
+    parts.dungeon = *environments.dungeon;
+    if (environments.startingCamera) parts.startingCamera = *environments.startingCamera;
 
     engine::GameObject& hudObject = MakeCanvas(scene, "HUD");
     hudObject.setTag("PlayerUI");
@@ -59,21 +68,22 @@ void BuildGameplayScene(engine::Scene& scene) {
     loader.levelsArray = MakeLevelTemplates(layouts);
     loader.playerPositionForEachLevel = startPoints;
     loader.setEnabled(false);
+    parts.hud = hud;
+    parts.levelSession = level;
+    parts.levelLoader = loader;
     BuildHudControls(hudObject, hud);
-    FighterEquipmentDisplay& display = BuildEquipmentPanel(hudObject, hudObject.findPath("ActionButtons/WeaponBtn"));
-    engine::Minimap& minimap = BuildMinimapPanel(hudObject);
-    engine::Text& counter = BuildDuelCountDownPanel(hudObject);
-    WireDungeonLoader(hudObject.addComponent<DungeonLoader>(), environments, counter);
+    FighterEquipmentDisplay& display =
+        BuildEquipmentPanel(hudObject, hudObject.findPath("ActionButtons/WeaponBtn"), parts);
+    BuildMinimapPanel(hudObject, parts);
+    auto& duel = hudObject.addComponent<DungeonLoader>();
+    BuildDuelCountDownPanel(hudObject, duel);
+    WireDungeonLoader(duel, environments, hud);
+    parts.dungeonLoader = duel;
     BuildHudDialogs(hudObject, hud);
     engine::GameObject& cutScene = BuildCutSceneController(scene, hud, layouts);
+    if (auto* controller = cutScene.getComponent<CutSceneController>()) parts.cutScene = *controller;
 
     ConnectEquipmentDisplay(setUp, display);
-    setUp._HUD = hudObject;
-    setUp._MainCamera = camera;
-    setUp._CutSceneContrller = cutScene;
-    setUp.mMiniMap = minimap;
-    setUp.mEnvironments = *environments.root;
-    if (environments.startingCamera) setUp.mStartingCamera = *environments.startingCamera;
 
     // The camera's lock, chosen in an earlier level with the camera button,
     // carries over when play starts.

@@ -10,15 +10,14 @@ namespace content {
 //   Environments        child 0 the castle, child 1 the dungeon arena (both hidden)
 //   PlayerPositions     child i: level i's start point
 //   AimCanvas           where the lock-on marker goes
-//   MyGameController    the scene set-up with the eleven fighters; it picks
-//                       one, moves it to the roots and destroys itself
-//   HUD                 tagged "PlayerUI": the HUD, the LevelLoader and the
-//                       DungeonLoader (both disabled until the set-up), the
-//                       controls, the equipment display, the minimap, the
-//                       duel's count-down and the dialogs
+//   MyGameController    the scene set-up with the eleven fighters and the
+//                       scene's parts (GameplaySceneParts): it picks a
+//                       fighter, wires the parts, starts the mode, places the
+//                       fighter and destroys itself
+//   HUD                 tagged "PlayerUI": the HUD, the LevelSession, the
+//                       LevelLoader and the DungeonLoader (both disabled until
+//                       the set-up), the controls, the equipment display, the
+//                       minimap, the duel's count-down and the dialogs
 //   CutSceneController  the cut scenes' canvas and camera
-//
-// The set-up comes before the HUD: the LevelLoader's creation puts the
-// fighter the set-up handed it on the level's start point.
 void BuildGameplayScene(engine::Scene& scene);
 }

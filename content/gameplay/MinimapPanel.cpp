@@ -7,10 +7,11 @@
 #include "content/ui/Widgets.h"
 #include "content/world/Environments.h"
 #include "engine/ui/UiRect.h"
+#include "game/level/GameplaySceneParts.h"
 
 namespace content {
 
-engine::Minimap& BuildMinimapPanel(engine::GameObject& hudObject) {
+engine::Minimap& BuildMinimapPanel(engine::GameObject& hudObject, GameplaySceneParts& parts) {
     constexpr float kSize = 180;
     engine::GameObject& panel = MakeImage(hudObject, "MiniMapPanel", "panel", {0, 1}, {118, -290}, {kSize, kSize});
     engine::GameObject& map = panel.createChild("MiniMap");
@@ -19,6 +20,8 @@ engine::Minimap& BuildMinimapPanel(engine::GameObject& hudObject) {
     minimap.worldArea = world::CastleArea();
     minimap.viewMetres = 60;
     MakeLabel(panel, "North", "N", {0.5f, 1}, {0, -2}, {30, 24}, 20);
+    parts.minimap = minimap;
+    parts.minimapPanel = panel;
     return minimap;
 }
 

@@ -16,14 +16,15 @@ MyGameController& BuildSceneSetUp(engine::Scene& scene, engine::GameObject& came
     for (int i = 0; i < GameContants::Total_Players; ++i) {
         engine::GameObject& fighter = BuildFighter(root, i);
         ConnectFighter(fighter, {&camera, &aimCanvas, nullptr});
+        setUp.parts.fighters.push_back(fighter);
     }
     setUp.CameraStateList = {kit::LevelCameraStates(), kit::DuelCameraStates()};
     return setUp;
 }
 
 void ConnectEquipmentDisplay(MyGameController& setUp, FighterEquipmentDisplay& display) {
-    for (auto& fighter : setUp.gameObject().children()) ConnectFighter(*fighter, {nullptr, nullptr, &display});
-    setUp.mEquipmentDisplay = display;
+    for (const engine::ObjectRef& fighter : setUp.parts.fighters)
+        if (engine::GameObject* f = fighter.get()) ConnectFighter(*f, {nullptr, nullptr, &display});
 }
 
 }  // namespace content

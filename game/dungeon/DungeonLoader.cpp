@@ -63,8 +63,7 @@ void DungeonLoader::CreateOpponent() {
     engine::GameObject* spot = Spot(kOpponentSpot);
     engine::Scene* scene = gameObject().scene();
     if (!opponent || !spot || !scene) return;
-    engine::SceneRef<HUD> hud;
-    if (HUD* mine = gameObject().getComponent<HUD>()) hud = *mine;
+    engine::SceneRef<HUD> hud = mHUD;
     opponent->configure<EnemyController>([hud](EnemyController& e) { e.mHUD = hud; });
 
     // The spot's angles give way to the one thing a duel needs: the opponent
@@ -91,18 +90,17 @@ engine::Routine DungeonLoader::HideCameraAndControls() {
     PlayGameSound(kCountDownSound);
     // A duel counts no kills: the story level's kill display would read "0/4"
     // over the arena.
-    if (HUD* hud = gameObject().getComponent<HUD>())
+    if (HUD* hud = mHUD.get())
         if (engine::GameObject* kills = hud->deathCounter.get()) kills->setActive(false);
     ShowCount("3");
-    if (engine::Text* t = counterText.get())
-        if (engine::GameObject* panel = t->gameObject().parent()) panel->setActive(true);
+    if (engine::GameObject* panel = countDownPanel.get()) panel->setActive(true);
     co_await engine::WaitSeconds{1};
     ShowCount("2");
     co_await engine::WaitSeconds{1};
     ShowCount("1");
     co_await engine::WaitSeconds{1};
     ShowCount("Ready!");
-    if (HUD* hud = gameObject().getComponent<HUD>()) hud->HideAndShowUserControls(false);
+    if (HUD* hud = mHUD.get()) hud->HideAndShowUserControls(false);
     co_await engine::WaitSeconds{2};
     ShowCount("Fight!");
     co_await engine::WaitSeconds{1};
@@ -110,14 +108,13 @@ engine::Routine DungeonLoader::HideCameraAndControls() {
 }
 
 void DungeonLoader::StartFight() {
-    if (engine::Text* t = counterText.get())
-        if (engine::GameObject* panel = t->gameObject().parent()) panel->setActive(false);
+    if (engine::GameObject* panel = countDownPanel.get()) panel->setActive(false);
     if (engine::GameObject* enemy = currentEnemy.get()) {
         if (auto* ai = enemy->getComponent<kit::AIController>()) ai->setEnabled(true);
         if (auto* hooks = enemy->getComponent<EnemyController>()) hooks->ShowHealthBarStatus();
     } else {
         engine::log("DungeonLoader: no opponent to start the fight with");
     }
-    if (HUD* hud = gameObject().getComponent<HUD>()) hud->PlayInDungeonMode();
+    if (HUD* hud = mHUD.get()) hud->PlayInDungeonMode();
     if (engine::GameObject* camera = mStartingCamera.get()) camera->setActive(false);
 }

@@ -8,7 +8,7 @@
 //   does nothing.
 // - Placement, on its first update once enabled: the fighter takes spot 10's
 //   local position and angles (the line "x:x:y:y:z:z" is logged); the
-//   template enemiesArray[currentOpponentOrder] is handed this HUD (its
+//   template enemiesArray[currentOpponentOrder] is handed the HUD (its
 //   EnemyController reports the opponent's defeat there) and the opponent is
 //   made at spot 11's position, facing the fighter's spot. The templates hold
 //   the opponent's AI switched off.
@@ -26,6 +26,8 @@
 #include "engine/core/Template.h"
 #include "engine/ui/Text.h"
 
+class HUD;
+
 class DungeonLoader : public engine::Component {
     BK_COMPONENT(DungeonLoader)
 public:
@@ -37,7 +39,9 @@ public:
     engine::ObjectRef currentEnemy;                            // made here
     engine::ObjectRef playerAndEnemyPositionForEachDungeon;   // child 10 the fighter's spot, 11 the opponent's
     engine::ObjectRef mStartingCamera;
-    engine::SceneRef<engine::Text> counterText;                // its parent is the count-down panel
+    engine::SceneRef<engine::Text> counterText;                // what the count-down writes
+    engine::ObjectRef countDownPanel;                          // shown while it counts
+    engine::SceneRef<HUD> mHUD;                                // the duel's controls and result
 
     void HideExtraCameraAndControls();
 

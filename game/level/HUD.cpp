@@ -270,7 +270,7 @@ void HUD::ToggleCameraState() {
     PlayGameSound(0);
     session().isGPCameraFixed = !session().isGPCameraFixed;
     // The flag also carries over into later levels (FighterCamera::SmoothFollowActivated).
-    if (kit::ThirdPersonCamera* camera = kit::ThirdPersonCamera::Main()) camera->lockCamera = session().isGPCameraFixed;
+    if (kit::ThirdPersonCamera* camera = mCamera.get()) camera->lockCamera = session().isGPCameraFixed;
 }
 
 void HUD::ShowHideExtraButtonsPanel(bool isComeOutside) {

@@ -33,6 +33,10 @@ namespace engine {
 class Operations;
 }
 
+namespace kit {
+class ThirdPersonCamera;
+}
+
 class HUD : public engine::Component {
     BK_COMPONENT(HUD)
 public:
@@ -59,6 +63,7 @@ public:
     std::vector<engine::ObjectRef> userControls;
     // Set by the scene set-up and the birds.
     engine::ObjectRef mPlayer;
+    engine::SceneRef<kit::ThirdPersonCamera> mCamera;  // the fighter's: the camera button locks it
     engine::ObjectRef mBirds;
     bool isOpenPanelStatus = false;
 

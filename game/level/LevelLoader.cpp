@@ -20,17 +20,14 @@ bool LevelLoader::LevelToLoad(int& level) {
     return false;
 }
 
-void LevelLoader::onCreate() {
-    int level = 0;
-    if (LevelToLoad(level)) PlaceFighter(level);
-}
-
 void LevelLoader::onFirstUpdate() {
     int level = 0;
     if (LevelToLoad(level)) CreateLevelContent(level);
 }
 
-void LevelLoader::PlaceFighter(int level) {
+void LevelLoader::PlaceFighter() {
+    int level = 0;
+    if (!LevelToLoad(level)) return;
     engine::GameObject* fighter = currentPlayer.get();
     if (!fighter) {
         engine::log("LevelLoader: no fighter was handed over; nobody is put on level " + std::to_string(level) +

@@ -4,10 +4,10 @@
 // check points and GamePlayController) at the world origin. In a duel it does
 // nothing, enabled or not; the duel's loader places the fighters instead.
 //
-// - It starts disabled. The scene set-up (MyGameController, made before the
-//   HUD's object) hands it the fighter and enables it while the scene starts.
-// - When it is created it puts the fighter on the level's start point
-//   (position and angles copied as they are, relative to each one's parent).
+// - It starts disabled. The scene set-up (MyGameController) hands it the
+//   fighter, enables it, and once the fighter is shown has it put the fighter
+//   on the level's start point (PlaceFighter: position and angles copied as
+//   they are, relative to each one's parent).
 // - When it is first updated (only once enabled) it makes the level's content,
 //   whose objectives report to the scene's LevelSession.
 // A missing fighter or start point is logged and skipped; the content is made
@@ -29,7 +29,8 @@ public:
     engine::ObjectRef playerPositionForEachLevel;  // child i: the start point of level i
     engine::SceneRef<LevelSession> levelSession;    // handed to the content's objectives
 
-    void onCreate() override;
+    // Puts the handed fighter on the start point of the session's level.
+    void PlaceFighter();
     void onFirstUpdate() override;
 
     // The content made for this level, once made.
@@ -37,7 +38,6 @@ public:
 
 private:
     static bool LevelToLoad(int& level);
-    void PlaceFighter(int level);
     void CreateLevelContent(int level);
     engine::ObjectRef levelContent_;
 };

@@ -6,19 +6,17 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Minimap.h"
 #include "game/dungeon/DungeonLoader.h"
+#include "game/level/CutSceneController.h"
 #include "game/level/FighterEquipmentDisplay.h"
 #include "game/level/HUD.h"
 #include "game/level/LevelLoader.h"
 #include "game/level/PlayerProfileController.h"
-#include "game/state/GameContants.h"
 #include "game/state/PlayPrefs.h"
 #include "game/state/PlaySession.h"
 #include "game/state/StoredValues.h"
 #include "kit/camera/ThirdPersonCamera.h"
 
 namespace {
-
-using G = GameContants;
 
 void SetActive(engine::GameObject* o, bool active) {
     if (o) o->setActive(active);
@@ -31,85 +29,98 @@ engine::GameObject* HolderOf(const engine::ObjectRef& models) {
     return list ? list->parent() : nullptr;
 }
 
+engine::GameObject* SwordsHolder(engine::GameObject& fighter) {
+    auto* loadout = fighter.getComponent<PlayerProfileController>();
+    return loadout ? HolderOf(loadout->mSimpleSword) : nullptr;
+}
+
+engine::GameObject* KatanasHolder(engine::GameObject& fighter) {
+    auto* loadout = fighter.getComponent<PlayerProfileController>();
+    return loadout ? HolderOf(loadout->mKatanaSword) : nullptr;
+}
+
 }  // namespace
 
 int MyGameController::SelectedFighter() const {
     // The profile's reading already turns a stored index out of range into 0;
     // a scene built with fewer fighters than the game has is a content fault.
     const int stored = ReadStoredIndex(PlayPrefName::PLAYER_SELECTED, 0);
-    if (stored >= 0 && static_cast<size_t>(stored) < gameObject().childCount()) return stored;
+    if (stored >= 0 && static_cast<size_t>(stored) < parts.fighters.size()) return stored;
     engine::log("MyGameController: the saved fighter " + std::to_string(stored) + " is not one of the " +
-                std::to_string(gameObject().childCount()) + " fighters; fighter 0 plays");
+                std::to_string(parts.fighters.size()) + " fighters; fighter 0 plays");
     return 0;
 }
 
 void MyGameController::onCreate() {
-    session().currentPlayer = SelectedFighter();
-    engine::GameObject* fighter = gameObject().childOrNull(static_cast<size_t>(session().currentPlayer));
+    engine::GameObject* fighter = ChooseFighter();
     if (!fighter) {
         engine::log("MyGameController: the scene holds no fighters; nothing is set up");
         engine::destroy(gameObject());
         return;
     }
-    mPlayer = *fighter;
-    engine::GameObject* hudObject = _HUD.get();
-    HUD* hud = hudObject ? hudObject->getComponent<HUD>() : nullptr;
-    if (hud) hud->mPlayer = *fighter;
+    BindParts(*fighter);
+    StartMode(*fighter);
+    PlaceFighter(*fighter);
+    engine::destroy(gameObject());
+}
 
-    auto* loadout = fighter->getComponent<PlayerProfileController>();
-    engine::GameObject* swords = loadout ? HolderOf(loadout->mSimpleSword) : nullptr;
-    engine::GameObject* katanas = loadout ? HolderOf(loadout->mKatanaSword) : nullptr;
-    FighterEquipmentDisplay* display = mEquipmentDisplay.get();
-    if (display) {
+engine::GameObject* MyGameController::ChooseFighter() {
+    session().currentPlayer = SelectedFighter();
+    const auto index = static_cast<size_t>(session().currentPlayer);
+    engine::GameObject* fighter = index < parts.fighters.size() ? parts.fighters[index].get() : nullptr;
+    if (fighter) mPlayer = *fighter;
+    return fighter;
+}
+
+void MyGameController::BindParts(engine::GameObject& fighter) {
+    const bool duel = session().isDungeonModeActivated;
+    HUD* hud = parts.hud.get();
+    if (hud) hud->mPlayer = fighter;
+    if (FighterEquipmentDisplay* display = parts.equipmentDisplay.get()) {
         display->weapons.clear();
-        for (engine::GameObject* holder : {swords, katanas}) {
+        for (engine::GameObject* holder : {SwordsHolder(fighter), KatanasHolder(fighter)}) {
             display->weapons.emplace_back();
             if (holder) display->weapons.back() = *holder;
         }
+        display->mPlayer = fighter;
     }
+    kit::ThirdPersonCamera* camera = parts.camera.get();
+    if (camera) camera->SetCameraStateList(CameraStateList[duel ? 1 : 0]);
+    if (LevelLoader* loader = parts.levelLoader.get()) loader->currentPlayer = fighter;
+    if (DungeonLoader* loader = parts.dungeonLoader.get()) loader->currentPlayer = fighter;
+    if (engine::Minimap* map = parts.minimap.get(); map && !duel) map->target = fighter;
+    if (camera) camera->SetTarget(fighter);
+    if (hud && camera) hud->mCamera = *camera;
+    if (auto* loadout = fighter.getComponent<PlayerProfileController>(); loadout && hud) loadout->mHUD = *hud;
+}
 
-    auto* camera = _MainCamera ? _MainCamera->getComponent<kit::ThirdPersonCamera>() : nullptr;
-    engine::GameObject* environments = mEnvironments.get();
+void MyGameController::StartMode(engine::GameObject& fighter) {
     const bool duel = session().isDungeonModeActivated;
+    SetActive((duel ? parts.dungeon : parts.castle).get(), true);
     if (duel) {
-        SetActive(environments ? environments->childOrNull(1) : nullptr, true);
-        SetActive(mStartingCamera.get(), true);
-        if (camera) camera->SetCameraStateList(CameraStateList[1]);
-        auto* loader = hudObject ? hudObject->getComponent<DungeonLoader>() : nullptr;
-        if (loader) {
-            loader->currentPlayer = *fighter;
+        SetActive(parts.startingCamera.get(), true);
+        SetActive(SwordsHolder(fighter), false);
+        SetActive(KatanasHolder(fighter), false);
+        if (DungeonLoader* loader = parts.dungeonLoader.get()) {
             loader->setEnabled(true);
-        }
-        SetActive(swords, false);
-        SetActive(katanas, false);
-        if (loader) loader->HideExtraCameraAndControls();
-        else engine::log("MyGameController: no DungeonLoader on the HUD's object; the duel cannot start");
-    } else {
-        SetActive(environments ? environments->childOrNull(0) : nullptr, true);
-        if (camera) camera->SetCameraStateList(CameraStateList[0]);
-        auto* loader = hudObject ? hudObject->getComponent<LevelLoader>() : nullptr;
-        if (loader) {
-            loader->currentPlayer = *fighter;
-            loader->setEnabled(true);
+            loader->HideExtraCameraAndControls();
         } else {
-            engine::log("MyGameController: no LevelLoader on the HUD's object; no level is made");
+            engine::log("MyGameController: no DungeonLoader; the duel cannot start");
         }
-        if (engine::Minimap* map = mMiniMap.get()) map->target = *fighter;
+    } else if (LevelLoader* loader = parts.levelLoader.get()) {
+        loader->setEnabled(true);
+    } else {
+        engine::log("MyGameController: no LevelLoader; no level is made");
     }
-    if (camera) camera->SetTarget(*fighter);
-    if (loadout && hud) loadout->mHUD = *hud;
+    SetActive(parts.equipmentPanel.get(), !duel);
+    SetActive(parts.minimapPanel.get(), !duel);
+    if (CutSceneController* cutScene = parts.cutScene.get()) cutScene->gameObject().setActive(!duel);
+}
 
-    if (engine::GameObject* world = gameObject().parent()) fighter->setParent(*world);
-    else fighter->moveToRoot();
-    fighter->setActive(true);
-
-    // The equipment display's panel is its parent's parent; the minimap's its parent.
-    engine::GameObject* displayObject = display ? &display->gameObject() : nullptr;
-    engine::GameObject* slot = displayObject ? displayObject->parent() : nullptr;
-    SetActive(slot ? slot->parent() : nullptr, !duel);
-    engine::Minimap* map = mMiniMap.get();
-    SetActive(map ? map->gameObject().parent() : nullptr, !duel);
-    SetActive(_CutSceneContrller.get(), !duel);
-
-    engine::destroy(gameObject());
+void MyGameController::PlaceFighter(engine::GameObject& fighter) {
+    if (engine::GameObject* world = gameObject().parent()) fighter.setParent(*world);
+    else fighter.moveToRoot();
+    fighter.setActive(true);
+    if (session().isDungeonModeActivated) return;
+    if (LevelLoader* loader = parts.levelLoader.get()) loader->PlaceFighter();
 }

@@ -1,51 +1,47 @@
 #pragma once
 // The gameplay scene's set-up, on the object whose children are the eleven
-// fighters (child i is fighter i, each hidden, each with its loadout). When
-// the object is created it picks the selected fighter ("PLAYER_SELECTED",
-// stored as the game state's currentPlayer), wires it to the HUD, the camera,
-// the minimap and the equipment display, switches the scene to the mode's
-// pieces, hands the fighter to the mode's loader and then destroys itself:
-// the fighters not chosen go with it.
+// fighters (each hidden, each with its loadout). The scene's builder hands it
+// the scene's parts (GameplaySceneParts.h); when its object is created it
+// runs four phases, in this order, and then destroys itself (the fighters not
+// chosen go with it):
 //
-//   story level: castle (mEnvironments child 0), camera states 0, the
-//     LevelLoader enabled, the minimap following the fighter, the minimap's,
-//     the equipment display's and the cut scene's panels shown
-//   duel: arena (child 1), the intro camera shown, camera states 1, the
-//     DungeonLoader enabled and its count-down started, the swords on the
-//     fighter's back hidden, those panels hidden
-//
-// It must be created before the HUD's object (the loaders' object), so that
-// the LevelLoader's creation finds the fighter handed over. The fighter moves
-// to this object's parent (the scene's roots when it has none) and is shown
-// there. A stored selection that names no fighter of the scene is logged and
-// fighter 0 plays.
+//   1. ChooseFighter: the selected fighter ("PLAYER_SELECTED", kept as the
+//      session's currentPlayer); a stored selection that names no fighter of
+//      the scene is logged and fighter 0 plays.
+//   2. BindParts: the fighter is handed to the HUD, the camera (with the
+//      mode's camera states), the minimap (story levels), the equipment
+//      display (its two sword holders) and both loaders; the fighter's
+//      loadout gets the HUD, the HUD the camera.
+//   3. StartMode: the mode's pieces.
+//        story level: the castle, the LevelLoader enabled (it makes the level's
+//          content at its first update), the minimap's, the equipment
+//          display's and the cut scene's panels shown;
+//        duel: the arena, the intro camera shown, the swords on the fighter's
+//          back hidden, the DungeonLoader enabled (it places both fighters at
+//          its first update) and its count-down started, those panels hidden.
+//   4. PlaceFighter: the fighter moves to this object's parent (the scene's
+//      roots when it has none) and is shown there; in a story level it stands
+//      on the level's start point.
 #include <array>
 
 #include "engine/core/Component.h"
 #include "engine/core/SceneRef.h"
+#include "game/level/GameplaySceneParts.h"
 #include "kit/camera/CameraState.h"
-
-class FighterEquipmentDisplay;
-
-namespace engine {
-class Minimap;
-}
 
 class MyGameController : public engine::Component {
     BK_COMPONENT(MyGameController)
 public:
-    engine::ObjectRef _HUD;                // carries the HUD, the LevelLoader and the DungeonLoader
-    engine::ObjectRef _MainCamera;         // carries the kit's third-person camera
-    engine::ObjectRef _CutSceneContrller;  // the CutSceneController's object (name kept as the scene has it)
+    GameplaySceneParts parts;
     std::array<kit::CameraStateList, 2> CameraStateList;  // 0: story levels, 1: duels
-    engine::SceneRef<engine::Minimap> mMiniMap;
-    engine::SceneRef<FighterEquipmentDisplay> mEquipmentDisplay;
-    engine::ObjectRef mPlayer;             // the chosen fighter, set here
-    engine::ObjectRef mEnvironments;       // child 0 the castle, child 1 the dungeon
-    engine::ObjectRef mStartingCamera;     // the duel's intro camera
+    engine::ObjectRef mPlayer;                            // the chosen fighter, set here
 
     void onCreate() override;
 
 private:
+    engine::GameObject* ChooseFighter();
+    void BindParts(engine::GameObject& fighter);
+    void StartMode(engine::GameObject& fighter);
+    void PlaceFighter(engine::GameObject& fighter);
     int SelectedFighter() const;
 };

@@ -1,6 +1,6 @@
 // The level loader's two steps with a fighter handed to it, as the scene set-up
-// does: the fighter goes to the level's start point and the level's content
-// is made; in a duel neither happens.
+// has them: the fighter goes to the level's start point and the level's
+// content is made; in a duel neither happens.
 #include <gtest/gtest.h>
 
 #include "content/gameplay/GameplayParts.h"
@@ -25,6 +25,7 @@ protected:
         loader.playerPositionForEachLevel = *Find("PlayerPositions");
         loader.currentPlayer = fighter;
         holder.setActive(true);
+        loader.PlaceFighter();  // as the scene set-up has it do once the fighter is shown
         Frames(1);
         return fighter;
     }
