@@ -17,7 +17,7 @@ bool ThroughFightersCamera(const engine::Camera* camera) {
     return camera && camera->priority < engine::Camera::kCutScenePriority;
 }
 
-bool IsFighter(const kit::Character& c) { return c.gameObject().tag() == "Player"; }
+bool IsFighter(const kit::Character& c) { return c.faction == kit::Faction::Fighter; }
 
 void Bar(UiPainter& painter, UiBatch& batch, const engine::Rect& r, float fraction, engine::Color fill, float opacity) {
     const Affine2 none;

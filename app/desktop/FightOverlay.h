@@ -7,7 +7,7 @@
 // Rules:
 // - Only through the fighter's own camera: a cut scene or a duel's intro
 //   camera (priority kCutScenePriority) shows the scene without them.
-// - The fighter is the live character tagged "Player"; every other live,
+// - The fighter is the live character of the Fighter side; every other live,
 //   undead character in front of the camera, from kNearestMetres to kReadableMetres away, gets
 //   a bar, smaller the farther it is; the fallen lose theirs.
 // - A guard whose head the camera cannot see past the level's walls (a ray on

@@ -9,6 +9,7 @@
 #include "game/level/FighterController.h"
 #include "game/level/FighterEquipmentDisplay.h"
 #include "game/level/FighterLockOn.h"
+#include "game/level/FighterMeleeWeapon.h"
 #include "game/level/PlayerProfileController.h"
 #include "kit/character/TrailEffect.h"
 #include "kit/core/KitLayers.h"
@@ -58,6 +59,7 @@ void Build(GameObject& fighter, int index) {
     cc.maxStamina = base.maxStamina;
     cc.staminaRecovery = base.staminaRecovery;
     cc.height = 1.8f * FighterLook(index).body.height;
+    cc.faction = kit::Faction::Fighter;
     auto& melee = fighter.addComponent<kit::MeleeManager>();
     melee.defaultDamage.damageValue = base.defaultDamage;
     melee.defaultDefenseRate = base.defaultDefenseRate;
@@ -71,6 +73,10 @@ void Build(GameObject& fighter, int index) {
     items.rightHandHolder = held;
     items.weapons = {{"SimpleSword", 2, fighters::MakeHeldSwordTemplate(SwordClass::Simple), {}},
                      {"Katana", 3, fighters::MakeHeldSwordTemplate(SwordClass::Katana), {}}};
+    // A sword drawn takes this fighter's saved stats.
+    engine::SceneRef<PlayerProfileController> stats = loadout;
+    for (auto& weapon : items.weapons)
+        weapon.handWeapon->configure<FighterMeleeWeapon>([stats](FighterMeleeWeapon& w) { w.mLoadout = stats; });
     GameObject& shield = fighters::BuildArmShield(*figure.findDescendant(rig::LeftLowerArm));
     melee.SetLeftWeapon(shield.getComponent<kit::MeleeWeapon>());
     GameObject& swords = HolsteredSwords(*figure.findDescendant(rig::BackSwordHolster), "SimpleSwordHolder",

@@ -5,8 +5,9 @@
 // that carries an item, that item's id. Markers draw nothing and do nothing
 // themselves: the level's GuardSpawner makes a guard from each as the level's
 // content is made, and removes the marker. A guard made from one
-//  - is named with its item id in decimal if it carries one (the marker
-//    already is), which is what the level's objectives read when it dies;
+//  - is named as the marker is (with its item id in decimal if it carries
+//    one), and a carrier's EnemyController holds that id, which is what the
+//    level's objectives read when it dies;
 //  - stands where the marker is, relative to the level's content (made at the
 //    world's origin), facing the marker's forward;
 //  - carries an engine::MinimapMarker (MapKind::Guard), disabled when it dies,

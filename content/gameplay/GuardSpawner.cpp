@@ -8,6 +8,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
+#include "game/level/EnemyController.h"
 #include "game/level/GamePlayController.h"
 #include "kit/ai/AIController.h"
 
@@ -45,6 +46,10 @@ void GuardSpawner::onCreate() {
                                                       marker->transform().worldRotation());
         guard.setName(marker->name());
         if (auto* ai = guard.getComponent<kit::AIController>()) ai->patrolPoints = spawn.patrol;
+        if (spawn.carriesItem()) {
+            auto* hooks = guard.getComponent<EnemyController>();
+            (hooks ? *hooks : guard.addComponent<EnemyController>()).itemId = spawn.itemId;
+        }
         if (objectives) BindGuardToObjectives(guard, objectives->gameObject(), spawn.carriesItem());
         engine::destroy(*marker);
         ++made_;

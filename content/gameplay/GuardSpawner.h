@@ -5,7 +5,8 @@
 // standing at the marker's post and facing its way, named as the marker is,
 // walking the marker's patrol, and counted by the level's objectives (the
 // GamePlayController above it): its death calls EnemyDied, and a carrier's
-// drops its item. The marker is then removed.
+// (its EnemyController holds the marker's item id) drops its item. The marker
+// is then removed.
 //
 // Guards are made under "Guards", which sits at the level content's origin
 // (the world's), so a guard's local position is its world position: what an

@@ -38,7 +38,7 @@ void KeyParts(engine::GameObject& at, engine::Color metal) {
 }
 
 std::string SpawnName(const GuardPlacement& g, int index) {
-    if (g.itemId >= 0) return std::to_string(g.itemId);  // what the objectives read when it dies
+    if (g.itemId >= 0) return std::to_string(g.itemId);  // a carrier is named after its item
     std::string kind(GuardSpawn::KindName(g.kind));
     kind[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(kind[0])));
     return kind + std::to_string(index + 1);

@@ -1,7 +1,8 @@
 #include "game/level/CheckPointCollection.h"
 
 #include "engine/core/GameObject.h"
+#include "kit/character/Faction.h"
 
 void CheckPointCollection::onTriggerEnter(engine::GameObject& other) {
-    if (other.tag() == "Player") engine::destroy(gameObject());
+    if (kit::FactionOf(other) == kit::Faction::Fighter) engine::destroy(gameObject());
 }

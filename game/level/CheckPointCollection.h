@@ -1,6 +1,6 @@
 #pragma once
-// A check point: a marker that vanishes when the fighter (tag "Player") walks
-// into its trigger volume. Nothing is counted.
+// A check point: a marker that vanishes when the fighter (the Fighter side's
+// character) walks into its trigger volume. Nothing is counted.
 #include "engine/core/Component.h"
 
 class CheckPointCollection : public engine::Component {

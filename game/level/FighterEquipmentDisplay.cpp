@@ -36,10 +36,6 @@ void FighterEquipmentDisplay::ShowButtonSprite(size_t index) {
 
 engine::Routine FighterEquipmentDisplay::showSwordEffect(int identifier) {
     co_await engine::WaitSeconds{kWeaponSwitchDelay};
-    if (!mPlayer.get()) {
-        auto players = engine::scenes().findWithTag("Player");
-        if (!players.empty()) mPlayer = *players.front();
-    }
     engine::GameObject* s0 = Holstered(weapons, 0);
     engine::GameObject* s1 = Holstered(weapons, 1);
     if (!s0 || !s1) engine::log("FighterEquipmentDisplay: the holstered swords are not where they should be");

@@ -30,7 +30,7 @@ public:
     std::vector<engine::ObjectRef> weapons;
     engine::SceneRef<engine::Image> weaponBtn;
     std::vector<std::string> weaponBtnSprites;  // 0: no sword in hand, 1: a sword in hand
-    engine::ObjectRef mPlayer;                   // found by the tag "Player" when first needed
+    engine::ObjectRef mPlayer;                   // the fighter, from the scene set-up
 
 protected:
     void ShowIdentifier(int identifier) override;

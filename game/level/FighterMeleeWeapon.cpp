@@ -3,21 +3,13 @@
 #include "engine/core/Engine.h"
 #include "game/level/PlayerProfileController.h"
 
-namespace {
-PlayerProfileController* FightersLoadout() {
-    for (engine::GameObject* o : engine::scenes().findWithTag("Player"))
-        if (auto* p = o->getComponent<PlayerProfileController>(); p && o->activeInHierarchy()) return p;
-    return nullptr;
-}
-}  // namespace
-
 void FighterMeleeWeapon::Equip() {
     isEquipedWeapon = true;
     kit::MeleeWeapon::Equip();
     if (attackID != kSimpleSwordAttackID && attackID != kKatanaAttackID) return;
-    PlayerProfileController* loadout = FightersLoadout();
+    PlayerProfileController* loadout = mLoadout.get();
     if (!loadout) {
-        engine::log("FighterMeleeWeapon: no fighter tagged Player with a loadout for " + gameObject().path());
+        engine::log("FighterMeleeWeapon: no fighter's loadout was handed to " + gameObject().path());
         return;
     }
     if (attackID == kSimpleSwordAttackID) loadout->SetSimpleSwordStats();

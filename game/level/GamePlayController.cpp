@@ -1,7 +1,6 @@
 #include "game/level/GamePlayController.h"
 
 #include <algorithm>
-#include <charconv>
 #include <string>
 
 #include "engine/core/Engine.h"
@@ -10,6 +9,8 @@
 #include "engine/nav/Navigation.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "game/audio/SoundManager.h"
+#include "game/level/EnemyController.h"
+#include "game/level/ItemController.h"
 #include "game/level/LevelSession.h"
 
 namespace {
@@ -63,13 +64,11 @@ void GamePlayController::EnemyDied() {
 
 void GamePlayController::DropItem(engine::GameObject& pEnemy) {
     PlayGameSound(4);
-    const std::string& name = pEnemy.name();
-    int k = -1;
-    auto [end, ec] = std::from_chars(name.data(), name.data() + name.size(), k);
-    if (ec != std::errc() || end != name.data() + name.size() || k < 0 || k >= static_cast<int>(items.size()) ||
-        !items[static_cast<size_t>(k)]) {
+    const auto* hooks = pEnemy.getComponent<EnemyController>();
+    const int k = hooks ? hooks->itemId : -1;
+    if (k < 0 || k >= static_cast<int>(items.size()) || !items[static_cast<size_t>(k)]) {
         engine::log("GamePlayController.DropItem: the guard " + pEnemy.path() +
-                    " is not named after an item of this level (0 to " + std::to_string(items.size()) +
+                    " carries no item of this level (0 to " + std::to_string(items.size()) +
                     " exclusive); nothing dropped");
         return;
     }
@@ -79,7 +78,9 @@ void GamePlayController::DropItem(engine::GameObject& pEnemy) {
     // The guard's position in its own parent, used as a world position.
     const engine::Vec3 at = pEnemy.transform().localPosition();
     const engine::Vec3 wanted{at.x + static_cast<float>(a), at.y + kDropLift, at.z + static_cast<float>(b)};
-    items[static_cast<size_t>(k)]->instantiate(gameObject(), ReachableDropPoint(at, wanted), engine::Quat::identity());
+    engine::GameObject& item =
+        items[static_cast<size_t>(k)]->instantiate(gameObject(), ReachableDropPoint(at, wanted), engine::Quat::identity());
+    if (auto* pickUp = item.getComponent<ItemController>()) pickUp->mObjectives = *this;
 }
 
 void GamePlayController::PickItem(int itemID) {

@@ -4,11 +4,12 @@
 // the level's session (LevelSession.h), where they are counted against the
 // level's requirement and the level completes.
 //
-// Items are dropped by the guards that carry them: the guard's object name is
-// the item id, an index into `items`. An item falls 2 or 3 m east and 2 or 3 m
-// north of the guard, 0.25 m above its feet; where a wall stands in the way
-// it stops short of the wall, and it is always put on walkable ground, so the
-// fighter can reach it.
+// Items are dropped by the guards that carry them: the guard's EnemyController
+// holds the item id (`itemId`), an index into `items`. An item falls 2 or 3 m
+// east and 2 or 3 m north of the guard, 0.25 m above its feet; where a wall
+// stands in the way it stops short of the wall, and it is always put on
+// walkable ground, so the fighter can reach it. The item is made under the
+// objectives' object and is handed them, to report its pick-up.
 #include <vector>
 
 #include "engine/core/Component.h"

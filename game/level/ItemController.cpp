@@ -5,6 +5,7 @@
 #include "engine/core/AnimatorParameters.h"
 #include "engine/physics/CollisionLayers.h"
 #include "game/level/GamePlayController.h"
+#include "kit/character/Faction.h"
 #include "kit/core/KitLayers.h"
 
 void ItemController::DefineLayer(engine::CollisionLayers& layers) {
@@ -16,10 +17,11 @@ void ItemController::DefineLayer(engine::CollisionLayers& layers) {
 
 void ItemController::onCollisionEnter(engine::GameObject& other) {
     engine::log(other.tag() + ":" + other.name());
-    if (other.tag() != "Player" || isItemCollected) return;
+    if (kit::FactionOf(other) != kit::Faction::Fighter || isItemCollected) return;
     if (engine::GameObject* shown = gameObject().childOrNull(0)) shown->setActive(true);
     isItemCollected = true;
-    if (auto* objectives = gameObject().getComponentInParent<GamePlayController>()) objectives->PickItem(itemID);
+    if (GamePlayController* objectives = mObjectives.get()) objectives->PickItem(itemID);
+    else engine::log("ItemController: " + gameObject().path() + " was dropped by no objectives; its pick-up counts nothing");
     // The pick-up animation: its animator cross-fades to the clip "Activate".
     if (auto* animation = gameObject().getComponent<engine::AnimatorParameters>()) animation->setTrigger("Activate");
     startRoutine(RemoveAfterPickUp());

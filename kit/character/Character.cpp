@@ -21,6 +21,11 @@ constexpr float kFlashSeconds = 0.15f;
 
 Character::~Character() = default;
 
+std::optional<Faction> FactionOf(const engine::GameObject& object) {
+    if (const Character* c = object.getComponent<Character>()) return c->faction;
+    return std::nullopt;
+}
+
 void Character::onCreate() {
     // The kit's parts live here; the figure's animator tells only its own object.
     if (engine::AnimatorParameters* a = animator())

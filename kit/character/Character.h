@@ -20,6 +20,7 @@
 // - The death event: operations bound in the scene (ShowLevelFailed with its
 //   delay, EnemyDied, showLevelCompleteWithDelay) run first, in order, then
 //   the code handlers, which get the character's object (DropItem).
+// - A character fights for one side (Faction.h); blows and aim go by it.
 // - A blow that lands holds both the character's and its attacker's
 //   animation for a moment (hit-stop, `hitStopSeconds`), so blows read.
 // - Every character shown now is listed in its engine's
@@ -33,6 +34,7 @@
 #include "engine/core/Operations.h"
 #include "engine/core/Registry.h"
 #include "engine/core/SceneRef.h"
+#include "kit/character/Faction.h"
 #include "kit/melee/Damage.h"
 
 namespace kit {
@@ -53,6 +55,7 @@ public:
     float staminaRecoveryDelay = 0.6f;  // seconds after a spend before it recovers (not while blocking)
     float hitStopSeconds = 0.06f;     // game seconds a landed blow holds both sides
     float height = 1.8f;              // metres: where a marker or health bar goes
+    Faction faction = Faction::Guard; // the fighter's character says Fighter
     engine::SceneRef<TrailEffect> pTrailEffect;  // may be empty
 
     // The death event.

@@ -10,12 +10,6 @@
 
 namespace kit {
 
-namespace {
-bool SameSide(const engine::GameObject& a, const engine::GameObject& b) {
-    return (a.tag() == "Player") == (b.tag() == "Player");
-}
-}  // namespace
-
 std::vector<HitBox*> MeleeAttackObject::hitBoxes() const {
     std::vector<HitBox*> boxes;
     gameObject().visit([&](engine::GameObject& o) {
@@ -49,7 +43,7 @@ void MeleeAttackObject::OnHit(HitBox&, engine::GameObject& other) {
     Character* target = other.getComponentInParent<Character>();
     Character* attacker = holder();
     if (!target || target == attacker || target->isDead) return;
-    if (attacker && SameSide(attacker->gameObject(), target->gameObject())) return;
+    if (attacker && attacker->faction == target->faction) return;
     for (auto& hit : hitThisWindow_)
         if (hit.lock().get() == target) return;
     hitThisWindow_.push_back(engine::refOf<engine::Component>(*target));

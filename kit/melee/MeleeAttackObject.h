@@ -7,8 +7,8 @@
 //   fresh list of who it hit; SetActiveDamage(false) switches them off. The
 //   melee manager opens the window at a swing's "HitOpen" and closes it at
 //   "HitClose", so a blow lands only where the blade is while it cuts.
-// - A touch in the window hurts a character of the other side (tag "Player"
-//   against the rest) once per window, however often the blade passes it. The
+// - A touch in the window hurts a character of the other side (its Faction)
+//   once per window, however often the blade passes it. The
 //   blow's damage comes from the character that holds the object, through its
 //   melee manager (melee/DamageRules.h); an object nobody holds deals its own
 //   damage value.

@@ -201,12 +201,11 @@ Character* MeleeCombatInput::EnemyInFront() const {
     if (look.length() < 0.3f) look = cc_->forward();
     look.y = 0;
     look = look.normalized();
-    const bool player = gameObject().tag() == "Player";
     Character* best = nullptr;
     float bestDistance = assistRange;
     const float cosLimit = std::cos(assistAngle * 3.14159265f / 180.0f);
     for (Character* c : engine::scenes().live<Character>()) {
-        if (c == cc_ || c->isDead || (c->gameObject().tag() == "Player") == player) continue;
+        if (c == cc_ || c->isDead || c->faction == cc_->faction) continue;
         engine::Vec3 to = c->position() - cc_->position();
         to.y = 0;
         const float d = to.length();

@@ -7,6 +7,7 @@
 #include "content/gameplay/GameplayParts.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Minimap.h"
+#include "game/level/EnemyController.h"
 
 namespace {
 
@@ -36,6 +37,7 @@ TEST_F(LevelMinimap, TheMapFollowsItsFighterOverTheCastleWithTheLevelsMarks) {
     ASSERT_NE(objectives, nullptr);
     objectives->items.push_back(content::MakeItemTemplate(content::LevelItem::LockupKey));
     engine::GameObject& guard = Engine().scenes().active()->createRoot("0");
+    guard.addComponent<EnemyController>().itemId = 0;
     guard.transform().setLocalPosition({0, 0, -90});
     objectives->DropItem(guard);
     engine::destroy(*Find(Objectives()->gameObject().name() + "/CheckPoints/CheckPoint"));

@@ -9,7 +9,9 @@
 #include "engine/nav/Navigation.h"
 #include "game/level/CheckPointCollection.h"
 #include "game/level/DestroyMyObject.h"
+#include "game/level/EnemyController.h"
 #include "game/level/ItemController.h"
+#include "kit/character/Character.h"
 #include "LevelFixture.h"
 
 namespace {
@@ -24,6 +26,12 @@ protected:
         o.setTag(tag);
         o.transform().setLocalPosition(at);
         return o;
+    }
+    // A guard that carries the level's item `itemId`, as a level's file makes one.
+    engine::GameObject& Carrier(int itemId, engine::Vec3 at = {}) {
+        engine::GameObject& guard = Make(std::to_string(itemId), "Enemy", at);
+        guard.addComponent<EnemyController>().itemId = itemId;
+        return guard;
     }
     // The items the level's content holds right now.
     std::vector<engine::GameObject*> Items() {
@@ -71,7 +79,7 @@ TEST_F(LevelObjectives, ADroppedItemIsPickedUpByTheFighterOnlyAndGoesTwoSecondsL
     EnterAndPlay(3);
     GamePlayController* objectives = Objectives();
     ASSERT_NE(objectives, nullptr);
-    engine::GameObject& guard = Make("0", "Enemy", {10, 0.1f, 4});  // standing on the courtyard
+    engine::GameObject& guard = Carrier(0, {10, 0.1f, 4});  // standing on the courtyard
     objectives->DropItem(guard);
     auto items = Items();
     ASSERT_EQ(items.size(), 1u);
@@ -87,11 +95,13 @@ TEST_F(LevelObjectives, ADroppedItemIsPickedUpByTheFighterOnlyAndGoesTwoSecondsL
     engine::GameObject& rock = Make("Rock");
     pickUp->onCollisionEnter(rock);
     EXPECT_TRUE(Logged("Untagged:Rock"));
+    // Only the fighter's side picks up, whatever the object's tag says.
+    pickUp->onCollisionEnter(Make("Impostor", "Player"));
     Run("expect level.items 0/1");
 
-    engine::GameObject& fighter = Make("Fighter", "Player");
+    engine::GameObject& fighter = *Hud().mPlayer.get();
     pickUp->onCollisionEnter(fighter);
-    EXPECT_TRUE(Logged("Player:Fighter"));
+    EXPECT_TRUE(Logged("Player:Fighter0"));
     EXPECT_TRUE(item.child(0).activeSelf());
     auto* animation = item.getComponent<engine::PoseAnimator>();
     ASSERT_NE(animation, nullptr);
@@ -110,6 +120,27 @@ TEST_F(LevelObjectives, ADroppedItemIsPickedUpByTheFighterOnlyAndGoesTwoSecondsL
     EXPECT_TRUE(Items().empty());
 }
 
+// Level 4's file puts the Magna Carta on one guard: that guard carries its id,
+// and its fall, through its own death event, drops the item.
+TEST_F(LevelObjectives, TheCarrierFromTheLevelsFileDropsItsItemWhenItFalls) {
+    StartWith(3);
+    EnterAndPlay(3);
+    GamePlayController* objectives = Objectives();
+    ASSERT_NE(objectives, nullptr);
+    engine::GameObject* carrier = objectives->gameObject().findPath("Guards/0");
+    ASSERT_NE(carrier, nullptr);
+    auto* hooks = carrier->getComponent<EnemyController>();
+    ASSERT_NE(hooks, nullptr);
+    EXPECT_EQ(hooks->itemId, 0);
+    kit::Damage blow;
+    blow.damageValue = 100000;
+    blow.ignoreDefense = true;
+    carrier->getComponent<kit::Character>()->TakeDamage(blow);
+    ASSERT_EQ(Items().size(), 1u);
+    EXPECT_EQ(Items()[0]->name(), "MagnaCarta(Clone)");
+    Run("expect level.kills 1");
+}
+
 TEST_F(LevelObjectives, AnItemDroppedAgainstAWallStopsShortOfItOnGroundTheFighterCanReach) {
     StartWith(3);
     EnterAndPlay(3);
@@ -118,7 +149,7 @@ TEST_F(LevelObjectives, AnItemDroppedAgainstAWallStopsShortOfItOnGroundTheFighte
     // A carrier falling a metre from the castle's east wall: 2 or 3 m east is inside the wall.
     auto ground = engine::navigation().nearestPoint({46.5f, 0, 0}, 2);
     ASSERT_TRUE(ground.has_value());
-    objectives->DropItem(Make("0", "Enemy", *ground));
+    objectives->DropItem(Carrier(0, *ground));
     auto items = Items();
     ASSERT_EQ(items.size(), 1u);
     const engine::Vec3 p = items[0]->transform().worldPosition();
@@ -133,13 +164,16 @@ TEST_F(LevelObjectives, ADropOrPickUpThatNamesNoItemOfTheLevelIsRefusedWithALogL
     EnterAndPlay(2);
     GamePlayController* objectives = Objectives();
     ASSERT_NE(objectives, nullptr);
-    for (const char* name : {"Captain", "1", "-1", ""}) {
-        SCOPED_TRACE(std::string("guard named \"") + name + "\"");
-        objectives->DropItem(Make(name, "Enemy"));
+    // The name is no item id: only the guard's own says what it carries.
+    objectives->DropItem(Make("0", "Enemy"));
+    EXPECT_TRUE(Items().empty());
+    EXPECT_TRUE(Logged("GamePlayController.DropItem: the guard 0Post/0 carries no item of this level (0 to 1 "
+                       "exclusive); nothing dropped"));
+    for (int id : {1, -1}) {
+        SCOPED_TRACE(id);
+        objectives->DropItem(Carrier(id));
         EXPECT_TRUE(Items().empty());
     }
-    EXPECT_TRUE(Logged("GamePlayController.DropItem: the guard CaptainPost/Captain is not named after an item of this "
-                       "level (0 to 1 exclusive); nothing dropped"));
     Run("call GamePlayController.PickItem 3\nexpect level.items 0/1");
     EXPECT_TRUE(Logged("GamePlayController.PickItem: item 3 is not one of this level's 1 items; nothing counted"));
 }
@@ -153,7 +187,7 @@ TEST_F(LevelObjectives, ACheckPointGoesWhenTheFighterWalksIntoIt) {
     point->onTriggerEnter(Make("Crate"));
     Frames(1);
     ASSERT_NE(Find("Level1CastleGate(Clone)/CheckPoints/CheckPoint"), nullptr);
-    point->onTriggerEnter(Make("Fighter", "Player"));
+    point->onTriggerEnter(*Hud().mPlayer.get());
     Frames(1);
     EXPECT_EQ(Find("Level1CastleGate(Clone)/CheckPoints/CheckPoint"), nullptr);
 }
