@@ -11,7 +11,7 @@
 
 void SettingsMenuController::onCreate() {
     using G = GameContants;
-    PlayGameSound(0);
+    PlayGameSound(Sound::Button);
     // Each redraw asks for the click again; those requests fall in this frame and are dropped.
     setSoundStatus();
     setMusicStatus();
@@ -43,23 +43,23 @@ void SettingsMenuController::redrawOnOff(engine::GameObject* button, engine::Sli
 }
 
 void SettingsMenuController::setSoundStatus() {
-    PlayGameSound(0);
+    PlayGameSound(Sound::Button);
     if (SoundManager* s = SoundManager::Instance()) redrawOnOff(soundOnOffBtn.get(), soundVolSld.get(), s->isSoundON);
 }
 
 void SettingsMenuController::setMusicStatus() {
-    PlayGameSound(0);
+    PlayGameSound(Sound::Button);
     if (SoundManager* s = SoundManager::Instance()) redrawOnOff(musicOnOffBtn.get(), musicVolSld.get(), s->isMusicON);
 }
 
 void SettingsMenuController::setSoundStatusVal() {
-    PlayGameSound(0);
+    PlayGameSound(Sound::Button);
     if (SoundManager* s = SoundManager::Instance()) s->ChangedSoundState();
     setSoundStatus();
 }
 
 void SettingsMenuController::setMusicStatusVal() {
-    PlayGameSound(0);
+    PlayGameSound(Sound::Button);
     if (SoundManager* s = SoundManager::Instance()) s->ChangedMusicState();
     setMusicStatus();
 }
@@ -110,12 +110,12 @@ void SettingsMenuController::selectGamePlayMusicFromMainMenu(int pVal) {
     redrawTrackMarkers();
 }
 
-void SettingsMenuController::PlayChangeSoundEffect() { PlayGameSound(0); }
+void SettingsMenuController::PlayChangeSoundEffect() { PlayGameSound(Sound::Button); }
 
 void SettingsMenuController::CloseSettingMenu() {
     using G = GameContants;
     using K = PlayPrefName;
-    PlayGameSound(0);
+    PlayGameSound(Sound::Button);
     // The sliders hold floats; the saved levels are their values truncated toward zero.
     const int quality = gameQualitySld ? static_cast<int>(gameQualitySld->value()) : session().currentGameQualityLevel;
     const int difficulty =

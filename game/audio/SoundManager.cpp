@@ -38,8 +38,12 @@ void SoundManager::InitilializedStates() {
     if (auto* extra = soundExtraAudioSource.get()) extra->volume = soundVol;
     isMusicON = ReadStoredFlag(K::MUSIC_STATUS, 1);
     isSoundON = ReadStoredFlag(K::SOUND_STATUS, 1);
-    PlayMusic(0);
+    PlayMusic(Music::MainMenu);
 }
+
+void SoundManager::PlayMusic(Music music) { PlayMusic(static_cast<int>(music)); }
+
+void SoundManager::PlaySound(Sound sound) { PlaySound(static_cast<int>(sound)); }
 
 void SoundManager::PlayMusic(int musicID) {
     isMusicChanged = false;
@@ -47,10 +51,10 @@ void SoundManager::PlayMusic(int musicID) {
     engine::AudioSource* music = musicAudioSource.get();
     if (!music) return;
     engine::ClipRef clip;
-    switch (musicID) {
-        case 0: clip = mainMenuMusic; break;
-        case 1: clip = gamePlayMusic; break;
-        case 2: clip = cutSceneMusic; break;
+    switch (static_cast<Music>(musicID)) {
+        case Music::MainMenu: clip = mainMenuMusic; break;
+        case Music::GamePlay: clip = gamePlayMusic; break;
+        case Music::CutScene: clip = cutSceneMusic; break;
         default:
             music->play();
             return;
@@ -66,23 +70,23 @@ void SoundManager::PlaySound(int soundID) {
     if (isSoundPlaying) return;
     SoundRequest r;
     r.volume = soundVol;
-    switch (soundID) {
-        case 0: r.clip = buttonSound; break;
-        case 1: r.clip = levelFailSound; r.mutesMusic = true; break;
-        case 2: r.clip = levelCompleteSound; r.mutesMusic = true; break;
-        case 3: r.clip = itemCollectSound; break;
-        case 4: r.clip = itemDropSound; break;
-        case 5:
+    switch (static_cast<Sound>(soundID)) {
+        case Sound::Button: r.clip = buttonSound; break;
+        case Sound::LevelFail: r.clip = levelFailSound; r.mutesMusic = true; break;
+        case Sound::LevelComplete: r.clip = levelCompleteSound; r.mutesMusic = true; break;
+        case Sound::ItemCollect: r.clip = itemCollectSound; break;
+        case Sound::ItemDrop: r.clip = itemDropSound; break;
+        case Sound::LetterTyping:
             r.clip = letterTypingSound;
             r.delay = 0.2f;
             r.volume = (soundVol + 0.001f) * 0.125f;
             break;
-        case 6: r.clip = gameReadySound; r.delay = 0.25f; break;
-        case 7: r.clip = spinTableStartSound; break;
-        case 8: r.clip = spinCheeringSound; break;
-        case 9: r.clip = spinHopSound; break;
-        case 10: r.clip = spinFailureSound; break;
-        case 11: r.clip = spinCoinsCollectionSound; break;
+        case Sound::GameReady: r.clip = gameReadySound; r.delay = 0.25f; break;
+        case Sound::SpinStart: r.clip = spinTableStartSound; break;
+        case Sound::SpinCheering: r.clip = spinCheeringSound; break;
+        case Sound::SpinHop: r.clip = spinHopSound; break;
+        case Sound::SpinFailure: r.clip = spinFailureSound; break;
+        case Sound::SpinCoins: r.clip = spinCoinsCollectionSound; break;
         default: return;
     }
     if (r.mutesMusic)
@@ -137,7 +141,7 @@ void SoundManager::SaveMusicAndSoundStatus() {
 
 void SoundManager::ChangedGamePlayMusic(int pVal, bool pMainMenu) {
     gamePlayMusic = pVal == 2 ? gamePlayMusic03 : pVal == 1 ? gamePlayMusic02 : gamePlayMusic01;
-    PlayMusic(1);
+    PlayMusic(Music::GamePlay);
     isMusicChanged = true;
     if (pMainMenu) startRoutine(SwitchBackToMenuMusic(gamePlayMusic ? gamePlayMusic->length() : 0.0f));
 }
@@ -147,12 +151,12 @@ engine::Routine SoundManager::SwitchBackToMenuMusic(float afterSeconds) {
     // the flag alone would let an earlier pick's wait cut the newer track short.
     const uint64_t request = musicRequests_;
     co_await engine::WaitSeconds{afterSeconds};
-    if (isMusicChanged && request == musicRequests_) PlayMusic(0);
+    if (isMusicChanged && request == musicRequests_) PlayMusic(Music::MainMenu);
 }
 
 void SoundManager::RegisterOperations(engine::Operations& ops) {
-    ops.add<&SoundManager::PlayMusic>("PlayMusic");
-    ops.add<&SoundManager::PlaySound>("PlaySound");
+    ops.add<static_cast<void (SoundManager::*)(int)>(&SoundManager::PlayMusic)>("PlayMusic");
+    ops.add<static_cast<void (SoundManager::*)(int)>(&SoundManager::PlaySound)>("PlaySound");
     ops.add<&SoundManager::ChangedMusicVolum>("ChangedMusicVolum");
     ops.add<&SoundManager::ChangedSoundVolum>("ChangedSoundVolum");
     ops.add<&SoundManager::ChangedMusicState>("ChangedMusicState");

@@ -4,10 +4,8 @@
 // instance, engine/core/SingleInstance.h); it survives scene loads and a
 // second copy destroys itself.
 //
-// Music ids: 0 main menu, 1 gameplay (the picked track), 2 cut scene.
-// Sound ids: 0 button, 1 level fail, 2 level complete, 3 item collect, 4 item
-// drop, 5 letter typing, 6 game ready, 7 spin start, 8 spin cheering, 9 spin hop,
-// 10 spin failure, 11 spin coins. At most one sound starts per frame.
+// Music and sound ids (SoundIds.h): code names them; the scene's bound
+// operations pass their numbers. At most one sound starts per frame.
 #include <cstdint>
 
 #include "engine/audio/AudioClip.h"
@@ -15,6 +13,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
 #include "engine/core/SceneRef.h"
+#include "game/audio/SoundIds.h"
 
 namespace engine {
 class Operations;
@@ -40,6 +39,10 @@ public:
     bool isSoundPlaying = false;
     bool isMusicChanged = false;
 
+    void PlayMusic(Music music);
+    void PlaySound(Sound sound);
+    // By number, as the scene's buttons and events bind them; an unknown id
+    // plays no new sound (music: the player goes on with its clip).
     void PlayMusic(int musicID);
     void PlaySound(int soundID);
     void ChangedMusicVolum(float pVol);
@@ -65,7 +68,10 @@ private:
     uint64_t musicRequests_ = 0;  // counts PlayMusic calls; a pending return checks it
 };
 
-// Plays a sound through the sound manager when there is one (menus call this).
-inline void PlayGameSound(int soundID) {
-    if (SoundManager* s = SoundManager::Instance()) s->PlaySound(soundID);
+// Plays a sound or music through the sound manager when there is one.
+inline void PlayGameSound(Sound sound) {
+    if (SoundManager* s = SoundManager::Instance()) s->PlaySound(sound);
+}
+inline void PlayGameMusic(Music music) {
+    if (SoundManager* s = SoundManager::Instance()) s->PlayMusic(music);
 }

@@ -16,7 +16,7 @@
 namespace {
 
 using G = GameContants;
-constexpr int kCountDownSound = 6;
+constexpr Sound kCountDownSound = Sound::GameReady;
 constexpr float kRadiansToDegrees = 57.2957795f;
 
 std::string Number(float v) {

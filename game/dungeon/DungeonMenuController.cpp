@@ -141,7 +141,7 @@ void DungeonMenuController::SelectOpponentPlayer(int pIndex) {
         engine::log("SelectOpponentPlayer: position " + std::to_string(pIndex) + " is not an unlocked opponent");
         return;
     }
-    PlayGameSound(0);
+    PlayGameSound(Sound::Button);
     session().currentOpponentPlayer = pIndex;
     session().currentOpponentOrder = OpponentAt(pIndex);
     engine::log(std::to_string(session().currentOpponentPlayer) + ":OP:OO:" + std::to_string(session().currentOpponentOrder));
@@ -155,7 +155,7 @@ void DungeonMenuController::MarkChosenCard(int position) {
 }
 
 void DungeonMenuController::WatchVideoToUnlockOpponentPlayer() {
-    PlayGameSound(0);
+    PlayGameSound(Sound::Button);
     if (AdsManager* ads = AdsManager::Instance()) ads->ShowRewardedAdToUser(*this, "unlockOpponent");
 }
 

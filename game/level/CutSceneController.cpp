@@ -43,7 +43,7 @@ bool CutSceneController::LevelHasCutScene() const {
 engine::Routine CutSceneController::StartCutScene() {
     co_await engine::WaitSeconds{kStartDelaySeconds};
     if (LevelHasCutScene()) {
-        if (SoundManager* sound = SoundManager::Instance()) sound->PlayMusic(2);
+        if (SoundManager* sound = SoundManager::Instance()) sound->PlayMusic(Music::CutScene);
         if (engine::GameObject* skip = skipBtn.get()) skip->setActive(true);
         HideAndShowOtherControls(false);
         // Whichever kind plays the camera path: the controller only enables it and sets the bool.
@@ -81,7 +81,7 @@ engine::Routine CutSceneController::StartTextAnimation(std::string str) {
     co_await engine::WaitSeconds{kTypingStartsAfterSeconds};
     // Typing goes on into a box that was hidden meanwhile; the next text clears it.
     for (char letter : str) {
-        PlayGameSound(5);
+        PlayGameSound(Sound::LetterTyping);
         if (auto* txt = cutSceneTxt.get()) txt->text.push_back(letter);
         co_await letterDelay;
     }
@@ -116,7 +116,7 @@ void CutSceneController::SkipCutScene() {
     if (isCutSceneSkiped) return;
     isCutSceneSkiped = true;
     if (engine::GameObject* skip = skipBtn.get()) skip->setActive(false);
-    PlayGameSound(0);
+    PlayGameSound(Sound::Button);
     SetAnimatorEnabled(cutSceneDialog.get(), false);
     startRoutine(HideCutSceneDialog(0.1f));
 }

@@ -63,7 +63,7 @@ void GamePlayController::EnemyDied() {
 }
 
 void GamePlayController::DropItem(engine::GameObject& pEnemy) {
-    PlayGameSound(4);
+    PlayGameSound(Sound::ItemDrop);
     const auto* hooks = pEnemy.getComponent<EnemyController>();
     const int k = hooks ? hooks->itemId : -1;
     if (k < 0 || k >= static_cast<int>(items.size()) || !items[static_cast<size_t>(k)]) {
@@ -84,7 +84,7 @@ void GamePlayController::DropItem(engine::GameObject& pEnemy) {
 }
 
 void GamePlayController::PickItem(int itemID) {
-    PlayGameSound(3);
+    PlayGameSound(Sound::ItemCollect);
     LevelSession* level = mLevelSession.get();
     if (level && !level->PickItem(itemID))
         engine::log("GamePlayController.PickItem: item " + std::to_string(itemID) + " is not one of this level's " +

@@ -16,13 +16,7 @@
 #include "kit/camera/ThirdPersonCamera.h"
 
 namespace {
-
 using G = GameContants;
-
-void PlayGameMusic(int musicID) {
-    if (SoundManager* sound = SoundManager::Instance()) sound->PlayMusic(musicID);
-}
-
 }  // namespace
 
 engine::GameObject* HUD::DialogObject(Dialogs id) const {
@@ -85,7 +79,7 @@ HUD::LevelResult HUD::levelResult() const {
 void HUD::onFirstUpdate() {
     // The scene left behind may have ended in slow motion or paused.
     engine::time().setTimeScale(1);
-    PlayGameMusic(1);
+    PlayGameMusic(Music::GamePlay);
     if (AdsManager* ads = AdsManager::Instance()) ads->HideAllTypeOfBannerAds();
 }
 
@@ -110,7 +104,7 @@ void HUD::RequestDialog(float delay, Dialogs id) {
 void HUD::showLevelObjectiveDialogWithDelay(float delay) { RequestDialog(delay, Dialogs::Objective); }
 
 void HUD::showLevelPausedDialogWithDelay(float delay) {
-    PlayGameSound(0);
+    PlayGameSound(Sound::Button);
     RequestDialog(delay, Dialogs::Paused);
 }
 
@@ -156,7 +150,7 @@ engine::Routine HUD::showDialogWithDelay(float /*delay*/, Dialogs ID) {
 // ---- Dialog contents ----
 
 void HUD::showLevelObjectiveDialog() {
-    PlayGameMusic(1);
+    PlayGameMusic(Music::GamePlay);
     HideDialogs({Dialogs::Failed, Dialogs::Complete, Dialogs::Paused, Dialogs::RateUs});
     if (auto* txt = objectiveTxt.get()) {
         if (session().currentLevel >= 0 && session().currentLevel < G::Total_Levels)
@@ -174,7 +168,7 @@ void HUD::showLevelPausedDialog() {
 }
 
 void HUD::showLevelFailedDialog() {
-    PlayGameSound(1);
+    PlayGameSound(Sound::LevelFail);
     HideDialogs({Dialogs::Paused, Dialogs::Complete, Dialogs::Objective, Dialogs::RateUs});
     SetActiveObject(levelFailedDialog, true);
     HideLockOnMarker();
@@ -199,7 +193,7 @@ void HUD::EnterGamePlay() {
 }
 
 void HUD::HideObjectiveDialog() {
-    PlayGameSound(0);
+    PlayGameSound(Sound::Button);
     HideAndShowUserControls(true);
     HideDialogs({Dialogs::Objective, Dialogs::Paused, Dialogs::Failed, Dialogs::Complete, Dialogs::RateUs});
     EnterGamePlay();
@@ -208,7 +202,7 @@ void HUD::HideObjectiveDialog() {
 
 void HUD::gameResumed() {
     engine::time().setTimeScale(1);
-    PlayGameSound(0);
+    PlayGameSound(Sound::Button);
     HideAndShowUserControls(true);
     session().currentGameState = static_cast<int>(G::GameStates::GamePlay);
     HideDialogs({Dialogs::Paused, Dialogs::Failed, Dialogs::Objective, Dialogs::RateUs, Dialogs::Complete});
@@ -236,7 +230,7 @@ void HUD::HideAndShowUserControls(bool isState) {
 }
 
 void HUD::CloseCurrentDialog(engine::GameObject* currentDialog) {
-    PlayGameSound(0);
+    PlayGameSound(Sound::Button);
     if (currentDialog) currentDialog->setActive(false);
 }
 
@@ -249,7 +243,7 @@ void HUD::CloseCurrentDialog(int pDialogID) {
 }
 
 void HUD::RateUs(engine::GameObject* currentDialog) {
-    PlayGameSound(0);
+    PlayGameSound(Sound::Button);
     CloseCurrentDialog(currentDialog);
     auto& store = engine::store();
     store.setInt(PrefKey(PlayPrefName::RATE_US), 1);
@@ -267,7 +261,7 @@ void HUD::RateUs(int pDialogID) {
 }
 
 void HUD::ToggleCameraState() {
-    PlayGameSound(0);
+    PlayGameSound(Sound::Button);
     session().isGPCameraFixed = !session().isGPCameraFixed;
     // The flag also carries over into later levels (FighterCamera::SmoothFollowActivated).
     if (kit::ThirdPersonCamera* camera = mCamera.get()) camera->lockCamera = session().isGPCameraFixed;

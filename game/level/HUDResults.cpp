@@ -27,7 +27,7 @@ void Destroy(const engine::ObjectRef& ref) {
 }  // namespace
 
 void HUD::showLevelCompleteDialog() {
-    PlayGameSound(2);
+    PlayGameSound(Sound::LevelComplete);
     DestroyExtraAssets();
     HideDialogs({Dialogs::Paused, Dialogs::Failed, Dialogs::Objective, Dialogs::RateUs});
 
@@ -58,20 +58,20 @@ void HUD::DestroyExtraAssets() {
 // None of them resets the time scale: the next scene starts it at 1.
 
 void HUD::gameRestart() {
-    PlayGameSound(0);
+    PlayGameSound(Sound::Button);
     DestroyExtraAssets();
     // currentScene still names this scene, so the loading scene brings it back.
     engine::scenes().loadScene(static_cast<int>(G::SceneNames::Loading));
 }
 
 void HUD::showHomeScreen() {
-    PlayGameSound(0);
+    PlayGameSound(Sound::Button);
     DestroyExtraAssets();
     ChangeSceneThroughLoading(G::SceneNames::MainMenu);
 }
 
 void HUD::showNextLevel() {
-    PlayGameSound(0);
+    PlayGameSound(Sound::Button);
     DestroyExtraAssets();
     // The menu opens straight on the level menu (or the dungeon menu).
     session().isLevelSelectionMenu = true;

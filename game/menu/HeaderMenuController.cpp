@@ -64,7 +64,7 @@ void HeaderMenuController::onCreate() {
 
     session().currentLevel = session().UnlockedLevel;
     UpdateCoins();
-    if (SoundManager* sound = SoundManager::Instance()) sound->PlayMusic(0);
+    if (SoundManager* sound = SoundManager::Instance()) sound->PlayMusic(Music::MainMenu);
     startRoutine(PortraitEffect());
     if (AdsManager* ads = AdsManager::Instance()) ads->HideAllTypeOfBannerAds();
 }
@@ -76,7 +76,7 @@ void HeaderMenuController::onUpdate() {
 void HeaderMenuController::ChangeMenuTitle(int pCurrentMenuID) {
     if (isMenuTrasiction) return;
     isMenuTrasiction = true;
-    PlayGameSound(0);
+    PlayGameSound(Sound::Button);
 
     // A negative id has no title; it falls through to the main menu below.
     if (pCurrentMenuID >= 0 && pCurrentMenuID < static_cast<int>(menuNames.size())) {
@@ -141,7 +141,7 @@ engine::Routine HeaderMenuController::TypeTitle(std::string title) {
     if (auto* txt = menuTitleTxt.get()) txt->text.clear();
     for (char letter : title) {
         if (auto* txt = menuTitleTxt.get()) txt->text.push_back(letter);
-        PlayGameSound(5);
+        PlayGameSound(Sound::LetterTyping);
         co_await letterDelayTime;
     }
     if (auto* txt = menuTitleTxt.get()) txt->text = title;
@@ -224,12 +224,12 @@ void HeaderMenuController::ShowToast(std::string pText) {
 }
 
 void HeaderMenuController::ExitFromGame() {
-    PlayGameSound(0);
+    PlayGameSound(Sound::Button);
     engine::current().quit();
 }
 
 void HeaderMenuController::WatchVideoToGetFreeCoins() {
-    PlayGameSound(0);
+    PlayGameSound(Sound::Button);
     if (AdsManager* ads = AdsManager::Instance()) ads->ShowRewardedAdToUser(*this, "freeCoins");
 }
 

@@ -73,7 +73,7 @@ void LevelMenuController::PlaySelectedLevel(int pLvl) {
         engine::logWarning("PlaySelectedLevel: no level " + std::to_string(pLvl));
         return;
     }
-    PlayGameSound(0);
+    PlayGameSound(Sound::Button);
     session().currentLevel = pLvl;
     ChangeSceneThroughLoading(GameContants::SceneNames::GamePlay);
 }

@@ -15,12 +15,12 @@ void MainMenuController::onCreate() {
 }
 
 void MainMenuController::MoreGames() {
-    PlayGameSound(0);
+    PlayGameSound(Sound::Button);
     engine::openLink(GameContants::MoreGames());
 }
 
 void MainMenuController::PrivacyPolicy() {
-    PlayGameSound(0);
+    PlayGameSound(Sound::Button);
     engine::openLink(GameContants::PrivacyPolice());
 }
 

@@ -7,10 +7,10 @@
 #include "game/state/GameContants.h"
 #include "game/state/PlayPrefs.h"
 
-void RatingController::onFirstUpdate() { PlayGameSound(0); }
+void RatingController::onFirstUpdate() { PlayGameSound(Sound::Button); }
 
 void RatingController::RateUs(int pStar) {
-    PlayGameSound(0);
+    PlayGameSound(Sound::Button);
     if (engine::GameObject* btn = rateUsBtn.get()) btn->setActive(false);
     if (pStar >= 4) {
         auto& store = engine::store();

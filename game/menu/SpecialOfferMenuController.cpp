@@ -29,7 +29,7 @@ void SpecialOfferMenuController::onShown() {
 }
 
 void SpecialOfferMenuController::GrantOffer(int pOfferID) {
-    PlayGameSound(0);
+    PlayGameSound(Sound::Button);
     if (pOfferID >= 1 && pOfferID <= 3) {
         const Bundle& b = kBundles[pOfferID - 1];
         GameContants::AddedCoins(b.coins);

@@ -92,7 +92,7 @@ void ItemShop<Shop, N, Stats>::ShowObject(int pIndex) {
 
 template <class Shop, int N, int Stats>
 void ItemShop<Shop, N, Stats>::Browse(int pNextOrPreviousVal) {
-    PlayGameSound(0);
+    PlayGameSound(Sound::Button);
     // The remainder keeps the dividend's sign; below zero wraps to the last item.
     // Worked out in 64 bits so that no step, however large, overflows.
     auto wrap = [](long long v) {
@@ -111,7 +111,7 @@ void ItemShop<Shop, N, Stats>::Browse(int pNextOrPreviousVal) {
 
 template <class Shop, int N, int Stats>
 void ItemShop<Shop, N, Stats>::Upgrade(int pType) {
-    PlayGameSound(0);
+    PlayGameSound(Sound::Button);
     const Layout& L = layout();
     Shop& s = self();
     const int current = Current();
@@ -133,7 +133,7 @@ void ItemShop<Shop, N, Stats>::Upgrade(int pType) {
 
 template <class Shop, int N, int Stats>
 void ItemShop<Shop, N, Stats>::UnlockCurrent() {
-    PlayGameSound(0);
+    PlayGameSound(Sound::Button);
     const Layout& L = layout();
     Shop& s = self();
     const int current = Current();
@@ -173,7 +173,7 @@ void ItemShop<Shop, N, Stats>::SwapUnlockAllForSpecialOffer() {
 template <class Shop, int N, int Stats>
 void ItemShop<Shop, N, Stats>::UnlockAll() {
     const Layout& L = layout();
-    if (L.unlockAllPlaysSound) PlayGameSound(0);
+    if (L.unlockAllPlaysSound) PlayGameSound(Sound::Button);
     SwapUnlockAllForSpecialOffer();
     auto& store = engine::store();
     // The empty slots too: the whole table is written.
@@ -187,7 +187,7 @@ void ItemShop<Shop, N, Stats>::UnlockAll() {
 
 template <class Shop, int N, int Stats>
 void ItemShop<Shop, N, Stats>::SelectCurrent() {
-    PlayGameSound(0);
+    PlayGameSound(Sound::Button);
     const Layout& L = layout();
     self().*L.selectIndex = Current();
     auto& store = engine::store();

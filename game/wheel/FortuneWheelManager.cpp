@@ -27,19 +27,19 @@ struct Award {
     int spins;             // added at once
     int coins;             // paid when the wheel has stopped
     const char* adAction;  // a rewarded ad, whose spins come only if it is watched
-    int sound;
+    Sound sound;
     const char* toast;     // what the player reads the stop won
 };
 constexpr const char* kNothingWon = "Try again";
 constexpr Award kAwards[] = {
-    {0, 1, 0, nullptr, 8, "+1 spin"},
-    {-45, 0, 1000, nullptr, 11, "+1000 coins"},
-    {-90, 0, 0, nullptr, 10, kNothingWon},
-    {-135, 0, 0, "spinPlanety1", 9, "Watch the video for +1 spin"},
-    {-180, 2, 0, nullptr, 8, "+2 spins"},
-    {-225, 0, 2000, nullptr, 11, "+2000 coins"},
-    {-270, 0, 0, nullptr, 10, kNothingWon},
-    {-315, 0, 0, "spinPlanety2", 9, "Watch the video for +2 spins"},
+    {0, 1, 0, nullptr, Sound::SpinCheering, "+1 spin"},
+    {-45, 0, 1000, nullptr, Sound::SpinCoins, "+1000 coins"},
+    {-90, 0, 0, nullptr, Sound::SpinFailure, kNothingWon},
+    {-135, 0, 0, "spinPlanety1", Sound::SpinHop, "Watch the video for +1 spin"},
+    {-180, 2, 0, nullptr, Sound::SpinCheering, "+2 spins"},
+    {-225, 0, 2000, nullptr, Sound::SpinCoins, "+2000 coins"},
+    {-270, 0, 0, nullptr, Sound::SpinFailure, kNothingWon},
+    {-315, 0, 0, "spinPlanety2", Sound::SpinHop, "Watch the video for +2 spins"},
 };
 
 int Draw0To9999() { return engine::random().range(0, 10000); }
@@ -71,7 +71,7 @@ void FortuneWheelManager::StartSpin() {
 void FortuneWheelManager::TurnWheel() {
     engine::log("WheelTurn");
     if (_isStarted || session().spinInHand <= 0) return;
-    PlayGameSound(7);
+    PlayGameSound(Sound::SpinStart);
     rewardedCoins = 0;
     GameContants::AddedSpins(-1);
     if (engine::Text* t = spinCounterTxt.get()) t->text = std::to_string(session().spinInHand);
@@ -168,7 +168,7 @@ engine::Routine FortuneWheelManager::HideAndShowSpinBtn4Ads() {
 }
 
 void FortuneWheelManager::WatchVideoToGetFreeSpin() {
-    PlayGameSound(0);
+    PlayGameSound(Sound::Button);
     startRoutine(HideAndShowSpinBtn4Ads());
     if (AdsManager* ads = AdsManager::Instance()) ads->ShowRewardedAdToUser(*this, "freeSpin");
 }
