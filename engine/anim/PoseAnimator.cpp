@@ -51,6 +51,33 @@ int PoseAnimator::parameter(std::string_view name, Type type, const char* use) c
     return -1;
 }
 
+ParameterId PoseAnimator::findParameter(std::string_view name) const {
+    return {name, controller_ ? controller_->parameterIndex(name) : -1, controller_.get()};
+}
+
+int PoseAnimator::slotOf(const ParameterId& id, Type type) const {
+    if (!controller_ || id.owner != controller_.get() || id.index < 0) return -1;
+    const auto i = static_cast<size_t>(id.index);
+    return i < parameters_.size() && controller_->parameters()[i].type == type ? id.index : -1;
+}
+
+void PoseAnimator::setBool(const ParameterId& id, bool value) {
+    if (int i = slotOf(id, Type::Bool); i >= 0) parameters_[static_cast<size_t>(i)] = value ? 1.0f : 0.0f;
+    else setBool(id.name, value);
+}
+void PoseAnimator::setFloat(const ParameterId& id, float value) {
+    if (int i = slotOf(id, Type::Float); i >= 0) parameters_[static_cast<size_t>(i)] = std::isfinite(value) ? value : 0.0f;
+    else setFloat(id.name, value);
+}
+void PoseAnimator::setTrigger(const ParameterId& id) {
+    if (int i = slotOf(id, Type::Trigger); i >= 0) parameters_[static_cast<size_t>(i)] = 1;
+    else setTrigger(id.name);
+}
+void PoseAnimator::resetTrigger(const ParameterId& id) {
+    if (int i = slotOf(id, Type::Trigger); i >= 0) parameters_[static_cast<size_t>(i)] = 0;
+    else resetTrigger(id.name);
+}
+
 void PoseAnimator::setBool(std::string_view name, bool value) {
     if (int i = parameter(name, Type::Bool, "set"); i >= 0) parameters_[static_cast<size_t>(i)] = value ? 1.0f : 0.0f;
 }

@@ -49,7 +49,13 @@ public:
     const ControllerRef& controller() const { return controller_; }
     bool unscaledTime = false;  // menus that must move while the game is paused
 
-    // Parameters (engine::AnimatorParameters).
+    // Parameters (engine::AnimatorParameters). An id found on this animator's
+    // controller goes straight to its slot.
+    ParameterId findParameter(std::string_view name) const override;
+    void setBool(const ParameterId& id, bool value) override;
+    void setFloat(const ParameterId& id, float value) override;
+    void setTrigger(const ParameterId& id) override;
+    void resetTrigger(const ParameterId& id) override;
     void setBool(std::string_view name, bool value) override;
     bool getBool(std::string_view name) const override;
     void setFloat(std::string_view name, float value) override;
@@ -94,6 +100,8 @@ public:
 private:
     friend class AnimationSystem;
     int parameter(std::string_view name, AnimatorController::ParameterType type, const char* use) const;
+    // The slot of an id found here, of that type; -1 when it must go by its name.
+    int slotOf(const ParameterId& id, AnimatorController::ParameterType type) const;
     void resetParameters();
     void bind();
     PoseSpan buffer(size_t index);

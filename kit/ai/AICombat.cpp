@@ -181,8 +181,8 @@ void AIController::StartAttack() {
     if (!a || !melee || !melee->CurrentRightWeapon()) return;
     const bool strong = strongAttackChance > 0 && engine::random().rangeFloat(0, 1) < strongAttackChance;
     if (!SpendStamina(strong ? melee->strongAttackStaminaCost : melee->weakAttackStaminaCost)) return;
-    a->setFloat(anim::AttackSpeed, attackSpeed);
-    a->setTrigger(strong ? anim::StrongAttack : anim::Attack);
+    a->setFloat(animatorIds().AttackSpeed, attackSpeed);
+    a->setTrigger(strong ? animatorIds().StrongAttack : animatorIds().Attack);
     melee->strongSwing = strong;
     attacking_ = true;
     swingPending_ = true;
@@ -201,8 +201,8 @@ void AIController::AttackEnded() {
         melee->strongSwing = false;
     }
     if (engine::AnimatorParameters* a = animator()) {
-        a->resetTrigger(anim::Attack);
-        a->resetTrigger(anim::StrongAttack);
+        a->resetTrigger(animatorIds().Attack);
+        a->resetTrigger(animatorIds().StrongAttack);
     }
     recoverLeft_ = recoverSeconds;
     releaseAfterRecover_ = true;

@@ -60,8 +60,8 @@ void AIController::Start() {
     if (melee)
         if (MeleeWeapon* sword = melee->CurrentRightWeapon(); sword && !sword->equipped()) sword->Equip();
     if (engine::AnimatorParameters* a = animator()) {
-        a->setBool(anim::IsArmed, melee && melee->CurrentRightWeapon());
-        a->setFloat(anim::AttackSpeed, attackSpeed);
+        a->setBool(animatorIds().IsArmed, melee && melee->CurrentRightWeapon());
+        a->setFloat(animatorIds().AttackSpeed, attackSpeed);
     }
     home_ = position();
     facing_ = forward();
@@ -86,9 +86,9 @@ void AIController::onUpdate() {
     Face(dt);
     if (engine::AnimatorParameters* a = animator()) {
         auto* mover = gameObject().getComponent<engine::CharacterMover>();
-        a->setFloat(anim::Speed, mover ? Flat(mover->velocity()).length() : 0);
-        a->setBool(anim::IsBlocking, blocking_);
-        a->setBool(anim::IsGrounded, grounded_);
+        a->setFloat(animatorIds().Speed, mover ? Flat(mover->velocity()).length() : 0);
+        a->setBool(animatorIds().IsBlocking, blocking_);
+        a->setBool(animatorIds().IsGrounded, grounded_);
     }
 }
 
@@ -172,7 +172,7 @@ void AIController::onAnimationEvent(const engine::AnimationEventInfo& e) {
             swing_ != anim::StateAttack3 && DistanceToTarget() <= attackRange + 0.4f &&
             engine::random().rangeFloat(0, 1) < comboChance) {
             ++comboCount_;
-            if (engine::AnimatorParameters* a = animator()) a->setTrigger(anim::Attack);
+            if (engine::AnimatorParameters* a = animator()) a->setTrigger(animatorIds().Attack);
         }
     }
 }
@@ -183,12 +183,12 @@ void AIController::OnDamaged(const Damage& damage, const DamageResult& result, b
             if (auto* c = sender->getComponent<Character>(); c && c != this) Notice(*c, true);
     engine::AnimatorParameters* a = animator();
     if (result.blocked) {
-        if (a) a->setTrigger(anim::BlockHit);
+        if (a) a->setTrigger(animatorIds().BlockHit);
         return;
     }
     if (!hitReaction || ++hitsSinceFlinch_ < std::max(1, poise)) return;
     hitsSinceFlinch_ = 0;
-    if (a) a->setTrigger(anim::Hit);
+    if (a) a->setTrigger(animatorIds().Hit);
     OnHitReaction();
 }
 

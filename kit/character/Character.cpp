@@ -47,9 +47,14 @@ void Character::ResetVitals() {
 engine::AnimatorParameters* Character::animator() const {
     if (auto a = animator_.lock()) return static_cast<engine::AnimatorParameters*>(a.get());
     auto* found = gameObject().getComponentInChildren<engine::AnimatorParameters>();
-    if (found) animator_ = engine::refOf<engine::Component>(*found);
+    if (found) {
+        animator_ = engine::refOf<engine::Component>(*found);
+        animatorIds_ = anim::AnimatorIds::FoundOn(*found);
+    }
     return found;
 }
+
+const anim::AnimatorIds& Character::animatorIds() const { return animatorIds_; }
 
 MeleeFighter* Character::fighter() const {
     for (auto& c : gameObject().components())
@@ -132,10 +137,10 @@ DamageResult Character::TakeDamage(const Damage& damage, bool hitReaction) {
 void Character::OnDamaged(const Damage&, const DamageResult& result, bool hitReaction) {
     engine::AnimatorParameters* a = animator();
     if (result.blocked) {
-        if (a) a->setTrigger(anim::BlockHit);
+        if (a) a->setTrigger(animatorIds().BlockHit);
         if (MeleeFighter* f = fighter()) f->OnBlockedHit();
     } else if (hitReaction) {
-        if (a) a->setTrigger(anim::Hit);
+        if (a) a->setTrigger(animatorIds().Hit);
         if (MeleeFighter* f = fighter()) f->OnHitReaction();
     }
 }
@@ -147,8 +152,8 @@ void Character::Die() {
     hitStopLeft_ = 0;
     if (engine::AnimatorParameters* a = animator()) {
         a->setEnabled(true);
-        a->setBool(anim::IsDead, true);
-        a->setBool(anim::IsBlocking, false);
+        a->setBool(animatorIds().IsDead, true);
+        a->setBool(animatorIds().IsBlocking, false);
     }
     if (TrailEffect* trail = pTrailEffect.get()) trail->active = false;
     OnDeath();

@@ -35,6 +35,7 @@
 #include "engine/core/Registry.h"
 #include "engine/core/SceneRef.h"
 #include "kit/character/Faction.h"
+#include "kit/core/AnimatorNames.h"
 #include "kit/melee/Damage.h"
 
 namespace kit {
@@ -96,6 +97,9 @@ public:
     int blockedHits() const { return blockedHits_; }
 
     engine::AnimatorParameters* animator() const;
+    // The kit's parameters on that animator, found as animator() found it (by
+    // name until then).
+    const anim::AnimatorIds& animatorIds() const;
     MeleeFighter* fighter() const;
     MeleeManager* meleeManager() const;
 
@@ -127,6 +131,7 @@ private:
     float sinceHit_ = 1e9f, sinceSpend_ = 1e9f;
     float hitFlash_ = 0, hitStopLeft_ = 0;
     mutable engine::Ref<engine::Component> animator_;
+    mutable anim::AnimatorIds animatorIds_;
     engine::Listing<Character> listing_;
 };
 

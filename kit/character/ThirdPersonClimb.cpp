@@ -108,8 +108,8 @@ bool ThirdPersonController::TryStartLedgeClimb() {
         velocity_ = {};
         if (isSprinting()) SetSprinting(false);
         if (engine::AnimatorParameters* a = animator()) {
-            a->setBool(anim::IsClimbing, true);
-            a->setFloat(anim::ClimbSpeed, 1.5f);
+            a->setBool(animatorIds().IsClimbing, true);
+            a->setFloat(animatorIds().ClimbSpeed, 1.5f);
         }
         return true;
     }
@@ -147,7 +147,7 @@ bool ThirdPersonController::TryStartLadder() {
         climb_.kind = ClimbKind::Ladder;
         velocity_ = {};
         if (isSprinting()) SetSprinting(false);
-        if (engine::AnimatorParameters* a = animator()) a->setBool(anim::IsClimbing, true);
+        if (engine::AnimatorParameters* a = animator()) a->setBool(animatorIds().IsClimbing, true);
         return true;
     }
     return false;
@@ -159,8 +159,8 @@ void ThirdPersonController::EndClimb() {
     engine::CharacterMover* m = mover();
     grounded_ = m && m->isOnFloor();
     if (engine::AnimatorParameters* a = animator()) {
-        a->setBool(anim::IsClimbing, false);
-        a->setFloat(anim::ClimbSpeed, 1);
+        a->setBool(animatorIds().IsClimbing, false);
+        a->setFloat(animatorIds().ClimbSpeed, 1);
     }
 }
 
@@ -216,7 +216,7 @@ void ThirdPersonController::ClimbStep(float dt) {
             engine::Vec3 v = toward(climb_.facePoint, kMountSpeed);
             v.y = climb_.climbInput * ladderSpeed;
             m.moveAndSlide(v);
-            if (engine::AnimatorParameters* a = animator()) a->setFloat(anim::ClimbSpeed, std::abs(climb_.climbInput));
+            if (engine::AnimatorParameters* a = animator()) a->setFloat(animatorIds().ClimbSpeed, std::abs(climb_.climbInput));
             const float y = position().y;
             if (climb_.climbInput > 0 && y >= climb_.topY - 0.1f) {
                 climb_.phase = ClimbPhase::StepOff;

@@ -127,8 +127,8 @@ void ThirdPersonController::onUpdate() {
     Character::onUpdate();
     UpdateFacing(engine::time().deltaTime());
     if (engine::AnimatorParameters* a = animator()) {
-        a->setFloat(anim::Speed, isClimbing() ? 0 : groundSpeed());
-        a->setBool(anim::IsGrounded, grounded_ || isClimbing());
+        a->setFloat(animatorIds().Speed, isClimbing() ? 0 : groundSpeed());
+        a->setBool(animatorIds().IsGrounded, grounded_ || isClimbing());
     }
 }
 
@@ -161,7 +161,7 @@ void ThirdPersonController::Walk(float dt) {
         coyote_ = 0;
         jumpBuffer_ = 0;
         grounded_ = false;
-        if (engine::AnimatorParameters* a = animator()) a->setTrigger(anim::Jump);
+        if (engine::AnimatorParameters* a = animator()) a->setTrigger(animatorIds().Jump);
     }
     up -= gravity * dt;
     velocity_ = m.moveAndSlide({across.x, up, across.z});

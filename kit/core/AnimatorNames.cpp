@@ -6,4 +6,13 @@ bool IsAttackState(std::string_view s) {
     return s == StateAttack1 || s == StateAttack2 || s == StateAttack3 || s == StateStrongAttack;
 }
 
+AnimatorIds AnimatorIds::FoundOn(const engine::AnimatorParameters& a) {
+    AnimatorIds ids;
+    for (engine::ParameterId* id : {&ids.Speed, &ids.AttackSpeed, &ids.ClimbSpeed, &ids.IsGrounded, &ids.IsClimbing,
+                                    &ids.IsArmed, &ids.IsBlocking, &ids.IsDead, &ids.Jump, &ids.Attack,
+                                    &ids.StrongAttack, &ids.Hit, &ids.BlockHit, &ids.Draw, &ids.Sheathe})
+        *id = a.findParameter(id->name);
+    return ids;
+}
+
 }  // namespace kit::anim

@@ -5,6 +5,8 @@
 // declares.
 #include <string_view>
 
+#include "engine/core/AnimatorParameters.h"
+
 namespace kit::anim {
 
 // Floats.
@@ -41,5 +43,18 @@ inline constexpr const char* StateHitReaction = "HitReaction";
 
 // True for a state of layer 0 in which a swing plays.
 bool IsAttackState(std::string_view state);
+
+// The parameters above as found on one figure's animator: found once when a
+// character binds its animator (Character::animatorIds()), then every set
+// goes by id. Until found, each goes by its name.
+struct AnimatorIds {
+    engine::ParameterId Speed{anim::Speed}, AttackSpeed{anim::AttackSpeed}, ClimbSpeed{anim::ClimbSpeed};
+    engine::ParameterId IsGrounded{anim::IsGrounded}, IsClimbing{anim::IsClimbing}, IsArmed{anim::IsArmed},
+        IsBlocking{anim::IsBlocking}, IsDead{anim::IsDead};
+    engine::ParameterId Jump{anim::Jump}, Attack{anim::Attack}, StrongAttack{anim::StrongAttack}, Hit{anim::Hit},
+        BlockHit{anim::BlockHit}, Draw{anim::Draw}, Sheathe{anim::Sheathe};
+
+    static AnimatorIds FoundOn(const engine::AnimatorParameters& animator);
+};
 
 }  // namespace kit::anim

@@ -9,9 +9,16 @@
 namespace kit {
 
 namespace {
-engine::AnimatorParameters* AnimatorOf(const engine::GameObject& o) {
+// The character's animator, with the kit's parameters found on it.
+struct Figure {
+    engine::AnimatorParameters* animator = nullptr;
+    const anim::AnimatorIds* ids = nullptr;
+    explicit operator bool() const { return animator != nullptr; }
+};
+Figure AnimatorOf(const engine::GameObject& o) {
     auto* c = o.getComponent<Character>();
-    return c ? c->animator() : nullptr;
+    engine::AnimatorParameters* a = c ? c->animator() : nullptr;
+    return a ? Figure{a, &c->animatorIds()} : Figure{};
 }
 }  // namespace
 
@@ -47,14 +54,14 @@ void ItemManager::StartDraw(int index) {
     busy_ = Busy::Drawing;
     busyFor_ = 0;
     TellDisplay(weapons[static_cast<size_t>(index)].identifier);
-    if (auto* a = AnimatorOf(gameObject())) a->setTrigger(anim::Draw);
+    if (Figure f = AnimatorOf(gameObject())) f.animator->setTrigger(f.ids->Draw);
 }
 
 void ItemManager::StartSheathe() {
     busy_ = Busy::Sheathing;
     busyFor_ = 0;
     TellDisplay(0);
-    if (auto* a = AnimatorOf(gameObject())) a->setTrigger(anim::Sheathe);
+    if (Figure f = AnimatorOf(gameObject())) f.animator->setTrigger(f.ids->Sheathe);
 }
 
 void ItemManager::FinishDraw() {
@@ -81,9 +88,9 @@ void ItemManager::FinishDraw() {
     weapon->attributes = item.attributes;
     weapon->Equip();
     if (auto* melee = gameObject().getComponent<MeleeManager>()) melee->SetRightWeapon(weapon);
-    if (auto* a = AnimatorOf(gameObject())) {
-        a->setBool(anim::IsArmed, true);
-        a->setFloat(anim::AttackSpeed, weapon->attackSpeed);
+    if (Figure f = AnimatorOf(gameObject())) {
+        f.animator->setBool(f.ids->IsArmed, true);
+        f.animator->setFloat(f.ids->AttackSpeed, weapon->attackSpeed);
     }
     Next();
 }
@@ -98,7 +105,7 @@ void ItemManager::FinishSheathe() {
     }
     held_ = {};
     drawn_ = -1;
-    if (auto* a = AnimatorOf(gameObject())) a->setBool(anim::IsArmed, false);
+    if (Figure f = AnimatorOf(gameObject())) f.animator->setBool(f.ids->IsArmed, false);
     Next();
 }
 

@@ -80,7 +80,7 @@ void MeleeCombatInput::WeakAttackInput() {
     // The combo: the third swing ends it, and a strong attack is its own end.
     if (!queueOpen_ || queued_ || swing_ == anim::StateAttack3 || swing_ == anim::StateStrongAttack) return;
     if (!cc_->SpendStamina(melee_->weakAttackStaminaCost)) return;
-    if (auto* a = cc_->animator()) a->setTrigger(anim::Attack);
+    if (auto* a = cc_->animator()) a->setTrigger(cc_->animatorIds().Attack);
     queued_ = true;
 }
 
@@ -92,7 +92,7 @@ void MeleeCombatInput::StrongAttackInput() {
     }
     if (!queueOpen_ || queued_ || swing_ == anim::StateStrongAttack) return;
     if (!cc_->SpendStamina(melee_->strongAttackStaminaCost)) return;
-    if (auto* a = cc_->animator()) a->setTrigger(anim::StrongAttack);
+    if (auto* a = cc_->animator()) a->setTrigger(cc_->animatorIds().StrongAttack);
     queued_ = true;
 }
 
@@ -103,10 +103,10 @@ void MeleeCombatInput::BlockingInput() {
 void MeleeCombatInput::UpdateMeleeAnimations() {
     engine::AnimatorParameters* a = cc_->animator();
     if (!a) return;
-    a->setBool(anim::IsBlocking, isBlocking);
-    a->setBool(anim::IsArmed, Armed());
+    a->setBool(cc_->animatorIds().IsBlocking, isBlocking);
+    a->setBool(cc_->animatorIds().IsArmed, Armed());
     MeleeWeapon* w = melee_ ? melee_->CurrentRightWeapon() : nullptr;
-    a->setFloat(anim::AttackSpeed, w ? w->attackSpeed : 1);
+    a->setFloat(cc_->animatorIds().AttackSpeed, w ? w->attackSpeed : 1);
 }
 
 void MeleeCombatInput::UpdateFacing() {
@@ -118,8 +118,8 @@ void MeleeCombatInput::StartSwing(bool strong) {
     const float cost = strong ? melee_->strongAttackStaminaCost : melee_->weakAttackStaminaCost;
     if (!StaminaCondition(cost) || !cc_->SpendStamina(cost)) return;
     if (auto* a = cc_->animator()) {
-        a->setBool(anim::IsBlocking, false);
-        a->setTrigger(strong ? anim::StrongAttack : anim::Attack);
+        a->setBool(cc_->animatorIds().IsBlocking, false);
+        a->setTrigger(strong ? cc_->animatorIds().StrongAttack : cc_->animatorIds().Attack);
     }
     isBlocking = false;
     isAttacking = true;
@@ -142,8 +142,8 @@ void MeleeCombatInput::EndSwing() {
     }
     if (cc_)
         if (auto* a = cc_->animator()) {
-            a->resetTrigger(anim::Attack);
-            a->resetTrigger(anim::StrongAttack);
+            a->resetTrigger(cc_->animatorIds().Attack);
+            a->resetTrigger(cc_->animatorIds().StrongAttack);
         }
 }
 

@@ -375,3 +375,50 @@ TEST_F(Animation, EitherKindOfAnimatorIsDrivenThroughTheSharedParameters) {
 }
 
 }  // namespace
+
+namespace {
+
+// What sets a parameter every frame finds it once and sets it by id; an id
+// found on another controller, or on the UI's animator, still reaches the
+// parameter by its name, and one of the wrong type is refused as its name is.
+TEST_F(Animation, AParameterFoundOnceIsSetByItsIdAndAStrayIdFallsBackToItsName) {
+    auto controllerWith = [](bool extraFirst) {
+        AnimatorController c;
+        if (extraFirst) c.addFloat("Other");
+        c.addFloat("Speed");
+        c.addBool("IsBlocking");
+        c.addTrigger("Attack");
+        c.addLayer("Base").addEmptyState("Idle");
+        return c.build();
+    };
+    engine::ControllerRef mine = controllerWith(false), other = controllerWith(true);
+    StartScene([&](engine::Scene& s) {
+        s.createRoot("Figure").addComponent<PoseAnimator>(mine);
+        s.createRoot("Panel").addComponent<engine::Animator>();
+    });
+    auto& figure = *S().findRoot("Figure")->getComponent<PoseAnimator>();
+    const engine::ParameterId speed = figure.findParameter("Speed"), blocking = figure.findParameter("IsBlocking");
+    EXPECT_EQ(speed.index, 0);
+    figure.setFloat(speed, 3);
+    figure.setBool(blocking, true);
+    EXPECT_EQ(figure.getFloat("Speed"), 3);
+    EXPECT_TRUE(figure.getBool("IsBlocking"));
+
+    // Its controller changed: the old ids count in the old one, so they go by name.
+    figure.setController(other);
+    figure.setFloat(speed, 4);
+    EXPECT_EQ(figure.getFloat("Speed"), 4);
+    EXPECT_EQ(figure.getFloat("Other"), 0) << "slot 0 is Other's now";
+
+    eng->log().clearRecent();
+    figure.setTrigger(speed);  // Speed is no trigger
+    EXPECT_EQ(figure.getFloat("Speed"), 4);
+    EXPECT_TRUE(eng->log().contains("PoseAnimator on Figure: no trigger parameter \"Speed\" (declare it on the controller)"));
+
+    auto& panel = *S().findRoot("Panel")->getComponent<engine::AnimatorParameters>();
+    const engine::ParameterId outside = panel.findParameter("isComeOutside");
+    panel.setBool(outside, true);
+    EXPECT_TRUE(panel.getBool("isComeOutside"));
+}
+
+}  // namespace
