@@ -2,29 +2,20 @@
 // names, the attack tokens.
 #include <gtest/gtest.h>
 
-#include "engine/core/Engine.h"
-#include "engine/core/FrontEnd.h"
-#include "engine/store/MemoryStore.h"
+#include "KitFixture.h"
 #include "kit/ai/AttackTokens.h"
 #include "kit/input/GenericInput.h"
 #include "kit/melee/DamageRules.h"
 
 namespace {
 
-class KitEngineTest : public ::testing::Test {
+class KitEngineTest : public kittest::KitTest {
 protected:
     void SetUp() override {
-        eng = std::make_unique<engine::Engine>(std::make_unique<engine::MemoryStore>(),
-                                               std::make_unique<engine::LoggingLinkOpener>());
-        eng->log().setEchoToStderr(false);
-        eng->scenes().registerBuilder(1, "Test", [](engine::Scene&) {});
-        eng->scenes().loadScene(1);
-        front = std::make_unique<engine::FrontEnd>(*eng);
-        front->runFrame(0);
+        KitTest::SetUp();
+        StartScene([](engine::Scene&) {});
     }
-    void Frame() { front->runFrame(1.0f / 60); }
-    std::unique_ptr<engine::Engine> eng;
-    std::unique_ptr<engine::FrontEnd> front;
+    void Frame() { Frames(1); }
 };
 
 class Probe : public engine::Component {
