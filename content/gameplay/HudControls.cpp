@@ -113,11 +113,8 @@ void BuildHudControls(engine::GameObject& hudObject, HUD& hud) {
     engine::GameObject& timer = MakeTopCounter(hudObject, "Timer", "icon_hourglass", {640, -48}, "");
     auto& clock = timer.addComponent<TimeController>();
     clock.time = *timer.child(0).getComponent<engine::Text>();
-    // Its running out fails the level; its seconds left are what a win counts.
-    if (LevelSession* level = hud.levelSession.get()) {
-        clock.mLevelSession = *level;
-        level->timer = clock;
-    }
+    // Its running out fails the level.
+    if (LevelSession* level = hud.levelSession.get()) clock.mLevelSession = *level;
     // Easy never starts the countdown, so this is the time bonus there: none.
     clock.timeRemaining = 0;
     timer.setActive(false);

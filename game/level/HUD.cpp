@@ -213,6 +213,13 @@ void HUD::gameResumed() {
             if (auto* clock = t->getComponent<TimeController>()) clock->StartAgainTimer();
 }
 
+int HUD::TimeRemaining() const {
+    if (engine::GameObject* t = timer.get())
+        if (auto* clock = t->getComponent<TimeController>()) return clock->timeRemaining;
+    engine::log("HUD: no TimeController on the timer; the time bonus counts 0 seconds");
+    return 0;
+}
+
 // ---- Small operations ----
 
 void HUD::showDeathCounter(int pKilledEnemies) {

@@ -120,4 +120,5 @@ private:
     void HideDialogs(std::initializer_list<Dialogs> ids);
     void EnterGamePlay();
     static void SetActiveObject(const engine::ObjectRef& ref, bool active);
+    int TimeRemaining() const;
 };

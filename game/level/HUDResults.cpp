@@ -36,7 +36,7 @@ void HUD::showLevelCompleteDialog() {
         engine::log("HUD: no LevelSession; the win pays nothing");
         return;
     }
-    const Reward paid = level->PayReward();
+    const Reward paid = level->PayReward(TimeRemaining());
     Write(levelBonusTxt, paid.levelBonus);
     Write(timeBonusTxt, paid.timeBonus);
     Write(totalTxt, paid.total);

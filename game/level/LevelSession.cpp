@@ -4,7 +4,6 @@
 #include <string>
 
 #include "engine/core/Engine.h"
-#include "game/level/TimeController.h"
 #include "game/state/GameContants.h"
 #include "game/state/PlayPrefs.h"
 #include "game/state/PlaySession.h"
@@ -72,19 +71,13 @@ bool LevelSession::ClaimResult(LevelResult result) {
     return true;
 }
 
-int LevelSession::SecondsLeft() const {
-    if (const TimeController* clock = timer.get()) return clock->timeRemaining;
-    engine::log("LevelSession: no countdown; the time bonus counts 0 seconds");
-    return 0;
-}
-
-Reward LevelSession::PayReward() {
+Reward LevelSession::PayReward(int secondsLeft) {
     PlaySession& s = session();
     LevelOutcome won;
     won.duel = s.isDungeonModeActivated;
     won.index = won.duel ? s.currentOpponentPlayer : s.currentLevel;
     won.unlockedBefore = s.UnlockedLevel;
-    won.secondsLeft = SecondsLeft();
+    won.secondsLeft = secondsLeft;
     const Reward reward = RewardFor(won);
     if (reward.unlocksNextLevel) {
         s.UnlockedLevel += 1;

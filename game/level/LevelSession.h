@@ -17,16 +17,14 @@
 //   not a result.
 // - The payment (PayReward), when the complete dialog comes up: the reward of
 //   the win (LevelReward.h) on the mode, the level or ladder position, the
-//   level unlocked before and the countdown's seconds left; the unlock is
-//   stored and the total paid through AddedCoins, which saves both.
+//   level unlocked before and the countdown's seconds left (which the HUD
+//   reads off its timer); the unlock is stored and the total paid through
+//   AddedCoins, which saves both.
 #include <functional>
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "engine/core/SceneRef.h"
 #include "game/level/LevelReward.h"
-
-class TimeController;
 
 class LevelSession : public engine::Component {
     BK_COMPONENT(LevelSession)
@@ -34,9 +32,6 @@ public:
     enum class LevelResult { None, Complete, Failed };
     static constexpr float kCompleteDelay = 1.0f;  // seconds the complete request passes on
     static constexpr float kTimeUpDelay = 0.5f;
-
-    // Set in the scene: the countdown whose seconds left a win counts.
-    engine::SceneRef<TimeController> timer;
 
     // What the HUD hears.
     std::function<void(bool withItems)> onObjectivesStarted;
@@ -64,8 +59,9 @@ public:
     bool hasResult() const { return result_ != LevelResult::None; }
     LevelResult result() const { return result_; }
 
-    // A won level or duel: unlocks, pays and returns what was paid.
-    Reward PayReward();
+    // A won level or duel, with `secondsLeft` on its countdown: unlocks, pays
+    // and returns what was paid.
+    Reward PayReward(int secondsLeft);
     // A won duel opens the next opponent of the fighter's ladder (saved with
     // the coins that follow).
     void UnlockedNextOpponentPlayer();
@@ -73,7 +69,6 @@ public:
 private:
     bool AnyItemOutstanding() const;
     void CheckComplete();
-    int SecondsLeft() const;
     LevelResult result_ = LevelResult::None;
 };
 
