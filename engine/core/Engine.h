@@ -6,7 +6,10 @@
 //
 // Game code reaches the running engine through the free functions at the end
 // (engine::time(), engine::store(), ...); there is exactly one per process at a
-// time, set by the Engine's constructor. What only a front-end may do (run a
+// time, set by the Engine's constructor. That pointer is all a process keeps of
+// it: what a run holds (its lists of shown components, the game's services
+// such as its play session) lives in the engine and goes with it, so the next
+// engine starts with none of it. What only a front-end may do (run a
 // frame, tell it the app went to the background, give it the screen size) is
 // private here and open to FrontEnd alone.
 //
