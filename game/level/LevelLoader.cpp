@@ -51,7 +51,7 @@ void LevelLoader::CreateLevelContent(int level) {
         engine::log("LevelLoader: level " + std::to_string(level) + " has no content to create");
         return;
     }
-    engine::SceneRef<LevelSession> session = levelSession;
-    content->configure<GamePlayController>([session](GamePlayController& g) { g.mLevelSession = session; });
+    engine::SceneRef<LevelSession> handed = levelSession;
+    content->configure<GamePlayController>([handed](GamePlayController& g) { g.mLevelSession = handed; });
     levelContent_ = content->instantiate(*scene, {}, engine::Quat::identity());
 }
