@@ -8,6 +8,9 @@
 #include <string>
 
 #include "LevelFixture.h"
+#include "content/gameplay/GameplayScene.h"
+#include "engine/core/Scene.h"
+#include "game/state/PlaySession.h"
 #include "engine/ui/Minimap.h"
 #include "kit/camera/ThirdPersonCamera.h"
 #include "kit/character/ThirdPersonController.h"
@@ -89,4 +92,26 @@ TEST_F(SceneSetUp, TheFightersFallFailsTheLevel) {
     EXPECT_TRUE(Body().isDead);
     WaitForDialog("failed");
     Run("expect level.result failed");
+}
+
+// The set-up hands every part its references itself, so it no longer has to
+// come before the HUD's object: made last, the level is set up all the same.
+TEST_F(SceneSetUp, TheSetUpWorksWhereverItsObjectStandsAmongTheRoots) {
+    StartOnScene(
+        2, "GamePlay",
+        [](engine::Scene& s) {
+            content::BuildGameplayScene(s);
+            engine::GameObject& setUp = *s.findRoot("MyGameController");
+            s.adoptRoot(s.releaseRoot(setUp));  // now the last root, after the HUD and the cut scene
+        },
+        [] { session().currentLevel = 0; });
+    Frames(2);
+    engine::GameObject& fighter = Playing();
+    const engine::Vec3 at = fighter.transform().localPosition(), start = Find("PlayerPositions/Level1")->transform().localPosition();
+    EXPECT_FLOAT_EQ(at.x, start.x);
+    EXPECT_FLOAT_EQ(at.z, start.z);
+    EXPECT_NE(Find("Level1CastleGate(Clone)"), nullptr) << "the level's content is made";
+    Run("expect level.kills 0\nexpect text HUD/KillCounter 0/4");
+    Wait(2.1f);
+    Run("expect camera CutSceneController/CutSceneCamera");
 }
