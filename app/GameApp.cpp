@@ -76,6 +76,7 @@ void GameApp::build(std::unique_ptr<engine::PreferenceStore> store, std::unique_
     if (!options_.settingsFile.empty()) engine_->settings().loadFile(options_.settingsFile, engine_->log());
     InstallAdNetworks(engine_->settings(), options_.adsPlan);
     content::RegisterScenes(engine_->scenes());
+    if (options_.moreScenes) options_.moreScenes(engine_->scenes());
     RegisterAudioQueries();
     RegisterAnimQueries();
     RegisterAdsQueries();

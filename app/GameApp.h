@@ -3,6 +3,7 @@
 // the game's operations, the simulated ad networks and the three scenes.
 // Front-ends (headless, desktop) make one and feed it frames through frontEnd().
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -24,6 +25,9 @@ struct AppOptions {
     bool inMemoryProfile = false;  // tests: nothing touches the disk
     bool verbose = false;          // the terminal shows every log line, not only warnings and errors
     bool autoplay = false;         // the bot plays the fighter from the start
+    // Scenes a developers' build adds to the game's own (the bench scenes of
+    // content/bench: bladekeep_dev, the tests); none in the game that ships.
+    std::function<void(engine::SceneManager&)> moreScenes;
 };
 
 class GameApp {
