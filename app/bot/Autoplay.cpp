@@ -12,7 +12,7 @@
 #include "kit/character/ThirdPersonController.h"
 #include "kit/items/ItemManager.h"
 #include "kit/lockon/LockOn.h"
-#include "kit/melee/MeleeCombatInput.h"
+#include "kit/input/MeleeCombatInput.h"
 
 namespace app {
 

@@ -17,7 +17,7 @@
 #include "engine/ui/TouchStick.h"
 #include "engine/ui/Text.h"
 #include "kit/character/Character.h"
-#include "kit/character/TrailEffect.h"
+#include "kit/core/TrailEffect.h"
 
 namespace app::desktop {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "kit/character/TrailEffect.h"
+#include "kit/core/TrailEffect.h"
 
 namespace app::desktop {
 

@@ -10,10 +10,10 @@
 #include "game/level/FighterEquipmentDisplay.h"
 #include "game/level/FighterLockOn.h"
 #include "game/level/PlayerProfileController.h"
-#include "kit/character/TrailEffect.h"
+#include "kit/core/TrailEffect.h"
 #include "kit/core/KitLayers.h"
 #include "kit/items/ItemManager.h"
-#include "kit/melee/MeleeManager.h"
+#include "kit/combat/MeleeManager.h"
 
 namespace content {
 

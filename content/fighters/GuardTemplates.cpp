@@ -13,8 +13,8 @@
 #include "game/level/GuardAIController.h"
 #include "kit/character/HealthBar.h"
 #include "kit/core/KitLayers.h"
-#include "kit/melee/MeleeManager.h"
-#include "kit/melee/MeleeWeapon.h"
+#include "kit/combat/MeleeManager.h"
+#include "kit/combat/MeleeWeapon.h"
 
 namespace content {
 

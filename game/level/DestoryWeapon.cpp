@@ -3,7 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/physics/RigidBody.h"
 #include "kit/ai/AIController.h"
-#include "kit/melee/MeleeAttackObject.h"
+#include "kit/combat/MeleeAttackObject.h"
 
 void DestoryWeapon::onFirstUpdate() {
     isReleased = false;

@@ -2,8 +2,8 @@
 
 #include "engine/core/Engine.h"
 #include "kit/character/ThirdPersonController.h"
-#include "kit/melee/MeleeManager.h"
-#include "kit/melee/MeleeWeapon.h"
+#include "kit/combat/MeleeManager.h"
+#include "kit/combat/MeleeWeapon.h"
 #include "game/level/FighterMeleeWeapon.h"
 #include "game/state/GameContants.h"
 

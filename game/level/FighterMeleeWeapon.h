@@ -7,7 +7,7 @@
 //
 // Guards' blades are the kit's own weapons: equipping one of theirs must not
 // touch the fighter's sword.
-#include "kit/melee/MeleeWeapon.h"
+#include "kit/combat/MeleeWeapon.h"
 
 class FighterMeleeWeapon : public kit::MeleeWeapon {
     BK_COMPONENT(FighterMeleeWeapon)

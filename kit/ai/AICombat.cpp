@@ -7,7 +7,7 @@
 #include "kit/ai/AIController.h"
 #include "kit/ai/AttackTokens.h"
 #include "kit/core/AnimatorNames.h"
-#include "kit/melee/MeleeManager.h"
+#include "kit/combat/MeleeManager.h"
 
 namespace kit {
 

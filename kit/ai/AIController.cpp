@@ -9,8 +9,8 @@
 #include "kit/ai/AttackTokens.h"
 #include "kit/core/AnimatorNames.h"
 #include "kit/core/KitLayers.h"
-#include "kit/melee/MeleeManager.h"
-#include "kit/melee/MeleeWeapon.h"
+#include "kit/combat/MeleeManager.h"
+#include "kit/combat/MeleeWeapon.h"
 
 namespace kit {
 

@@ -6,11 +6,11 @@
 #include "engine/core/Engine.h"
 #include "engine/physics/CharacterMover.h"
 #include "kit/character/AnimatorRelay.h"
-#include "kit/character/TrailEffect.h"
+#include "kit/core/TrailEffect.h"
 #include "kit/core/AnimatorNames.h"
-#include "kit/melee/DamageRules.h"
-#include "kit/melee/MeleeFighter.h"
-#include "kit/melee/MeleeManager.h"
+#include "kit/combat/DamageRules.h"
+#include "kit/combat/MeleeFighter.h"
+#include "kit/combat/MeleeManager.h"
 
 namespace kit {
 

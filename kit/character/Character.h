@@ -14,7 +14,7 @@
 // - TakeDamage is the one way to lose health. A blow that meets the
 //   character's block (its MeleeFighter blocks, the blow comes from within
 //   80 degrees of where it faces, and it has the stamina the block costs)
-//   is reduced by the block defence rate (melee/DamageRules.h). The blow
+//   is reduced by the block defence rate (combat/DamageRules.h). The blow
 //   that brings health to 0 kills: the dead flag is set, the animator plays
 //   death and the death event runs, once. A dead character takes no damage.
 // - The death event: operations bound in the scene (ShowLevelFailed with its
@@ -30,7 +30,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Operations.h"
 #include "engine/core/SceneRef.h"
-#include "kit/melee/Damage.h"
+#include "kit/combat/Damage.h"
 
 namespace kit {
 

@@ -4,7 +4,7 @@
 #include "kit/character/Character.h"
 #include "kit/core/AnimatorNames.h"
 #include "kit/items/EquipmentDisplay.h"
-#include "kit/melee/MeleeManager.h"
+#include "kit/combat/MeleeManager.h"
 
 namespace kit {
 

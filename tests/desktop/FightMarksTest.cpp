@@ -8,7 +8,7 @@
 #include "app/desktop/MinimapPainter.h"
 #include "app/desktop/SceneWalk.h"
 #include "app/desktop/TrailRibbon.h"
-#include "kit/character/TrailEffect.h"
+#include "kit/core/TrailEffect.h"
 #include "engine/EngineFixture.h"
 #include "engine/physics/CharacterMover.h"
 #include "tests/support/FightFixture.h"

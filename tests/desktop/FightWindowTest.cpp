@@ -6,7 +6,7 @@
 #include "app/desktop/FightOverlay.h"
 #include "kit/character/Character.h"
 #include "kit/ai/AIController.h"
-#include "kit/melee/MeleeCombatInput.h"
+#include "kit/input/MeleeCombatInput.h"
 #include "tests/support/FightArena.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "game/level/FighterEquipmentDisplay.h"
 #include "game/level/FighterMeleeWeapon.h"
 #include "game/state/GameContants.h"
-#include "kit/character/TrailEffect.h"
+#include "kit/core/TrailEffect.h"
 #include "kit/items/ItemManager.h"
 #include "kit/lockon/LockOn.h"
 #include "tests/support/FightFixture.h"

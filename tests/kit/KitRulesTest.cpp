@@ -7,7 +7,7 @@
 #include "engine/store/MemoryStore.h"
 #include "kit/ai/AttackTokens.h"
 #include "kit/input/GenericInput.h"
-#include "kit/melee/DamageRules.h"
+#include "kit/combat/DamageRules.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
-#include "kit/melee/MeleeAttackObject.h"
+#include "kit/combat/MeleeAttackObject.h"
 
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
 #include "kit/character/Character.h"
-#include "kit/character/TrailEffect.h"
-#include "kit/melee/HitBox.h"
-#include "kit/melee/MeleeManager.h"
+#include "kit/core/TrailEffect.h"
+#include "kit/combat/HitBox.h"
+#include "kit/combat/MeleeManager.h"
 
 namespace kit {
 

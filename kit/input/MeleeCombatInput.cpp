@@ -1,4 +1,4 @@
-#include "kit/melee/MeleeCombatInput.h"
+#include "kit/input/MeleeCombatInput.h"
 
 #include <cmath>
 
@@ -8,8 +8,8 @@
 #include "kit/core/AnimatorNames.h"
 #include "kit/items/ItemManager.h"
 #include "kit/lockon/LockOn.h"
-#include "kit/melee/MeleeManager.h"
-#include "kit/melee/MeleeWeapon.h"
+#include "kit/combat/MeleeManager.h"
+#include "kit/combat/MeleeWeapon.h"
 
 namespace kit {
 

@@ -1,7 +1,7 @@
-#include "kit/melee/MeleeManager.h"
+#include "kit/combat/MeleeManager.h"
 
-#include "kit/melee/DamageRules.h"
-#include "kit/melee/MeleeWeapon.h"
+#include "kit/combat/DamageRules.h"
+#include "kit/combat/MeleeWeapon.h"
 
 namespace kit {
 

@@ -27,7 +27,7 @@
 
 #include "engine/anim/AnimationEvents.h"
 #include "kit/input/ThirdPersonInput.h"
-#include "kit/melee/MeleeFighter.h"
+#include "kit/combat/MeleeFighter.h"
 
 namespace kit {
 

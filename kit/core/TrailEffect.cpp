@@ -1,4 +1,4 @@
-#include "kit/character/TrailEffect.h"
+#include "kit/core/TrailEffect.h"
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"

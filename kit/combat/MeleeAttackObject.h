@@ -10,14 +10,14 @@
 // - A touch in the window hurts a character of the other side (tag "Player"
 //   against the rest) once per window, however often the blade passes it. The
 //   blow's damage comes from the character that holds the object, through its
-//   melee manager (melee/DamageRules.h); an object nobody holds deals its own
+//   melee manager (combat/DamageRules.h); an object nobody holds deals its own
 //   damage value.
 // - A blow that lands holds both sides for the hit-stop.
 #include <functional>
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "kit/melee/Damage.h"
+#include "kit/combat/Damage.h"
 
 namespace kit {
 
