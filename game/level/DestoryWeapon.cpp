@@ -40,7 +40,7 @@ void DestoryWeapon::onTriggerEnter(engine::GameObject& other) {
         damage.senderPosition = gameObject().transform().worldPosition();
         damage.hitPoint = damage.senderPosition;
         // The thrower, so the guard turns on whoever threw it.
-        if (kit::Character* thrower = attack->holder()) damage.sender = thrower->gameObject().ref();
+        if (kit::Damageable* thrower = attack->holder()) damage.sender = thrower->gameObject().ref();
         guard->TakeDamage(damage, false);
     } else {
         engine::log("DestoryWeapon: " + gameObject().path() + " has no attack object; its hit deals nothing");

@@ -23,6 +23,8 @@
 // - A blow that lands holds both the character's and its attacker's
 //   animation for a moment (hit-stop, `hitStopSeconds`), so blows read.
 // - Every live character is listed (Live()), for lock-on and the guards.
+// - It is the Damageable (combat/Damageable.h) through which attack objects
+//   reach it.
 #include <functional>
 #include <vector>
 
@@ -30,7 +32,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Operations.h"
 #include "engine/core/SceneRef.h"
-#include "kit/combat/Damage.h"
+#include "kit/combat/Damageable.h"
 
 namespace kit {
 
@@ -38,7 +40,7 @@ class MeleeFighter;
 class MeleeManager;
 class TrailEffect;
 
-class Character : public engine::Component {
+class Character : public Damageable {
     BK_COMPONENT(Character)
 public:
     // Settings (scene data; the fighter's loadout scales them).
@@ -63,19 +65,21 @@ public:
 
     // Taking damage: what it did. `hitReaction` lets a blow that gets through
     // make the character flinch (a thrown blade does not).
-    virtual DamageResult TakeDamage(const Damage& damage, bool hitReaction = true);
+    DamageResult TakeDamage(const Damage& damage, bool hitReaction = true) override;
+    bool IsDead() const override { return isDead; }
     // Spends stamina if there is that much; false (nothing spent) otherwise.
     bool SpendStamina(float amount);
     // Spends what there is, down to 0 (sprinting).
     void DrainStamina(float amount);
     void RestoreHealth(float amount);
     // Holds the animation for `seconds` of game time (a landed blow).
-    void HitStop(float seconds);
+    void HitStop(float seconds) override;
+    float HitStopSeconds() const override { return hitStopSeconds; }
 
     float healthFraction() const { return maxHealth > 0 ? currentHealth / maxHealth : 0; }
     float staminaFraction() const { return maxStamina > 0 ? currentStamina / maxStamina : 0; }
     // The feet, as physics has them (the mover's position when there is one).
-    engine::Vec3 position() const;
+    engine::Vec3 position() const override;
     engine::Vec3 headPosition() const { return position() + engine::Vec3{0, height + 0.25f, 0}; }
     engine::Vec3 forward() const;  // facing, across
     bool FacesPoint(const engine::Vec3& point, float withinDegrees) const;

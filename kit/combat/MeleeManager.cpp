@@ -53,6 +53,6 @@ int MeleeManager::BlockDefenseRate() const {
     return kit::BlockDefenseRate(defaultDefenseRate, weaponRate);
 }
 
-void MeleeManager::OnDamageHit(Character&, const DamageResult&) { ++blowsLanded_; }
+void MeleeManager::OnDamageHit(Damageable&, const DamageResult&) { ++blowsLanded_; }
 
 }  // namespace kit

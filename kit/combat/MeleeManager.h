@@ -17,7 +17,7 @@
 
 namespace kit {
 
-class Character;
+class Damageable;
 class MeleeAttackObject;
 class MeleeWeapon;
 
@@ -49,7 +49,7 @@ public:
     int BlockDefenseRate() const;
 
     // A blow of this character's landed.
-    void OnDamageHit(Character& target, const DamageResult& result);
+    void OnDamageHit(Damageable& target, const DamageResult& result);
     int blowsLanded() const { return blowsLanded_; }
 
 private:
