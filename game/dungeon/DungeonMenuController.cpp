@@ -158,6 +158,8 @@ void DungeonMenuController::WatchVideoToUnlockOpponentPlayer() {
     if (AdsManager* ads = AdsManager::Instance()) ads->ShowRewardedAdToUser(*this, "unlockOpponent");
 }
 
+void DungeonMenuController::OnRewardedAdWatched(std::string_view) { WatchedVideoReward(); }
+
 void DungeonMenuController::WatchedVideoReward() {
     auto firstLocked = std::find_if(opponentLockedStatus.begin(), opponentLockedStatus.end(),
                                     [](const std::string& e) { return e != "1"; });

@@ -250,6 +250,10 @@ void HeaderMenuController::RemovedAds() {
     }
 }
 
+void HeaderMenuController::OnRewardedAdWatched(std::string_view action) {
+    if (action == "freeCoins") AddedFreeCoins();
+}
+
 void HeaderMenuController::AddedFreeCoins() {
     int r = engine::random().range(0, 100000);
     int k = r % 5;

@@ -172,6 +172,8 @@ void FortuneWheelManager::WatchVideoToGetFreeSpin() {
     if (AdsManager* ads = AdsManager::Instance()) ads->ShowRewardedAdToUser(*this, "freeSpin");
 }
 
+void FortuneWheelManager::OnRewardedAdWatched(std::string_view action) { AddExtraSpin(action == "spinPlanety2" ? 2 : 1); }
+
 void FortuneWheelManager::AddExtraSpin(int pVal) {
     if (pVal >= 1) {
         GameContants::AddedSpins(pVal);
