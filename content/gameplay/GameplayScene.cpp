@@ -13,7 +13,7 @@
 #include "game/level/FighterEquipmentDisplay.h"
 #include "game/level/HUD.h"
 #include "game/level/LevelLoader.h"
-#include "game/level/MyGameController.h"
+#include "game/setup/MyGameController.h"
 
 namespace content {
 

@@ -1,4 +1,4 @@
-#include "game/audio/SettingsMenuController.h"
+#include "game/menu/SettingsMenuController.h"
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"

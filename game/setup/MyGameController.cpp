@@ -1,4 +1,4 @@
-#include "game/level/MyGameController.h"
+#include "game/setup/MyGameController.h"
 
 #include <string>
 
