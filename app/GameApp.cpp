@@ -4,12 +4,6 @@
 
 #include "adnet/AdSimulation.h"
 #include "adnet/SimulatedNetworkB.h"
-#include "app/driver/AdsQueries.h"
-#include "app/driver/AnimQueries.h"
-#include "app/driver/AudioQueries.h"
-#include "app/driver/DungeonQueries.h"
-#include "app/driver/LevelQueries.h"
-#include "app/driver/WorldQueries.h"
 #include "content/Scenes.h"
 #include "engine/store/MemoryStore.h"
 #include "engine/store/SqliteStore.h"
@@ -77,12 +71,6 @@ void GameApp::build(std::unique_ptr<engine::PreferenceStore> store, std::unique_
     InstallAdNetworks(engine_->settings(), options_.adsPlan);
     content::RegisterScenes(engine_->scenes());
     if (options_.moreScenes) options_.moreScenes(engine_->scenes());
-    RegisterAudioQueries();
-    RegisterAnimQueries();
-    RegisterAdsQueries();
-    RegisterLevelQueries();
-    RegisterDungeonQueries();
-    RegisterWorldQueries();
     autoplay_.SetFrontEnd(*front_);
     autoplay_.SetOn(options_.autoplay);
 }

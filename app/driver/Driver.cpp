@@ -7,8 +7,14 @@
 #include <sstream>
 
 #include "app/GameApp.h"
+#include "app/driver/AdsQueries.h"
+#include "app/driver/AnimQueries.h"
+#include "app/driver/AudioQueries.h"
 #include "app/driver/DriverText.h"
+#include "app/driver/DungeonQueries.h"
 #include "app/driver/KitQueries.h"
+#include "app/driver/LevelQueries.h"
+#include "app/driver/WorldQueries.h"
 #include "engine/core/AnimatorParameters.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -53,7 +59,15 @@ std::string FormatFloat(double v) {
 }
 
 Driver::Driver(GameApp& app, std::ostream& out, FrameFn frame, float frameSeconds)
-    : app_(app), out_(out), frame_(std::move(frame)), frameSeconds_(frameSeconds) {}
+    : app_(app), out_(out), frame_(std::move(frame)), frameSeconds_(frameSeconds) {
+    // What `print` knows of the game beyond the engine's own.
+    RegisterAudioQueries();
+    RegisterAnimQueries();
+    RegisterAdsQueries();
+    RegisterLevelQueries();
+    RegisterDungeonQueries();
+    RegisterWorldQueries();
+}
 
 int Driver::run(std::istream& script, const std::string& sourceName) {
     std::string line;

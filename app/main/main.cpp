@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <iostream>
 
-#include "app/Options.h"
+#include "app/main/Options.h"
 #include "app/headless/HeadlessRunner.h"
 #ifdef BLADEKEEP_HAS_DESKTOP
 #include "app/desktop/DesktopRunner.h"
