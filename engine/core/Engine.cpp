@@ -51,6 +51,16 @@ Engine& current() {
     return *Engine::current();
 }
 
+bool engineRunning() { return Engine::current() != nullptr; }
+Time& time() { return current().time(); }
+Input& input() { return current().input(); }
+SceneManager& scenes() { return current().scenes(); }
+Operations& operations() { return current().operations(); }
+AudioMixer& audio() { return current().audio(); }
+AnimationSystem& animation() { return current().animation(); }
+PhysicsWorld& physics() { return current().physics(); }
+Navigation& navigation() { return current().navigation(); }
+
 void log(std::string_view line) {
     if (Engine* e = Engine::current()) e->log().line(line);
 }

@@ -6,7 +6,10 @@
 //
 // Game code reaches the running engine through the free functions at the end
 // (engine::time(), engine::store(), ...); there is exactly one per process at a
-// time, set by the Engine's constructor. What only a front-end may do (run a
+// time, set by the Engine's constructor. The core and the engine's subsystems
+// reach it through Current.h, physics(), navigation(), animation() and audio()
+// (declared with their subsystems) and never include this header: the Engine
+// composes them and sits above them all. What only a front-end may do (run a
 // frame, tell it the app went to the background, give it the screen size) is
 // private here and open to FrontEnd alone.
 //
@@ -43,6 +46,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Current.h"
 #include "engine/core/Input.h"
 #include "engine/core/Operations.h"
 #include "engine/core/Scene.h"
@@ -164,20 +168,14 @@ private:
     static Engine* current_;
 };
 
-// The running engine's parts, for game code.
+// The running engine's parts, for game code (time(), input(), scenes(),
+// operations() and the log lines are in Current.h).
 Engine& current();
-inline Time& time() { return current().time(); }
-inline Input& input() { return current().input(); }
-inline SceneManager& scenes() { return current().scenes(); }
 inline PreferenceStore& store() { return current().store(); }
 inline Random& random() { return current().random(); }
 inline Clock& clock() { return current().clock(); }
 inline Settings& settings() { return current().settings(); }
-inline Operations& operations() { return current().operations(); }
-inline AudioMixer& audio() { return current().audio(); }
-void log(std::string_view line);         // a diagnostic line: the log file only
-void logWarning(std::string_view line);  // a default stands in for something missing or malformed
-void logError(std::string_view line);    // something failed that the player would notice
+AudioMixer& audio();
 bool openLink(std::string_view url);
 
 }  // namespace engine

@@ -7,8 +7,9 @@
 //       if (!engine::ClaimSingleInstance(*this, soundManager)) return;
 //       ...
 //   }
-#include "engine/core/Engine.h"
+#include "engine/core/Current.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 
 namespace engine {
 
@@ -20,7 +21,7 @@ bool ClaimSingleInstance(T& self, Ref<T>& slot) {
         return false;
     }
     slot = refOf(self);
-    current().scenes().keepAcrossLoads(self.gameObject());
+    scenes().keepAcrossLoads(self.gameObject());
     return true;
 }
 
