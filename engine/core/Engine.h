@@ -63,6 +63,7 @@ namespace engine {
 
 class AnimationSystem;
 class AudioMixer;
+class LiveCameras;
 class Navigation;
 class PhysicsWorld;
 
@@ -90,6 +91,7 @@ public:
     AnimationSystem& animation() { return *animation_; }
     PhysicsWorld& physics() { return *physics_; }
     Navigation& navigation() { return *navigation_; }
+    LiveCameras& cameras() { return *cameras_; }
 
     // Calls run on the main thread at the start of a later frame, after at least
     // delaySeconds of real frame time (never inside the call that posts them).
@@ -150,6 +152,7 @@ private:
     // Before the scenes: components leave the world while it still exists.
     std::unique_ptr<PhysicsWorld> physics_;
     std::unique_ptr<Navigation> navigation_;
+    std::unique_ptr<LiveCameras> cameras_;
     std::vector<Posted> posted_;
     // The frame's live components, kept from frame to frame while
     // GameObject::hierarchyVersion() stays where it was when they were gathered.
