@@ -5,6 +5,7 @@
 #include "adnet/AdSimulation.h"
 #include "adnet/SimulatedNetworkB.h"
 #include "content/Scenes.h"
+#include "content/audio/GameAudio.h"
 #include "engine/store/MemoryStore.h"
 #include "engine/store/SqliteStore.h"
 #include "game/RegisterGame.h"
@@ -76,6 +77,8 @@ void GameApp::build(std::unique_ptr<engine::PreferenceStore> store, std::unique_
 }
 
 GameApp::~GameApp() = default;
+
+std::vector<std::shared_ptr<const engine::AudioClip>> GameApp::ClipsByFirstNeed() { return content::ByFirstNeed(content::GameAudio()); }
 
 void GameApp::start() {
     engine_->scenes().loadScene(static_cast<int>(GameContants::SceneNames::Loading));

@@ -6,10 +6,15 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/bot/Autoplay.h"
 #include "engine/core/Engine.h"
 #include "engine/core/FrontEnd.h"
+
+namespace engine {
+class AudioClip;
+}
 
 namespace app {
 
@@ -51,6 +56,9 @@ public:
     // engine, the game state from its start values, then start(). What was not
     // saved is gone, as after a real quit (an in-memory profile keeps it all).
     void restart();
+    // The game's sounds and music, the one heard first first: a front-end with a
+    // sound device makes them ahead, on a worker, so that none is made as it plays.
+    static std::vector<std::shared_ptr<const engine::AudioClip>> ClipsByFirstNeed();
 
 private:
     void build(std::unique_ptr<engine::PreferenceStore> store, std::unique_ptr<engine::LinkOpener> links);
