@@ -5,6 +5,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/physics/CharacterMover.h"
+#include "engine/render/Flash.h"
 #include "kit/character/AnimatorRelay.h"
 #include "kit/core/TrailEffect.h"
 #include "kit/core/AnimatorNames.h"
@@ -35,6 +36,14 @@ void Character::onCreate() {
     if (engine::AnimatorParameters* a = animator())
         if (&a->gameObject() != &gameObject() && !a->gameObject().getComponent<AnimatorRelay>())
             a->gameObject().addComponent<AnimatorRelay>();
+    engine::Flash* flash = gameObject().getComponent<engine::Flash>();
+    if (!flash) flash = &gameObject().addComponent<engine::Flash>();
+    flash_ = engine::refOf<engine::Component>(*flash);
+}
+
+void Character::SetHitFlash(float amount) {
+    hitFlash_ = amount;
+    if (auto f = flash_.lock()) static_cast<engine::Flash*>(f.get())->amount = amount;
 }
 
 void Character::onShown() {
@@ -130,7 +139,7 @@ DamageResult Character::TakeDamage(const Damage& damage, bool hitReaction) {
     ++hitsTaken_;
     if (result.blocked) ++blockedHits_;
     sinceHit_ = 0;
-    hitFlash_ = 1;
+    SetHitFlash(1);
     if (result.killed) {
         Die();
     } else {
@@ -177,7 +186,7 @@ void Character::visitBindings(const std::function<void(const engine::OpBinding&)
 }
 
 void Character::UpdateVitals(float dt) {
-    hitFlash_ = std::max(0.0f, hitFlash_ - dt / kFlashSeconds);
+    if (hitFlash_ > 0) SetHitFlash(std::max(0.0f, hitFlash_ - dt / kFlashSeconds));
     if (hitStopLeft_ > 0) {
         hitStopLeft_ -= dt;
         if (hitStopLeft_ <= 0) {

@@ -2,7 +2,8 @@
 // The base of every fighting character, the fighter and each guard: health
 // and stamina with their recovery, the dead flag and the death event, taking
 // damage (with the block and the hit reaction), the hit-stop and the hit
-// flash the window shows, and the sprint trail's reference.
+// flash (drawn through an engine::Flash on its object, added at its creation
+// when the content gave it none), and the sprint trail's reference.
 //
 // Units: health and stamina are points; rates are points per second of game
 // time; delays are seconds of game time since the last hit or the last spend.
@@ -84,7 +85,7 @@ public:
     engine::Vec3 forward() const;  // facing, across
     bool FacesPoint(const engine::Vec3& point, float withinDegrees) const;
 
-    // What the window shows: 1 right after a hit, falling to 0 over 0.15 s.
+    // 1 right after a hit, falling to 0 over 0.15 s; its engine::Flash shows it.
     float hitFlash() const { return hitFlash_; }
     bool inHitStop() const { return hitStopLeft_ > 0; }
     // What the last blow that reached it was and did.
@@ -121,6 +122,7 @@ protected:
 private:
     void Die();
     void UpdateVitals(float seconds);
+    void SetHitFlash(float amount);
 
     Damage lastDamage_;
     DamageResult lastResult_;
@@ -128,6 +130,7 @@ private:
     float sinceHit_ = 1e9f, sinceSpend_ = 1e9f;
     float hitFlash_ = 0, hitStopLeft_ = 0;
     mutable engine::Ref<engine::Component> animator_;
+    engine::Ref<engine::Component> flash_;  // the engine::Flash over its shapes
     bool listed_ = false;
 };
 
