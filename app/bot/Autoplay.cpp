@@ -10,9 +10,9 @@
 #include "game/level/HUD.h"
 #include "kit/ai/AIController.h"
 #include "kit/character/ThirdPersonController.h"
+#include "kit/input/MeleeCombatInput.h"
 #include "kit/items/ItemManager.h"
 #include "kit/lockon/LockOn.h"
-#include "kit/input/MeleeCombatInput.h"
 
 namespace app {
 

@@ -10,11 +10,11 @@
 #include "kit/ai/AIController.h"
 #include "kit/camera/ThirdPersonCamera.h"
 #include "kit/character/ThirdPersonController.h"
+#include "kit/combat/MeleeManager.h"
 #include "kit/core/TrailEffect.h"
+#include "kit/input/MeleeCombatInput.h"
 #include "kit/items/ItemManager.h"
 #include "kit/lockon/LockOn.h"
-#include "kit/input/MeleeCombatInput.h"
-#include "kit/combat/MeleeManager.h"
 
 namespace app {
 

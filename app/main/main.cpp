@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <iostream>
 
-#include "app/main/Options.h"
 #include "app/headless/HeadlessRunner.h"
+#include "app/main/Options.h"
 #ifdef BLADEKEEP_HAS_DESKTOP
 #include "app/desktop/DesktopRunner.h"
 #endif

@@ -6,8 +6,8 @@
 #include "engine/core/Engine.h"
 #include "kit/ai/AIController.h"
 #include "kit/ai/AttackTokens.h"
-#include "kit/core/AnimatorNames.h"
 #include "kit/combat/MeleeManager.h"
+#include "kit/core/AnimatorNames.h"
 
 namespace kit {
 

@@ -7,10 +7,10 @@
 #include "engine/nav/Navigation.h"
 #include "engine/physics/CharacterMover.h"
 #include "kit/ai/AttackTokens.h"
-#include "kit/core/AnimatorNames.h"
-#include "kit/core/KitLayers.h"
 #include "kit/combat/MeleeManager.h"
 #include "kit/combat/MeleeWeapon.h"
+#include "kit/core/AnimatorNames.h"
+#include "kit/core/KitLayers.h"
 
 namespace kit {
 

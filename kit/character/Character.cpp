@@ -7,11 +7,11 @@
 #include "engine/physics/CharacterMover.h"
 #include "engine/render/Flash.h"
 #include "kit/character/AnimatorRelay.h"
-#include "kit/core/TrailEffect.h"
-#include "kit/core/AnimatorNames.h"
 #include "kit/combat/DamageRules.h"
 #include "kit/combat/MeleeFighter.h"
 #include "kit/combat/MeleeManager.h"
+#include "kit/core/AnimatorNames.h"
+#include "kit/core/TrailEffect.h"
 
 namespace kit {
 

@@ -3,8 +3,8 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
-#include "kit/core/KitLayers.h"
 #include "kit/combat/MeleeAttackObject.h"
+#include "kit/core/KitLayers.h"
 
 namespace kit {
 

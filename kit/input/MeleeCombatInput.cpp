@@ -5,11 +5,11 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "kit/character/ThirdPersonController.h"
+#include "kit/combat/MeleeManager.h"
+#include "kit/combat/MeleeWeapon.h"
 #include "kit/core/AnimatorNames.h"
 #include "kit/items/ItemManager.h"
 #include "kit/lockon/LockOn.h"
-#include "kit/combat/MeleeManager.h"
-#include "kit/combat/MeleeWeapon.h"
 
 namespace kit {
 

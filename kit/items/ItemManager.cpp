@@ -2,9 +2,9 @@
 
 #include "engine/core/Engine.h"
 #include "kit/character/Character.h"
+#include "kit/combat/MeleeManager.h"
 #include "kit/core/AnimatorNames.h"
 #include "kit/items/EquipmentDisplay.h"
-#include "kit/combat/MeleeManager.h"
 
 namespace kit {
 

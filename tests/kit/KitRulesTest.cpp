@@ -6,8 +6,8 @@
 #include "engine/core/FrontEnd.h"
 #include "engine/store/MemoryStore.h"
 #include "kit/ai/AttackTokens.h"
-#include "kit/input/GenericInput.h"
 #include "kit/combat/DamageRules.h"
+#include "kit/input/GenericInput.h"
 
 namespace {
 
