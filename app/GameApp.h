@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "app/bot/Autoplay.h"
-#include "engine/core/Engine.h"
-#include "engine/core/FrontEnd.h"
+#include "engine/runtime/Engine.h"
+#include "engine/runtime/FrontEnd.h"
 
 namespace engine {
 class AudioClip;

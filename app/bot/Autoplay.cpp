@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/nav/Navigation.h"
+#include "engine/runtime/Engine.h"
 #include "engine/ui/Minimap.h"
 #include "game/level/HUD.h"
 #include "kit/ai/AIController.h"

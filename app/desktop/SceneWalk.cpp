@@ -4,13 +4,13 @@
 #include <cmath>
 
 #include "app/desktop/TrailRibbon.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Environment.h"
 #include "engine/render/Flash.h"
 #include "engine/render/PointLight.h"
 #include "engine/render/Ribbon.h"
+#include "engine/runtime/Engine.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"

@@ -5,7 +5,7 @@
 #include <map>
 
 #include "app/driver/Driver.h"
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "game/level/FighterCombatInput.h"
 #include "kit/ai/AIController.h"
 #include "kit/camera/ThirdPersonCamera.h"

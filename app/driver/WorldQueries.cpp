@@ -14,9 +14,9 @@
 #include <string>
 
 #include "app/driver/Driver.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
+#include "engine/runtime/Engine.h"
 #include "engine/ui/Minimap.h"
 #include "engine/ui/WorldBar.h"
 

@@ -1,7 +1,7 @@
 #include "game/level/DestoryWeapon.h"
 
-#include "engine/core/Engine.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/runtime/Engine.h"
 #include "kit/ai/AIController.h"
 #include "kit/combat/MeleeAttackObject.h"
 

@@ -1,6 +1,6 @@
 #include "game/level/FighterCombatInput.h"
 
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "kit/character/ThirdPersonController.h"
 #include "kit/combat/MeleeManager.h"
 #include "kit/combat/MeleeWeapon.h"

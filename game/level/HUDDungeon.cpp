@@ -2,8 +2,8 @@
 // opponent of the fighter's ladder.
 #include <string>
 
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/runtime/Engine.h"
 #include "game/level/HUD.h"
 #include "game/level/LockOnMarker.h"
 #include "game/level/TimeController.h"

@@ -3,8 +3,8 @@
 #include <optional>
 #include <string>
 
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/runtime/Engine.h"
 #include "game/audio/SoundManager.h"
 #include "game/level/HUD.h"
 #include "game/level/LockOnMarker.h"

@@ -1,7 +1,7 @@
 #include "game/level/PlayerProfileController.h"
 
-#include "engine/core/Engine.h"
 #include "engine/core/Operations.h"
+#include "engine/runtime/Engine.h"
 #include "game/level/HUD.h"
 #include "game/state/PlayPrefs.h"
 #include "game/state/StoredValues.h"

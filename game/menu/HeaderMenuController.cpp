@@ -1,8 +1,8 @@
 #include "game/menu/HeaderMenuController.h"
 
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Operations.h"
+#include "engine/runtime/Engine.h"
 #include "engine/ui/Button.h"
 #include "game/ads/AdsManager.h"
 #include "game/audio/SoundManager.h"

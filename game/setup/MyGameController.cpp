@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/runtime/Engine.h"
 #include "engine/ui/Minimap.h"
 #include "game/dungeon/DungeonLoader.h"
 #include "game/level/FighterEquipmentDisplay.h"

@@ -5,9 +5,9 @@
 #include <iterator>
 #include <string>
 
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Operations.h"
+#include "engine/runtime/Engine.h"
 #include "game/ads/AdsManager.h"
 #include "game/audio/SoundManager.h"
 #include "game/menu/HeaderMenuController.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "kit/ai/AIController.h"
 #include "kit/ai/AttackTokens.h"
 #include "kit/combat/MeleeManager.h"

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/Engine.h"
 #include "engine/nav/Navigation.h"
 #include "engine/physics/CharacterMover.h"
+#include "engine/runtime/Engine.h"
 #include "kit/ai/AttackTokens.h"
 #include "kit/combat/MeleeManager.h"
 #include "kit/combat/MeleeWeapon.h"

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/Engine.h"
 #include "engine/physics/CharacterMover.h"
 #include "engine/render/Flash.h"
+#include "engine/runtime/Engine.h"
 #include "kit/character/AnimatorRelay.h"
 #include "kit/combat/DamageRules.h"
 #include "kit/combat/MeleeFighter.h"

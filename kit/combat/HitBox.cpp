@@ -1,8 +1,8 @@
 #include "kit/combat/HitBox.h"
 
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
+#include "engine/runtime/Engine.h"
 #include "kit/combat/MeleeAttackObject.h"
 #include "kit/core/KitLayers.h"
 

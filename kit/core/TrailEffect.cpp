@@ -1,7 +1,7 @@
 #include "kit/core/TrailEffect.h"
 
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/runtime/Engine.h"
 
 namespace kit {
 

@@ -1,6 +1,6 @@
 #include "kit/items/ItemManager.h"
 
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "kit/character/Character.h"
 #include "kit/combat/MeleeManager.h"
 #include "kit/core/AnimatorNames.h"

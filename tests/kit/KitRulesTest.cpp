@@ -2,8 +2,8 @@
 // names, the attack tokens.
 #include <gtest/gtest.h>
 
-#include "engine/core/Engine.h"
-#include "engine/core/FrontEnd.h"
+#include "engine/runtime/Engine.h"
+#include "engine/runtime/FrontEnd.h"
 #include "engine/store/MemoryStore.h"
 #include "kit/ai/AttackTokens.h"
 #include "kit/combat/DamageRules.h"

@@ -16,7 +16,7 @@
 //   engine/store, Bullet in engine/physics, Recast/Detour in engine/nav, SDL,
 //   OpenGL, epoxy and stb in app/desktop. (Their headers sit in /usr/include,
 //   where any file could reach them, so the build alone cannot keep them out.)
-// - engine/core/FrontEnd.h, which runs frames and feeds input, is for the
+// - engine/runtime/FrontEnd.h, which runs frames and feeds input, is for the
 //   engine and the front-ends (app/) only.
 //
 // An include is placed by what it names: a path from the root ("game/..."), a
@@ -102,7 +102,7 @@ inline bool Names(const PlatformLibrary& library, const std::string& include) {
     return false;
 }
 
-inline const char* kFrontEndHeader = "engine/core/FrontEnd.h";
+inline const char* kFrontEndHeader = "engine/runtime/FrontEnd.h";
 
 inline std::string LayerOf(const Rules& rules, const std::string& relativePath) {
     std::string top = relativePath.substr(0, relativePath.find('/'));

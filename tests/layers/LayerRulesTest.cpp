@@ -26,20 +26,20 @@ protected:
 };
 
 TEST_F(PlantedTree, NamesEveryIncludeThatBreaksARuleAndNothingElse) {
-    Write("engine/core/Engine.h", "#pragma once\n#include <vector>\n");
-    Write("engine/core/FrontEnd.h", "#include \"engine/core/Engine.h\"\n");
+    Write("engine/runtime/Engine.h", "#pragma once\n#include <vector>\n");
+    Write("engine/runtime/FrontEnd.h", "#include \"engine/runtime/Engine.h\"\n");
     Write("engine/store/Store.cpp", "#include <sqlite3.h>\n");
     Write("engine/core/Leak.cpp", "#include <sqlite3.h>\n");
-    Write("adnet/Net.h", "#include \"engine/core/Engine.h\"\n#include \"kit/core/Kit.h\"\n");
-    Write("kit/core/Kit.h", "#include \"engine/core/Engine.h\"\n  #  include \"adnet/Net.h\"\n");
+    Write("adnet/Net.h", "#include \"engine/runtime/Engine.h\"\n#include \"kit/core/Kit.h\"\n");
+    Write("kit/core/Kit.h", "#include \"engine/runtime/Engine.h\"\n  #  include \"adnet/Net.h\"\n");
     Write("game/shop/Shop.cpp",
           "#include \"game/shop/Shop.h\"\n#include \"adnet/Net.h\"\n#include \"kit/core/Kit.h\"\n"
           "#include \"content/mainmenu/Panel.h\"\n#include <SDL.h>\n#include <bullet/btBulletDynamicsCommon.h>\n"
-          "#include \"engine/core/FrontEnd.h\"\n");
+          "#include \"engine/runtime/FrontEnd.h\"\n");
     Write("game/shop/Shop.h", "#include \"../../content/mainmenu/Panel.h\"\n#include \"Shop.h\"\n");
     Write("content/mainmenu/Panel.h",
           "#include \"game/shop/Shop.h\"\n#include \"app/Main.h\"\n#include <epoxy/gl.h>\n");
-    Write("app/Main.h", "#include \"content/mainmenu/Panel.h\"\n#include \"engine/core/FrontEnd.h\"\n");
+    Write("app/Main.h", "#include \"content/mainmenu/Panel.h\"\n#include \"engine/runtime/FrontEnd.h\"\n");
     Write("app/desktop/Window.cpp", "#include <SDL.h>\n#include <epoxy/gl.h>\n#include <stb/stb_truetype.h>\n");
 
     const Strings expected = {
@@ -50,7 +50,7 @@ TEST_F(PlantedTree, NamesEveryIncludeThatBreaksARuleAndNothingElse) {
         "game/shop/Shop.cpp:4: includes content/mainmenu/Panel.h: game may not include content",
         "game/shop/Shop.cpp:5: includes SDL.h: SDL belongs to app/desktop alone",
         "game/shop/Shop.cpp:6: includes bullet/btBulletDynamicsCommon.h: Bullet belongs to engine/physics alone",
-        "game/shop/Shop.cpp:7: includes engine/core/FrontEnd.h: only the engine and the front-ends (app/) run frames "
+        "game/shop/Shop.cpp:7: includes engine/runtime/FrontEnd.h: only the engine and the front-ends (app/) run frames "
         "and feed input",
         "game/shop/Shop.h:1: includes ../../content/mainmenu/Panel.h: game may not include content",
         "kit/core/Kit.h:2: includes adnet/Net.h: kit may not include adnet",
@@ -97,7 +97,7 @@ TEST_F(PlantedTree, NamesAnIncludeUpALayersFolderOrderAnUnplacedFolderAndAFrontE
 // The game's own tree keeps every rule.
 TEST(GameSources, NoIncludePointsUpALayerAndOnlyItsHomeNamesAPlatformLibrary) {
     const fs::path root = BLADEKEEP_SOURCE_DIR;
-    ASSERT_TRUE(fs::exists(root / "engine/core/Engine.h")) << "not the source tree: " << root;
+    ASSERT_TRUE(fs::exists(root / "engine/runtime/Engine.h")) << "not the source tree: " << root;
     for (const std::string& problem : layers::FindViolations(root)) ADD_FAILURE() << problem;
 }
 
