@@ -5,7 +5,7 @@
 #include "adnet/Networks.h"
 #include "adnet/SimulatedNetworkA.h"
 #include "adnet/SimulatedNetworkB.h"
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 
 namespace adnet {
 

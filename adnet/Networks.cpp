@@ -1,6 +1,6 @@
 #include "adnet/Networks.h"
 
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 
 namespace adnet {
 

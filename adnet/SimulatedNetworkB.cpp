@@ -1,6 +1,6 @@
 #include "adnet/SimulatedNetworkB.h"
 
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 
 namespace adnet {
 

@@ -4,13 +4,8 @@
 
 #include "adnet/AdSimulation.h"
 #include "adnet/SimulatedNetworkB.h"
-#include "app/driver/AdsQueries.h"
-#include "app/driver/AnimQueries.h"
-#include "app/driver/AudioQueries.h"
-#include "app/driver/DungeonQueries.h"
-#include "app/driver/LevelQueries.h"
-#include "app/driver/WorldQueries.h"
 #include "content/Scenes.h"
+#include "content/audio/GameAudio.h"
 #include "engine/store/MemoryStore.h"
 #include "engine/store/SqliteStore.h"
 #include "game/RegisterGame.h"
@@ -75,17 +70,14 @@ void GameApp::build(std::unique_ptr<engine::PreferenceStore> store, std::unique_
     if (!options_.settingsFile.empty()) engine_->settings().loadFile(options_.settingsFile, engine_->log());
     InstallAdNetworks(engine_->settings(), options_.adsPlan);
     content::RegisterScenes(engine_->scenes());
-    RegisterAudioQueries();
-    RegisterAnimQueries();
-    RegisterAdsQueries();
-    RegisterLevelQueries();
-    RegisterDungeonQueries();
-    RegisterWorldQueries();
+    if (options_.moreScenes) options_.moreScenes(engine_->scenes());
     autoplay_.SetFrontEnd(*front_);
     autoplay_.SetOn(options_.autoplay);
 }
 
 GameApp::~GameApp() = default;
+
+std::vector<std::shared_ptr<const engine::AudioClip>> GameApp::ClipsByFirstNeed() { return content::ByFirstNeed(content::GameAudio()); }
 
 void GameApp::start() {
     engine_->scenes().loadScene(static_cast<int>(GameContants::SceneNames::Loading));

@@ -3,12 +3,18 @@
 // the game's operations, the simulated ad networks and the three scenes.
 // Front-ends (headless, desktop) make one and feed it frames through frontEnd().
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/bot/Autoplay.h"
-#include "engine/core/Engine.h"
-#include "engine/core/FrontEnd.h"
+#include "engine/runtime/Engine.h"
+#include "engine/runtime/FrontEnd.h"
+
+namespace engine {
+class AudioClip;
+}
 
 namespace app {
 
@@ -24,6 +30,9 @@ struct AppOptions {
     bool inMemoryProfile = false;  // tests: nothing touches the disk
     bool verbose = false;          // the terminal shows every log line, not only warnings and errors
     bool autoplay = false;         // the bot plays the fighter from the start
+    // Scenes a developers' build adds to the game's own (the bench scenes of
+    // content/bench: bladekeep_dev, the tests); none in the game that ships.
+    std::function<void(engine::SceneManager&)> moreScenes;
 };
 
 class GameApp {
@@ -47,6 +56,9 @@ public:
     // engine (and with it a new play session at its start values), then start(). What was not
     // saved is gone, as after a real quit (an in-memory profile keeps it all).
     void restart();
+    // The game's sounds and music, the one heard first first: a front-end with a
+    // sound device makes them ahead, on a worker, so that none is made as it plays.
+    static std::vector<std::shared_ptr<const engine::AudioClip>> ClipsByFirstNeed();
 
 private:
     void build(std::unique_ptr<engine::PreferenceStore> store, std::unique_ptr<engine::LinkOpener> links);

@@ -9,9 +9,9 @@
 #include "engine/anim/AnimationEvents.h"
 #include "engine/anim/AnimationSystem.h"
 #include "engine/anim/PoseAnimator.h"
-#include "engine/core/Engine.h"
-#include "engine/core/FrontEnd.h"
+#include "engine/runtime/Engine.h"
 #include "engine/core/Scene.h"
+#include "engine/runtime/FrontEnd.h"
 #include "engine/store/MemoryStore.h"
 
 namespace {

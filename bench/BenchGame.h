@@ -4,8 +4,8 @@
 #include <memory>
 
 #include "app/GameApp.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
+#include "engine/runtime/Engine.h"
 
 namespace bench {
 

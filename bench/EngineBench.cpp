@@ -6,8 +6,8 @@
 
 #include "app/GameApp.h"
 #include "bench/BenchGame.h"
-#include "engine/core/Engine.h"
-#include "engine/core/FrontEnd.h"
+#include "engine/runtime/Engine.h"
+#include "engine/runtime/FrontEnd.h"
 #include "engine/store/MemoryStore.h"
 #include "engine/core/Scene.h"
 #include "game/menu/HeaderMenuController.h"

@@ -16,8 +16,8 @@
 
 #include "app/GameApp.h"
 #include "bench/BenchGame.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
+#include "engine/runtime/Engine.h"
 #include "game/menu/Loading.h"
 #include "game/level/FighterCombatInput.h"
 #include "game/state/GameContants.h"

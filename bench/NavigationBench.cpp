@@ -6,11 +6,11 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/Engine.h"
-#include "engine/core/FrontEnd.h"
+#include "engine/runtime/Engine.h"
 #include "engine/nav/NavCrowd.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/physics/Collider.h"
+#include "engine/runtime/FrontEnd.h"
 #include "engine/store/MemoryStore.h"
 #include "tests/support/SyntheticCastle.h"
 

@@ -5,8 +5,8 @@
 // watched as the object count grows.
 #include <benchmark/benchmark.h>
 
-#include "engine/core/Engine.h"
-#include "engine/core/FrontEnd.h"
+#include "engine/runtime/Engine.h"
+#include "engine/runtime/FrontEnd.h"
 #include "engine/store/MemoryStore.h"
 
 namespace {

@@ -43,19 +43,26 @@ function(bladekeep_engine_core name)
   endforeach()
 endfunction()
 
-# bladekeep_layer(NAME FOLDER BELOW...): the library of one layer over the
-# layers below it. A layer with no code yet is an empty interface.
+# bladekeep_layer(NAME FOLDER BELOW... [EXCLUDE SUBFOLDER...]): the library of
+# one layer over the layers below it, without the subfolders named after
+# EXCLUDE (built as libraries of their own). A layer with no code yet is an
+# empty interface.
 function(bladekeep_layer name dir)
+  cmake_parse_arguments(PARSE_ARGV 2 arg "" "" "EXCLUDE")
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
   list(FILTER srcs EXCLUDE REGEX "/tests?/")
+  foreach(sub IN LISTS arg_EXCLUDE)
+    list(FILTER srcs EXCLUDE REGEX "^${CMAKE_SOURCE_DIR}/${dir}/${sub}/")
+  endforeach()
+  set(below ${arg_UNPARSED_ARGUMENTS})
   if(srcs)
     add_library(${name} STATIC ${srcs})
     target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
-    target_link_libraries(${name} PUBLIC ${ARGN})
+    target_link_libraries(${name} PUBLIC ${below})
     bladekeep_precompile(${name})
   else()
     add_library(${name} INTERFACE)
     target_include_directories(${name} INTERFACE ${CMAKE_SOURCE_DIR})
-    target_link_libraries(${name} INTERFACE ${ARGN})
+    target_link_libraries(${name} INTERFACE ${below})
   endif()
 endfunction()

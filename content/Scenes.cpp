@@ -1,7 +1,5 @@
 #include "content/Scenes.h"
 
-#include "content/bench/CastleFightScene.h"
-#include "content/bench/FightBenchScene.h"
 #include "content/gameplay/GameplayScene.h"
 #include "content/loading/LoadingScene.h"
 #include "content/mainmenu/MainMenuScene.h"
@@ -15,9 +13,6 @@ void RegisterScenes(engine::SceneManager& scenes) {
     scenes.registerBuilder(static_cast<int>(S::Loading), "Loading", BuildLoadingScene);
     scenes.registerBuilder(static_cast<int>(S::MainMenu), "MainMenu", BuildMainMenuScene);
     scenes.registerBuilder(static_cast<int>(S::GamePlay), "GamePlay", BuildGameplayScene);
-    // The renderer's bench, for developers only: no scene of the game loads it.
-    scenes.registerBuilder(bench::kFightBenchScene, "FightBench", bench::BuildFightBenchScene);
-    scenes.registerBuilder(bench::kCastleFightScene, "CastleFight", bench::BuildCastleFightScene);
 }
 
 }  // namespace content

@@ -1,7 +1,7 @@
 #pragma once
 // Registers the builders of the game's three scenes with the scene manager:
-// 0 loading, 1 main menu, 2 gameplay (and 9, the renderer's bench scene,
-// content/bench/FightBenchScene.h).
+// 0 loading, 1 main menu, 2 gameplay. (The developers' bench scenes are a
+// library of their own: content/bench/BenchScenes.h.)
 namespace engine {
 class SceneManager;
 }

@@ -1,7 +1,7 @@
 #include "game/RegisterGame.h"
 
-#include "engine/core/Engine.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/runtime/Engine.h"
 #include "game/GameSettings.h"
 #include "game/ads/AdsOperations.h"
 #include "game/audio/AudioOperations.h"

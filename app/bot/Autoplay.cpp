@@ -3,16 +3,16 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/nav/Navigation.h"
+#include "engine/runtime/Engine.h"
 #include "engine/ui/Minimap.h"
 #include "game/level/HUD.h"
 #include "kit/ai/AIController.h"
 #include "kit/character/ThirdPersonController.h"
+#include "kit/input/MeleeCombatInput.h"
 #include "kit/items/ItemManager.h"
 #include "kit/lockon/LockOn.h"
-#include "kit/melee/MeleeCombatInput.h"
 
 namespace app {
 

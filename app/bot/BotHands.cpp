@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/core/Engine.h"
-#include "engine/core/FrontEnd.h"
+#include "engine/runtime/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/runtime/FrontEnd.h"
 #include "engine/ui/Button.h"
 #include "kit/camera/ThirdPersonCamera.h"
 

@@ -3,8 +3,8 @@
 #include <charconv>
 #include <ostream>
 
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/runtime/Engine.h"
 #include "engine/ui/Text.h"
 #include "game/level/GamePlayController.h"
 #include "game/level/HUD.h"

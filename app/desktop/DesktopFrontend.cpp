@@ -10,7 +10,7 @@
 #include "app/desktop/SceneWalk.h"
 #include "app/desktop/Screenshot.h"
 #include "app/desktop/SdlAudioOutput.h"
-#include "content/audio/GameAudio.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/physics/PhysicsWorld.h"
 
@@ -50,7 +50,7 @@ bool DesktopFrontend::open(std::string& why) {
         game_.frontEnd().setAudioOutput(std::move(out));
         // The menu music first: it is the first thing heard. The mixer makes any
         // clip it needs before the worker has, so what is heard never changes.
-        clipMaker_ = std::jthread([clips = content::ByFirstNeed(content::GameAudio())](std::stop_token stop) {
+        clipMaker_ = std::jthread([clips = GameApp::ClipsByFirstNeed()](std::stop_token stop) {
             for (const engine::ClipRef& clip : clips) {
                 if (stop.stop_requested()) return;
                 clip->make();
@@ -125,7 +125,7 @@ void DesktopFrontend::draw() {
     debug_.collectPhysics(game_.engine().physics(), list_, physics);
     int scene = game_.engine().scenes().activeIndex();
     size_t quads = renderer_->lastQuadCount();
-    auto fightMarks = [&](UiPainter& painter, UiBatch& batch) { PaintFightOverlay(list_.camera, painter, batch); };
+    auto fightMarks = [&](UiPainter& painter, UiBatch& batch) { PaintFightOverlay(list_, painter, batch); };
     renderer_->render(list_, box_, fightMarks, [&](UiPainter& painter, UiBatch& batch) {
         ads_.paint(painter, batch);
         notice_.paint(painter, batch);

@@ -13,7 +13,12 @@
 // (isStatic: merged into a few buffers that are built again only when the
 // still set changes) and the moving ones; the sky where nothing was drawn;
 // then the see-through stage (shapes with alpha, the F1 physics shapes; sword
-// trails and hit flashes belong here too), all before the first UI layer.
+// trails and hit flashes belong here too), all before the first UI layer. The
+// bars over the world (engine::WorldBar) go between the world and the UI.
+//
+// Only engine render state is read: meshes, lights, cameras, UI elements,
+// ribbons (trails), flashes and bars. What the fight shows (which characters
+// get a bar, a flash, a trail) the kit has decided by then.
 #include <cstdint>
 #include <vector>
 
@@ -23,6 +28,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiRect.h"
+#include "engine/ui/WorldBar.h"
 
 namespace engine {
 class Camera;
@@ -87,12 +93,23 @@ struct PointerTarget {
     bool contains(engine::Vec2 p) const { return rect.contains(xf.inverse().apply(p)); }
 };
 
+// A bar over the world (engine::WorldBar) as the frame draws it.
+struct BarItem {
+    engine::WorldBar::Place place = engine::WorldBar::Place::World;
+    engine::Rect rect;           // Screen
+    engine::Vec3 worldPosition;  // World: its bottom edge's middle
+    engine::Vec2 size;           // World
+    float fraction = 1, opacity = 1;
+    engine::Color color;
+};
+
 struct DrawList {
     const engine::Camera* camera = nullptr;            // the drawn camera: highest priority, then first (see Camera.h)
     const engine::Environment* environment = nullptr;  // the first live enabled one; none: the models' look
     std::vector<MeshItem> world;  // moving shapes outside any canvas
     std::vector<MeshItem> still;  // isStatic shapes outside any canvas, opaque
     std::vector<LightItem> lights;
+    std::vector<BarItem> bars;    // the shown bars, in hierarchy order
     std::vector<MeshItem> debugShapes;  // the F1 view's physics shapes, drawn over the world
     std::vector<Layer> layers;
     std::vector<PointerTarget> targets;  // in draw order: the last is on top

@@ -1,9 +1,9 @@
 #include "app/desktop/FocusPause.h"
 
-#include "engine/core/Engine.h"
-#include "engine/core/FrontEnd.h"
+#include "engine/runtime/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/runtime/FrontEnd.h"
 #include "engine/ui/Button.h"
 
 namespace app::desktop {

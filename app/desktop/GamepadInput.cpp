@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/FrontEnd.h"
+#include "engine/runtime/FrontEnd.h"
 
 namespace app::desktop {
 

@@ -1,5 +1,6 @@
 #include "app/desktop/GlShader.h"
 
+#include <string>
 #include <vector>
 
 #include "engine/services/Log.h"
@@ -7,9 +8,9 @@
 namespace app::desktop {
 
 namespace {
-GLuint compile(const char* name, GLenum kind, const char* source, engine::Log& log) {
+GLuint compile(const char* name, GLenum kind, ShaderSource source, engine::Log& log) {
     GLuint s = glCreateShader(kind);
-    glShaderSource(s, 1, &source, nullptr);
+    glShaderSource(s, static_cast<GLsizei>(source.size()), source.begin(), nullptr);
     glCompileShader(s);
     GLint ok = 0;
     glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
@@ -27,7 +28,7 @@ GLuint compile(const char* name, GLenum kind, const char* source, engine::Log& l
 }
 }  // namespace
 
-GLuint BuildProgram(const char* name, const char* vertexSource, const char* fragmentSource, engine::Log& log) {
+GLuint BuildProgram(const char* name, ShaderSource vertexSource, ShaderSource fragmentSource, engine::Log& log) {
     GLuint vs = compile(name, GL_VERTEX_SHADER, vertexSource, log);
     GLuint fs = compile(name, GL_FRAGMENT_SHADER, fragmentSource, log);
     if (!vs || !fs) {

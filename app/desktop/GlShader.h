@@ -4,7 +4,7 @@
 // not a crash.
 #include <epoxy/gl.h>
 
-#include <string>
+#include <initializer_list>
 
 namespace engine {
 class Log;
@@ -12,6 +12,10 @@ class Log;
 
 namespace app::desktop {
 
-GLuint BuildProgram(const char* name, const char* vertexSource, const char* fragmentSource, engine::Log& log);
+// A stage's source in pieces, which GL joins in order (the first opens with
+// the #version line): a variant's shader is its pieces, never a string built.
+using ShaderSource = std::initializer_list<const char*>;
+
+GLuint BuildProgram(const char* name, ShaderSource vertex, ShaderSource fragment, engine::Log& log);
 
 }  // namespace app::desktop

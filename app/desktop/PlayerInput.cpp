@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/core/FrontEnd.h"
+#include "engine/runtime/FrontEnd.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputButton.h"
 #include "engine/ui/Slider.h"

@@ -4,11 +4,13 @@
 #include <cmath>
 
 #include "app/desktop/TrailRibbon.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Environment.h"
+#include "engine/render/Flash.h"
 #include "engine/render/PointLight.h"
+#include "engine/render/Ribbon.h"
+#include "engine/runtime/Engine.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -16,8 +18,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/TouchStick.h"
 #include "engine/ui/Text.h"
-#include "kit/character/Character.h"
-#include "kit/character/TrailEffect.h"
+#include "engine/ui/WorldBar.h"
 
 namespace app::desktop {
 
@@ -61,11 +62,14 @@ public:
             out_.lights.push_back({o.transform().worldPosition(), light->color, light->intensity, light->range,
                                    light->flicker});
 
-        // A character just hit glows for a moment, every shape of it.
+        // A flash (a character just hit) lights every shape under it.
         float outerFlash = flash_;
-        if (auto* character = o.getComponent<kit::Character>(); character && character->enabled())
-            flash_ = std::max(flash_, character->hitFlash());
-        if (auto* trail = o.getComponent<kit::TrailEffect>(); trail && trail->showing() && !inCanvas) trails_.push_back(trail);
+        if (auto* flash = o.getComponent<engine::Flash>(); flash && flash->enabled())
+            flash_ = std::max(flash_, flash->amount);
+        if (auto* trail = o.getComponent<engine::Ribbon>(); trail && trail->showing() && !inCanvas) trails_.push_back(trail);
+        if (auto* bar = o.getComponent<engine::WorldBar>(); bar && bar->enabled() && bar->shown)
+            out_.bars.push_back({bar->place, bar->rect, bar->worldPosition, bar->size, bar->fraction, bar->opacity,
+                                 bar->color});
 
         auto* animator = o.getComponent<engine::Animator>();
         bool animates = animator && animator->enabled() && animator->clip != engine::Animator::Clip::None;
@@ -120,7 +124,7 @@ public:
         if (!out_.camera || trails_.empty()) return;
         Vec3 eye = out_.camera->gameObject().transform().worldPosition();
         double now = engine::time().time();
-        for (const kit::TrailEffect* trail : trails_) AddTrailRibbon(*trail, eye, now, out_.world);
+        for (const engine::Ribbon* trail : trails_) AddTrailRibbon(*trail, eye, now, out_.world);
     }
 
 private:
@@ -162,7 +166,7 @@ private:
 
     DrawList& out_;
     float flash_ = 0;
-    std::vector<const kit::TrailEffect*> trails_;
+    std::vector<const engine::Ribbon*> trails_;
 };
 
 }  // namespace

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "kit/character/TrailEffect.h"
+#include "engine/render/Ribbon.h"
 
 namespace app::desktop {
 
@@ -12,11 +12,11 @@ namespace {
 
 constexpr float kThickness = 0.01f;  // metres: a strip, seen face on
 
-// The ribbon's inner edge at one point: toward the parent (a blade's hilt)
-// by the trail's width, or across the view where there is no parent to
-// sweep toward.
-Vec3 InnerEdge(const kit::TrailEffect::Point& p, float width, Vec3 eye, Vec3 along) {
-    Vec3 in = p.parent - p.position;
+// The ribbon's inner edge at one point: toward its `toward` (a blade's hilt)
+// by the ribbon's width, or across the view where there is none to sweep
+// toward.
+Vec3 InnerEdge(const engine::Ribbon::Point& p, float width, Vec3 eye, Vec3 along) {
+    Vec3 in = p.toward - p.position;
     float reach = in.length();
     if (reach > 1e-3f) return p.position + in * (std::min(width, reach) / reach);
     Vec3 across = engine::cross(along, eye - p.position);
@@ -26,7 +26,7 @@ Vec3 InnerEdge(const kit::TrailEffect::Point& p, float width, Vec3 eye, Vec3 alo
 
 }  // namespace
 
-void AddTrailRibbon(const kit::TrailEffect& trail, Vec3 eye, double now, std::vector<MeshItem>& out) {
+void AddTrailRibbon(const engine::Ribbon& trail, Vec3 eye, double now, std::vector<MeshItem>& out) {
     const auto& points = trail.points();
     if (points.size() < 2 || trail.lifetime <= 0) return;
     for (size_t i = 1; i < points.size(); ++i) {

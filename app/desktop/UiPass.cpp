@@ -49,7 +49,7 @@ void main() {
 }  // namespace
 
 UiPass::UiPass(engine::Log& log) {
-    program_ = BuildProgram("ui", kVertex, kFragment, log);
+    program_ = BuildProgram("ui", {kVertex}, {kFragment}, log);
     if (program_) {
         uRef_ = glGetUniformLocation(program_, "uRef");
         uPages_ = glGetUniformLocation(program_, "uPages");

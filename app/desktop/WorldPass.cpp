@@ -4,10 +4,10 @@
 #include <bit>
 #include <cmath>
 
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Environment.h"
+#include "engine/runtime/Engine.h"
 #include "engine/services/Log.h"
 
 namespace app::desktop {

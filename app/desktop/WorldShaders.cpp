@@ -11,6 +11,8 @@ namespace app::desktop {
 
 namespace {
 
+const char* kVersion = "#version 330 core\n";
+
 // Moving shapes: a unit mesh per shape, placed, sized and coloured per instance.
 const char* kInstancedVertex = R"(
 layout(location = 0) in vec3 aPos;
@@ -361,12 +363,12 @@ const SurfaceProgram& WorldShaders::surface(const SurfaceVariant& variant) {
     auto found = surfaces_.find(variant);
     if (found != surfaces_.end()) return found->second;
     SurfaceProgram& p = surfaces_[variant];
-    std::string head = Header(variant);
-    std::string vertex = head + MaterialTable() + (variant.still ? kStillVertex : kInstancedVertex) +
-                         (variant.still ? "" : kInstancedUv) + kSurfaceOutputs +
-                         (variant.still ? kStillSurface : kInstancedSurface);
-    std::string fragment = head + kSurfaceFragment;
-    p.id = BuildProgram(variant.still ? "world still" : "world moving", vertex.c_str(), fragment.c_str(), log_);
+    const std::string head = Header(variant), table = MaterialTable();
+    const bool still = variant.still;
+    p.id = BuildProgram(still ? "world still" : "world moving",
+                        {head.c_str(), table.c_str(), still ? kStillVertex : kInstancedVertex, still ? "" : kInstancedUv,
+                         kSurfaceOutputs, still ? kStillSurface : kInstancedSurface},
+                        {head.c_str(), kSurfaceFragment}, log_);
     if (!p.id) return p;
     auto at = [&](const char* name) { return glGetUniformLocation(p.id, name); };
     p.viewProj = at("uViewProj"), p.eye = at("uEye"), p.sunDir = at("uSunDir"), p.sunColor = at("uSunColor");
@@ -382,10 +384,9 @@ const DepthProgram& WorldShaders::depth(bool still) {
     DepthProgram& p = depth_[still ? 1 : 0];
     if (depthBuilt_[still ? 1 : 0]) return p;
     depthBuilt_[still ? 1 : 0] = true;
-    std::string vertex = std::string("#version 330 core\n") + (still ? kStillVertex : kInstancedVertex) +
-                         (still ? kStillDepth : kInstancedDepth);
-    std::string fragment = std::string("#version 330 core\n") + kDepthFragment;
-    p.id = BuildProgram(still ? "shadow still" : "shadow moving", vertex.c_str(), fragment.c_str(), log_);
+    p.id = BuildProgram(still ? "shadow still" : "shadow moving",
+                        {kVersion, still ? kStillVertex : kInstancedVertex, still ? kStillDepth : kInstancedDepth},
+                        {kVersion, kDepthFragment}, log_);
     if (p.id) p.viewProj = glGetUniformLocation(p.id, "uViewProj");
     return p;
 }
@@ -393,9 +394,7 @@ const DepthProgram& WorldShaders::depth(bool still) {
 const SkyProgram& WorldShaders::sky() {
     if (skyBuilt_) return sky_;
     skyBuilt_ = true;
-    std::string vertex = std::string("#version 330 core\n") + kSkyVertex;
-    std::string fragment = std::string("#version 330 core\n") + kSkyFragment;
-    sky_.id = BuildProgram("sky", vertex.c_str(), fragment.c_str(), log_);
+    sky_.id = BuildProgram("sky", {kVersion, kSkyVertex}, {kVersion, kSkyFragment}, log_);
     if (!sky_.id) return sky_;
     auto at = [&](const char* name) { return glGetUniformLocation(sky_.id, name); };
     sky_.eyeBasis = at("uEyeBasis"), sky_.zenith = at("uZenith"), sky_.horizon = at("uHorizon");

@@ -3,7 +3,7 @@
 #include "app/GameApp.h"
 #include "app/driver/Driver.h"
 #include "engine/anim/PoseAnimator.h"
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 
 namespace app {
 

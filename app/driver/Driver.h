@@ -44,6 +44,7 @@
 // autoplay.last (that result as it told it), and what the game adds (AddDriverQuery).
 #include <functional>
 #include <iosfwd>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -88,7 +89,41 @@ public:
     static constexpr int kFirstSceneFrames = 600;
 
 private:
+    // The commands, one function each, given the line after the command's word.
+    // verbs() maps each word to its function (DriverVerbs.cpp): a new command is
+    // one row there and its function here.
+    using Verb = bool (Driver::*)(const std::string& rest, std::string& error);
+    static const std::map<std::string, Verb, std::less<>>& verbs();
+    bool frames(const std::string& rest, std::string& error);
+    bool wait(const std::string& rest, std::string& error);
+    bool waitFor(const std::string& rest, std::string& error);
+    bool clock(const std::string& rest, std::string& error);
+    bool restart(const std::string& rest, std::string& error);
+    bool autoplay(const std::string& rest, std::string& error);
+    bool key(const std::string& rest, std::string& error);
+    bool move(const std::string& rest, std::string& error);
+    bool look(const std::string& rest, std::string& error);
+    bool hold(const std::string& rest, std::string& error);
+    bool release(const std::string& rest, std::string& error);
+    bool tap(const std::string& rest, std::string& error);
+    bool press(const std::string& rest, std::string& error);
+    bool slide(const std::string& rest, std::string& error);
+    bool call(const std::string& rest, std::string& error);
+    bool print(const std::string& rest, std::string& error);
+    bool expect(const std::string& rest, std::string& error);
+    bool say(const std::string& rest, std::string& error);
+    bool logged(const std::string& rest, std::string& error);
     bool tree(const std::string& path, std::string& error);
+    bool pause(const std::string& rest, std::string& error);
+    bool resume(const std::string& rest, std::string& error);
+    bool load(const std::string& rest, std::string& error);
+    bool quality(const std::string& rest, std::string& error);
+    bool screenshot(const std::string& rest, std::string& error);
+
+    // Runs frames for `frames N` or `wait S` (`command` names which, for errors).
+    bool runFrames(const std::string& command, const std::string& rest, std::string& error);
+    // A key or an on-screen button by name for hold, release and tap.
+    bool inputName(const std::string& command, const std::string& rest, std::string& error);
     std::optional<std::string> fillIn(const std::string& text, std::string& error);
 
     GameApp& app_;

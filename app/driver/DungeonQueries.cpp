@@ -16,7 +16,7 @@
 #include <string>
 
 #include "app/driver/Driver.h"
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "game/dungeon/DungeonMenuController.h"
 #include "game/dungeon/OpponentLadder.h"
 #include "game/state/GameContants.h"

@@ -5,16 +5,16 @@
 #include <map>
 
 #include "app/driver/Driver.h"
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "game/level/FighterCombatInput.h"
 #include "kit/ai/AIController.h"
 #include "kit/camera/ThirdPersonCamera.h"
 #include "kit/character/ThirdPersonController.h"
-#include "kit/character/TrailEffect.h"
+#include "kit/combat/MeleeManager.h"
+#include "kit/core/TrailEffect.h"
+#include "kit/input/MeleeCombatInput.h"
 #include "kit/items/ItemManager.h"
 #include "kit/lockon/LockOn.h"
-#include "kit/melee/MeleeCombatInput.h"
-#include "kit/melee/MeleeManager.h"
 
 namespace app {
 

@@ -13,7 +13,7 @@
 #include <string>
 
 #include "app/driver/Driver.h"
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "game/level/GamePlayController.h"
 #include "game/level/HUD.h"
 #include "game/level/LevelSession.h"

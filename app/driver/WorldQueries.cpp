@@ -4,15 +4,21 @@
 //                   (each mark: its kind, its object's name, its world x and z;
 //                   an error outside the gameplay scene)
 //   print camera    the path of the camera drawn now: "CutSceneController/CutSceneCamera"
+//   print bars      every live bar (engine::WorldBar) in hierarchy order, as the window would
+//                   draw it: its object's path, what it measures, its fill, where it is (on the
+//                   screen: its rect's x, y in reference pixels; over the world: the point under
+//                   it, x, y, z) and whether it shows: "Fighter0/HealthBar health 0.85 screen (30, 608)
+//                   shown; Guards/Guard1/HealthBar health 1 world (-3, 2.1, -66) hidden"; "none"
 #include "app/driver/WorldQueries.h"
 
 #include <string>
 
 #include "app/driver/Driver.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
+#include "engine/runtime/Engine.h"
 #include "engine/ui/Minimap.h"
+#include "engine/ui/WorldBar.h"
 
 namespace app {
 
@@ -66,11 +72,28 @@ std::optional<std::string> DescribeCamera(const std::string& argument, std::stri
     return camera ? camera->gameObject().path() : std::string("none");
 }
 
+std::optional<std::string> DescribeBars(std::string&) {
+    std::string out;
+    for (auto& c : engine::current().liveComponents()) {
+        auto* bar = dynamic_cast<engine::WorldBar*>(c.get());
+        if (!bar || !bar->enabled()) continue;
+        if (!out.empty()) out += "; ";
+        out += bar->gameObject().path() + " " + bar->kind + " " + FormatFloat(bar->fraction) + " ";
+        if (bar->place == engine::WorldBar::Place::Screen) out += "screen " + Place(bar->rect.x, bar->rect.y);
+        else
+            out += "world (" + FormatFloat(bar->worldPosition.x) + ", " + FormatFloat(bar->worldPosition.y) + ", " +
+                   FormatFloat(bar->worldPosition.z) + ")";
+        out += bar->shown ? " shown" : " hidden";
+    }
+    return out.empty() ? std::string("none") : out;
+}
+
 }  // namespace
 
 void RegisterWorldQueries() {
     AddDriverQuery("minimap", DescribeMinimap);
     AddDriverQuery("camera", DescribeCamera);
+    AddDriverQuery("bars", NoArgument("bars", DescribeBars));
 }
 
 }  // namespace app

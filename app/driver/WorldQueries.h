@@ -1,5 +1,5 @@
 #pragma once
 namespace app {
-// Adds `print minimap` and `print camera` to the driver (see WorldQueries.cpp).
+// Adds `print minimap`, `print camera` and `print bars` to the driver (see WorldQueries.cpp).
 void RegisterWorldQueries();
 }  // namespace app

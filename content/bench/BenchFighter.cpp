@@ -1,7 +1,7 @@
 #include "content/bench/BenchFighter.h"
 
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/runtime/Engine.h"
 #include "engine/ui/Button.h"
 #include "kit/character/Character.h"
 

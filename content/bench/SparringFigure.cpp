@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "engine/anim/PoseAnimator.h"
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/runtime/Engine.h"
 
 namespace content::bench {
 

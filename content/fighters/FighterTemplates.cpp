@@ -1,5 +1,6 @@
 #include "content/fighters/FighterTemplates.h"
 
+#include "content/fighters/FightBars.h"
 #include "content/fighters/WeaponModels.h"
 #include "content/models/Figure.h"
 #include "content/models/ModelParts.h"
@@ -11,10 +12,11 @@
 #include "game/level/FighterLockOn.h"
 #include "game/level/FighterMeleeWeapon.h"
 #include "game/level/PlayerProfileController.h"
-#include "kit/character/TrailEffect.h"
+#include "kit/character/HealthBar.h"
+#include "kit/combat/MeleeManager.h"
 #include "kit/core/KitLayers.h"
+#include "kit/core/TrailEffect.h"
 #include "kit/items/ItemManager.h"
-#include "kit/melee/MeleeManager.h"
 
 namespace content {
 
@@ -103,6 +105,17 @@ void Build(GameObject& fighter, int index) {
     trail.width = 0.6f;
     trail.color = {0.85f, 0.9f, 1, 0.35f};
     cc.pTrailEffect = trail;
+
+    // Its health and stamina on the screen (kit::HealthBar: the rules say when they show).
+    auto screenBar = [&](const char* name, kit::HealthBar::Vital vital, engine::Rect at, engine::Color color) {
+        auto& bar = fighter.createChild(name).addComponent<kit::HealthBar>();
+        bar.place = engine::WorldBar::Place::Screen;
+        bar.vital = vital;
+        bar.rect = at;
+        bar.color = color;
+    };
+    screenBar("HealthBar", kit::HealthBar::Vital::Health, kFighterHealthBar, kHealthBarColor);
+    screenBar("StaminaBar", kit::HealthBar::Vital::Stamina, kFighterStaminaBar, kStaminaBarColor);
 
     cc.onDead.push_back({fighter.ref(), PlayerProfileController::kClassName, "ShowLevelFailed", 1.0f});
 }

@@ -15,7 +15,9 @@
 //   │         / Katanas                         mKatanaSword
 //   │   … HipSocket / Shuriken                  mShuriken: the shuriken's attack object
 //   ├ ShurikenStart                             where a thrown blade starts
-//   └ SprintTrail                               the trail while it sprints
+//   ├ SprintTrail                               the trail while it sprints
+//   ├ HealthBar                                 its health on the screen (kit::HealthBar)
+//   └ StaminaBar                                its stamina under it
 //
 // The kit's base values (before the loadout scales them by the saved stats):
 // health 500 recovering 4/s after 5 s without a hit, stamina 200 recovering

@@ -2,9 +2,10 @@
 
 #include <algorithm>
 
+#include "content/fighters/FightBars.h"
 #include "content/fighters/WeaponModels.h"
 #include "content/models/Figure.h"
-#include "content/models/ModelParts.h"
+#include "engine/ui/WorldBar.h"
 #include "engine/ui/MinimapMarker.h"
 #include "engine/nav/NavAgent.h"
 #include "engine/physics/CharacterMover.h"
@@ -13,8 +14,8 @@
 #include "game/level/GuardAIController.h"
 #include "kit/character/HealthBar.h"
 #include "kit/core/KitLayers.h"
-#include "kit/melee/MeleeManager.h"
-#include "kit/melee/MeleeWeapon.h"
+#include "kit/combat/MeleeManager.h"
+#include "kit/combat/MeleeWeapon.h"
 
 namespace content {
 
@@ -39,6 +40,15 @@ FigureLook LookOf(GuardKind kind) {
     return GuardLook();
 }
 
+// The bar over its head (kit::HealthBar: the rules say when it shows).
+GameObject& BuildHealthBar(GameObject& root) {
+    GameObject& bar = root.createChild("HealthBar");
+    auto& health = bar.addComponent<kit::HealthBar>();
+    health.place = engine::WorldBar::Place::World;
+    health.color = kHealthBarColor;
+    return bar;
+}
+
 GuardAIController& BuildGuard(GameObject& root, const FigureLook& look, const GuardStats& s) {
     root.setTag("Enemy");
     auto& mover = root.addComponent<engine::CharacterMover>();
@@ -55,6 +65,7 @@ GuardAIController& BuildGuard(GameObject& root, const FigureLook& look, const Gu
     melee.SetRightWeapon(sword.getComponent<kit::MeleeWeapon>());
 
     auto& ai = root.addComponent<GuardAIController>();
+    BuildHealthBar(root);
     ai.maxHealth = s.maxHealth;
     ai.height = 1.8f * look.body.height;
     ai.walkSpeed = s.walkSpeed;
@@ -71,21 +82,6 @@ GuardAIController& BuildGuard(GameObject& root, const FigureLook& look, const Gu
     ai.maxStamina = 200;
     ai.staminaRecovery = 40;
     return ai;
-}
-
-// A bar over the opponent's head, hidden until the duel's count-down shows it.
-GameObject& BuildHealthBar(GameObject& root, float height) {
-    constexpr float kWidth = 0.9f, kHeight = 0.09f;
-    GameObject& bar = root.createChild("HealthBar", false);
-    bar.transform().setLocalPosition({0, height + 0.45f, 0});
-    models::Part(bar, "Back", models::Shape::Box, {0, 0, -0.005f}, {kWidth + 0.05f, kHeight + 0.04f, 0.01f},
-                 {0.08f, 0.07f, 0.07f, 0.85f});
-    GameObject& fill = models::Part(bar, "Fill", models::Shape::Box, {0, 0, 0.005f}, {kWidth, kHeight, 0.01f},
-                                    {0.85f, 0.16f, 0.12f, 1});
-    auto& health = bar.addComponent<kit::HealthBar>();
-    health.fill = fill;
-    health.width = kWidth;
-    return bar;
 }
 
 }  // namespace
@@ -139,7 +135,10 @@ engine::TemplateRef MakeDuelOpponentTemplate(int opponentIndex) {
         ai.sightAngle = 180;
         ai.setEnabled(false);
         auto& hooks = root.addComponent<EnemyController>();
-        hooks.mHealthBarStatus = BuildHealthBar(root, ai.height);
+        // Its bar waits for the duel's count-down to show it.
+        GameObject& bar = *root.findChild("HealthBar");
+        bar.setActive(false);
+        hooks.mHealthBarStatus = bar;
         ai.onDead.push_back({root.ref(), EnemyController::kClassName, "showLevelCompleteWithDelay", 1.0f});
     });
 }

@@ -3,7 +3,9 @@
 // Every one is a figure with the kit's guard AI (GuardAIController: the
 // difficulty scales a story-level guard's health), a character mover on the
 // "Enemy" layer, a navigation agent, a melee manager and its own sword in the
-// right hand, tagged "Enemy" (what lock-on and a thrown blade look for).
+// right hand, tagged "Enemy" (what lock-on and a thrown blade look for), and
+// its health bar over its head (child "HealthBar", kit::HealthBar; a duel
+// opponent's is hidden until the count-down shows it, mHealthBarStatus).
 //
 // Kinds of guard, weakest first (health before the difficulty; a blow is the
 // default damage plus the sword's; the block rate is the default defence rate

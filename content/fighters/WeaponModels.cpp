@@ -9,10 +9,10 @@
 #include "game/level/DestoryWeapon.h"
 #include "game/level/FighterMeleeWeapon.h"
 #include "game/level/GameHitBox.h"
-#include "kit/character/TrailEffect.h"
+#include "kit/combat/HitBox.h"
+#include "kit/combat/MeleeWeapon.h"
 #include "kit/core/KitLayers.h"
-#include "kit/melee/HitBox.h"
-#include "kit/melee/MeleeWeapon.h"
+#include "kit/core/TrailEffect.h"
 
 namespace content::fighters {
 

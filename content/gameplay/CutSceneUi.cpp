@@ -52,6 +52,7 @@ engine::GameObject& BuildCutSceneController(engine::Scene& scene, HUD& hud, cons
     engine::GameObject& box = MakeImage(root, "TextBox", "parchment", {0.5f, 1}, {0, -104}, kBoxSize);
     auto& opening = box.addComponent<engine::Animator>();
     opening.clip = engine::Animator::Clip::ShowClose;
+    opening.closeParameter = kMenuClosing;
     opening.openSeconds = 0.3f;
     opening.openSize = kBoxSize;
     opening.setEnabled(false);

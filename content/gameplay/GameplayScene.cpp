@@ -16,7 +16,7 @@
 #include "game/level/HUD.h"
 #include "game/level/LevelLoader.h"
 #include "game/level/LevelSession.h"
-#include "game/level/MyGameController.h"
+#include "game/setup/MyGameController.h"
 
 namespace content {
 

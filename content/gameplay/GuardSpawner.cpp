@@ -5,9 +5,9 @@
 
 #include "content/fighters/GuardTemplates.h"
 #include "content/gameplay/GuardSpawn.h"
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
+#include "engine/runtime/Engine.h"
 #include "game/level/EnemyController.h"
 #include "game/level/GamePlayController.h"
 #include "kit/ai/AIController.h"

@@ -8,7 +8,7 @@
 #include <sstream>
 
 #include "content/gameplay/LevelFiles.h"
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 
 namespace content {
 

@@ -6,7 +6,7 @@
 #include "content/gameplay/GameplayParts.h"
 #include "engine/core/Scene.h"
 #include "game/level/FighterEquipmentDisplay.h"
-#include "game/level/MyGameController.h"
+#include "game/setup/MyGameController.h"
 
 namespace content {
 

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "content/ui/Theme.h"
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/runtime/Engine.h"
 #include "engine/ui/UiRect.h"
 
 namespace content {

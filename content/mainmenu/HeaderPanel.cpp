@@ -27,6 +27,7 @@ engine::GameObject& BuildHeaderPanel(engine::GameObject& menuRoot) {
     engine::GameObject& banner = MakeImage(panel, "TitleBanner", "panel", {0.5f, 1}, {-110, -50}, {420, 78});
     auto& bannerIn = banner.addComponent<Animator>();
     bannerIn.clip = Animator::Clip::ShowClose;
+    bannerIn.closeParameter = kMenuClosing;
     bannerIn.openSeconds = 0.3f;
     engine::GameObject& title =
         MakeLabel(panel, "TitleText", "Main Menu", {0.5f, 1}, {-110, -50}, {390, 64}, 38, theme::Gold);

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/runtime/Engine.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -22,14 +22,14 @@ void Wire(engine::SceneRef<T>& ref, engine::GameObject& menuRoot, const char* pa
     if (c)
         ref = *c;
     else
-        engine::logWarning(std::string("menu root wiring: no ") + T::kClassName + " at " + path);
+        engine::logWarning(std::string("menu root wiring: no ").append(T::kClassName).append(" at ").append(path));
 }
 
 void Wire(engine::ObjectRef& ref, engine::GameObject& menuRoot, const char* path) {
     if (engine::GameObject* o = menuRoot.findPath(path))
         ref = *o;
     else
-        engine::logWarning(std::string("menu root wiring: nothing at ") + path);
+        engine::logWarning(std::string("menu root wiring: nothing at ").append(path));
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRect.h"
-#include "game/audio/SettingsMenuController.h"
+#include "game/menu/SettingsMenuController.h"
 
 namespace content {
 

@@ -30,7 +30,11 @@ GameObject& MakeCanvas(engine::Scene& scene, std::string name) {
 GameObject& MakePanel(GameObject& parent, std::string name, bool active, bool animated) {
     GameObject& panel = parent.createChild(std::move(name), active);
     panel.addComponent<engine::UiRect>().fill();
-    if (animated) panel.addComponent<engine::Animator>().clip = engine::Animator::Clip::ShowClose;
+    if (animated) {
+        auto& animator = panel.addComponent<engine::Animator>();
+        animator.clip = engine::Animator::Clip::ShowClose;
+        animator.closeParameter = kMenuClosing;
+    }
     return panel;
 }
 

@@ -20,6 +20,10 @@ class Text;
 
 namespace content {
 
+// The bool that closes a menu's, a dialog's or a box's ShowClose animator: the
+// game sets it by this name.
+inline constexpr const char* kMenuClosing = "isMenuClosing";
+
 // A root object that spans the whole reference frame.
 engine::GameObject& MakeCanvas(engine::Scene& scene, std::string name);
 // A child that fills its parent (a panel); with a ShowClose animator when `animated`.

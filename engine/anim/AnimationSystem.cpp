@@ -2,7 +2,7 @@
 
 #include "engine/anim/AnimationEvents.h"
 #include "engine/anim/PoseAnimator.h"
-#include "engine/core/Engine.h"
+#include "engine/core/Current.h"
 
 namespace engine {
 

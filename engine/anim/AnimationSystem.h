@@ -40,4 +40,7 @@ private:
     std::vector<Delivery> deliveries_;
 };
 
+// The running engine's animation pass.
+AnimationSystem& animation();
+
 }  // namespace engine

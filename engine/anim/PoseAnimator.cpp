@@ -6,7 +6,7 @@
 #include <unordered_set>
 
 #include "engine/anim/AnimationSystem.h"
-#include "engine/core/Engine.h"
+#include "engine/core/Current.h"
 
 namespace engine {
 
@@ -45,7 +45,7 @@ int PoseAnimator::parameter(std::string_view name, Type type, const char* use) c
                                                       Type::Trigger && std::string_view(use) == "read"));
     if (fits) return i;
     std::string key = std::string(use) + ":" + std::string(name);
-    if (warned_.insert(key).second && Engine::current())
+    if (warned_.insert(key).second && engineRunning())
         log("PoseAnimator on " + gameObject().path() + ": no " + typeName(type) + " parameter \"" +
             std::string(name) + "\" (declare it on the controller)");
     return -1;
@@ -301,9 +301,9 @@ void PoseAnimator::onShown() {
     if (controller_) machine_.reset(*controller_);
     pendingByHand_.clear();
     registered_ = true;
-    if (!inRegistry_ && Engine::current()) {
+    if (!inRegistry_ && engineRunning()) {
         inRegistry_ = true;
-        Engine::current()->animation().add(*this);
+        animation().add(*this);
     }
 }
 

@@ -48,4 +48,7 @@ private:
     bool held_ = false;
 };
 
+// The running engine's mixer.
+AudioMixer& audio();
+
 }  // namespace engine

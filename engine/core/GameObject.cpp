@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/core/Engine.h"
+#include "engine/core/Current.h"
 #include "engine/core/Scene.h"
 
 namespace engine {
@@ -244,7 +244,7 @@ void GameObject::destroyNow() {
 
 void destroy(GameObject& object) {
     if (object.isDestroyed()) return;
-    current().scenes().queueDestroy(object);
+    scenes().queueDestroy(object);
 }
 
 }  // namespace engine

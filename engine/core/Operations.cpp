@@ -3,7 +3,8 @@
 #include <charconv>
 #include <cstdlib>
 
-#include "engine/core/Engine.h"
+#include "engine/core/Current.h"
+#include "engine/core/GameObject.h"
 
 namespace engine {
 

@@ -3,7 +3,9 @@
 #include <exception>
 #include <string>
 
-#include "engine/core/Engine.h"
+#include "engine/core/Current.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
 
 namespace engine {
 

@@ -10,8 +10,10 @@
 //       ...
 //   }
 //   SoundManager* SoundManager::Instance() { return engine::SingleInstance<SoundManager>(); }
-#include "engine/core/Engine.h"
+#include "engine/core/Current.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/services/GameServices.h"
 
 namespace engine {
 
@@ -22,22 +24,21 @@ struct SingleInstanceSlot {
 
 template <class T>
 bool ClaimSingleInstance(T& self) {
-    Ref<T>& slot = current().gameServices().get<SingleInstanceSlot<T>>().instance;
+    Ref<T>& slot = gameServices().get<SingleInstanceSlot<T>>().instance;
     auto existing = slot.lock();
     if (existing && existing.get() != &self && !existing->gameObject().isDestroyed()) {
         destroy(self.gameObject());
         return false;
     }
     slot = refOf(self);
-    current().scenes().keepAcrossLoads(self.gameObject());
+    scenes().keepAcrossLoads(self.gameObject());
     return true;
 }
 
 // The running engine's instance of T; null when none claimed it (or no engine runs).
 template <class T>
 T* SingleInstance() {
-    Engine* running = Engine::current();
-    auto* slot = running ? running->gameServices().find<SingleInstanceSlot<T>>() : nullptr;
+    auto* slot = engineRunning() ? gameServices().find<SingleInstanceSlot<T>>() : nullptr;
     return slot ? slot->instance.lock().get() : nullptr;
 }
 

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "engine/core/Engine.h"
+#include "engine/core/Current.h"
+#include "engine/core/GameObject.h"
 #include "engine/nav/NavAgent.h"
 #include "engine/physics/CharacterMover.h"
 
 namespace engine {
 
-Navigation& navigation() { return current().navigation(); }
 
 Navigation::Navigation() = default;
 

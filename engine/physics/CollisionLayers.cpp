@@ -1,6 +1,6 @@
 #include "engine/physics/CollisionLayers.h"
 
-#include "engine/core/Engine.h"
+#include "engine/core/Current.h"
 
 namespace engine {
 

@@ -3,14 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/Engine.h"
+#include "engine/core/Current.h"
 #include "engine/physics/internal/WorldState.h"
 
 namespace engine {
 
 using namespace physics_detail;
 
-PhysicsWorld& physics() { return current().physics(); }
 
 PhysicsWorld::Impl::Impl(PhysicsWorld& o) : owner(o) {
     filter.layers = &owner.layers_;

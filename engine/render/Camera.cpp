@@ -1,7 +1,8 @@
 #include "engine/render/Camera.h"
 
+#include "engine/core/Current.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Scene.h"
+#include "engine/render/LiveCameras.h"
 #include "engine/ui/UiRect.h"
 
 namespace engine {
@@ -27,21 +28,18 @@ ScreenPoint Camera::worldToScreen(const Vec3& world) const {
     return s;
 }
 
-namespace {
-
-// Hidden subtrees are skipped whole, as the window's walk skips them.
-void FindDrawn(const GameObject& o, const Camera*& drawn) {
-    if (o.isDestroyed() || !o.activeSelf()) return;
-    if (auto* cam = o.getComponent<Camera>(); cam && cam->enabled() && Camera::drawnBefore(drawn, *cam)) drawn = cam;
-    for (auto& child : o.children()) FindDrawn(*child, drawn);
+void Camera::onShown() {
+    if (engineRunning()) liveCameras().add(*this);
 }
 
-}  // namespace
-
-const Camera* DrawnCamera(const SceneManager& scenes) {
-    const Camera* drawn = nullptr;
-    for (GameObject* root : scenes.liveRoots()) FindDrawn(*root, drawn);
-    return drawn;
+void Camera::onHidden() {
+    if (engineRunning()) liveCameras().remove(*this);
 }
+
+void Camera::onDestroyed() {
+    if (engineRunning()) liveCameras().remove(*this);
+}
+
+const Camera* DrawnCamera(const SceneManager& scenes) { return engineRunning() ? liveCameras().drawn(scenes) : nullptr; }
 
 }  // namespace engine

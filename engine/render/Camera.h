@@ -54,9 +54,15 @@ public:
     static bool drawnBefore(const Camera* current, const Camera& candidate) {
         return !current || candidate.priority > current->priority;
     }
+
+    // The live cameras (LiveCameras.h) are those shown.
+    void onShown() override;
+    void onHidden() override;
+    void onDestroyed() override;
 };
 
 // The camera drawn now (see above); null when no camera is live and enabled.
+// Asks the running engine's LiveCameras, so it costs no walk of the scenes.
 const Camera* DrawnCamera(const SceneManager& scenes);
 
 }  // namespace engine

@@ -8,11 +8,13 @@
 //
 // Clips:
 // - ShowClose: opens over openSeconds when shown; while the bool
-//   closeParameter ("isMenuClosing") is true it closes (shrinks and fades).
+//   closeParameter is true it closes (shrinks and fades).
 // - Pulse: a gentle beat (coin counter, portrait, highlighted level).
 // - Slide: moves the object (its local position) by slideBy while the bool
-//   slideParameter ("isComeOutside") is true, and back home while it is false,
-//   over openSeconds (a drawer of buttons that comes out from the screen edge).
+//   slideParameter is true, and back home while it is false, over
+//   openSeconds (a drawer of buttons that comes out from the screen edge).
+// The content names both bools (the menus' "isMenuClosing", the HUD drawer's
+// "isComeOutside"); left empty, a clip never closes or comes out.
 // With openSize set, a ShowClose element's rectangle also grows from nothing
 // to that size as it opens: a box whose size is reset to 0 when it is put away
 // opens again at its full size.
@@ -34,9 +36,9 @@ class Animator : public AnimatorParameters {
 public:
     enum class Clip { None, ShowClose, Pulse, Slide };
     Clip clip = Clip::None;
-    std::string closeParameter = "isMenuClosing";
+    std::string closeParameter;
     float openSeconds = 0.2f;
-    std::string slideParameter = "isComeOutside";
+    std::string slideParameter;
     Vec2 slideBy{};                // reference pixels, from where the object was made
     std::optional<Vec2> openSize;  // reference pixels
 

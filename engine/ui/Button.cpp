@@ -1,7 +1,8 @@
 #include "engine/ui/Button.h"
 
-#include "engine/core/Engine.h"
+#include "engine/core/Current.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 
 namespace engine {
 
@@ -19,7 +20,7 @@ bool Button::press(std::string* whyNot) {
     if (!isLive()) return refuse("the button is hidden");
     if (!enabled()) return refuse("the button is disabled");
     if (!interactable) return refuse("the button is not interactable");
-    if (Engine* e = Engine::current()) pressedAt_ = e->time().unscaledTime();
+    if (engineRunning()) pressedAt_ = time().unscaledTime();
     // Copy: a handler may rebind or destroy this button.
     auto bindings = onClick;
     auto code = onClickCode;
@@ -36,7 +37,7 @@ Button::Look Button::look() const {
     if (!canPress() || greyed) return Look::Disabled;
     if (held) return Look::Pressed;
     if (pressedAt_ >= 0)
-        if (Engine* e = Engine::current(); e && e->time().unscaledTime() - pressedAt_ < kPressedSeconds)
+        if (engineRunning() && time().unscaledTime() - pressedAt_ < kPressedSeconds)
             return Look::Pressed;
     return hovered ? Look::Hovered : Look::Normal;
 }

@@ -1,7 +1,8 @@
 #include "engine/ui/InputButton.h"
 
-#include "engine/core/Engine.h"
+#include "engine/core/Current.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Input.h"
 #include "engine/ui/Button.h"
 
 namespace engine {
@@ -33,7 +34,7 @@ bool InputButton::hold() {
 void InputButton::release() {
     if (!held_) return;
     held_ = false;
-    if (Engine::current()) input().queueUp(key);
+    if (engineRunning()) input().queueUp(key);
 }
 
 }  // namespace engine

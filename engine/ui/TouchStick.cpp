@@ -2,8 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/core/Engine.h"
+#include "engine/core/Current.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Input.h"
 #include "engine/ui/UiRect.h"
 
 namespace engine {
@@ -36,7 +37,7 @@ void TouchStick::release() {
 
 void TouchStick::apply(Vec2 v) {
     value_ = v;
-    if (Engine::current()) {
+    if (engineRunning()) {
         input().setAxis(horizontalAxis, v.x);
         input().setAxis(verticalAxis, v.y);
     }

@@ -11,6 +11,7 @@ namespace engine {
 struct Rect {
     float x = 0, y = 0, w = 0, h = 0;  // bottom-left corner and size, reference pixels
     bool contains(Vec2 p) const { return p.x >= x && p.x <= x + w && p.y >= y && p.y <= y + h; }
+    bool operator==(const Rect&) const = default;
 };
 
 class UiRect : public Component {

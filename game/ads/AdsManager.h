@@ -83,6 +83,8 @@ public:
 
     // What other screens call.
     void showInterstitialAdsInCounter();
+    // `requester` is a screen that is a RewardedAdClient; it is told pActionName
+    // once the ad is watched, unless it is gone by then.
     void ShowRewardedAdToUser(engine::Component& requester, const std::string& pActionName);
     void WatchedAdReward();
     void HideAllTypeOfBannerAds();

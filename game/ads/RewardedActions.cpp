@@ -3,15 +3,16 @@
 #include <memory>
 #include <string_view>
 
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/runtime/Engine.h"
 #include "game/ads/AdsManager.h"
-#include "game/dungeon/DungeonMenuController.h"
-#include "game/menu/HeaderMenuController.h"
-#include "game/wheel/FortuneWheelManager.h"
+#include "game/ads/RewardedAdClient.h"
 
 void AdsManager::ShowRewardedAdToUser(engine::Component& requester, const std::string& pActionName) {
     if (!gateOpen()) return;
+    if (!dynamic_cast<RewardedAdClient*>(&requester))
+        engine::log("AdsManager: " + requester.gameObject().path() + " (" + requester.className() +
+                    ") asks for a rewarded ad but is no RewardedAdClient: it will be granted nothing");
     myRefClass = requester.weak_from_this();
     rewardedActionName = pActionName;
     ShowNetARewardedAd();
@@ -27,16 +28,5 @@ void AdsManager::WatchedAdReward() {
 
     // A screen destroyed since it asked (its scene was left) gets nothing.
     if (!requester || requester->gameObject().isDestroyed()) return;
-    const std::string_view cls = requester->className();
-
-    if (cls == HeaderMenuController::kClassName) {
-        if (action == "freeCoins")
-            if (auto* header = dynamic_cast<HeaderMenuController*>(requester.get())) header->AddedFreeCoins();
-    } else if (cls == DungeonMenuController::kClassName) {
-        // The action name is not looked at: the dungeon asks for one thing only.
-        if (auto* dungeon = dynamic_cast<DungeonMenuController*>(requester.get())) dungeon->WatchedVideoReward();
-    } else if (cls == FortuneWheelManager::kClassName) {
-        if (auto* wheel = dynamic_cast<FortuneWheelManager*>(requester.get()))
-            wheel->AddExtraSpin(action == "spinPlanety2" ? 2 : 1);
-    }
+    if (auto* client = dynamic_cast<RewardedAdClient*>(requester.get())) client->OnRewardedAdWatched(action);
 }

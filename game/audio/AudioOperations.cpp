@@ -1,10 +1,8 @@
 #include "game/audio/AudioOperations.h"
 
 #include "engine/core/Operations.h"
-#include "game/audio/SettingsMenuController.h"
 #include "game/audio/SoundManager.h"
 
 void RegisterAudioOperations(engine::Operations& ops) {
     SoundManager::RegisterOperations(ops);
-    SettingsMenuController::RegisterOperations(ops);
 }

@@ -1,9 +1,9 @@
 #include "game/audio/SoundManager.h"
 
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Operations.h"
 #include "engine/core/SingleInstance.h"
+#include "engine/runtime/Engine.h"
 #include "game/state/PlayPrefs.h"
 #include "game/state/StoredValues.h"
 

@@ -4,8 +4,8 @@
 #include <sstream>
 #include <string>
 
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/runtime/Engine.h"
 #include "game/audio/SoundManager.h"
 #include "game/level/EnemyController.h"
 #include "game/level/HUD.h"

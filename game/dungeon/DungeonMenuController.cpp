@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Operations.h"
+#include "engine/runtime/Engine.h"
 #include "engine/ui/Button.h"
 #include "game/ads/AdsManager.h"
 #include "game/audio/SoundManager.h"
@@ -158,6 +158,8 @@ void DungeonMenuController::WatchVideoToUnlockOpponentPlayer() {
     PlayGameSound(Sound::Button);
     if (AdsManager* ads = AdsManager::Instance()) ads->ShowRewardedAdToUser(*this, "unlockOpponent");
 }
+
+void DungeonMenuController::OnRewardedAdWatched(std::string_view) { WatchedVideoReward(); }
 
 void DungeonMenuController::WatchedVideoReward() {
     auto firstLocked = std::find_if(opponentLockedStatus.begin(), opponentLockedStatus.end(),

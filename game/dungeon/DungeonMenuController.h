@@ -25,13 +25,14 @@
 #include "engine/core/SceneRef.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/ads/RewardedAdClient.h"
 #include "game/dungeon/OpponentLadder.h"
 
 namespace engine {
 class Operations;
 }
 
-class DungeonMenuController : public engine::Component {
+class DungeonMenuController : public engine::Component, public RewardedAdClient {
     BK_COMPONENT(DungeonMenuController)
 public:
     // Set in the scene.
@@ -59,6 +60,8 @@ public:
     void SelectOpponentPlayer(int pIndex);  // a position 1..10
     void WatchVideoToUnlockOpponentPlayer();
     void WatchedVideoReward();
+    // The dungeon asks for one thing only ("unlockOpponent"): the name is not looked at.
+    void OnRewardedAdWatched(std::string_view action) override;
     void SetUnlockedOpponentStatus(const std::vector<std::string>& opponentUnlockedStatus);
 
     void onShown() override;

@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "game/state/GameContants.h"
 #include "game/state/PlayPrefs.h"
 #include "game/state/PlaySession.h"

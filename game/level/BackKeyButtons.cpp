@@ -1,6 +1,6 @@
 #include "game/level/BackKeyButtons.h"
 
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "engine/ui/Button.h"
 
 void BackKeyButtons::onUpdate() {

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "engine/core/AnimatorParameters.h"
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Operations.h"
+#include "engine/runtime/Engine.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/UiRect.h"
 #include "game/audio/SoundManager.h"

@@ -1,9 +1,9 @@
 #include "game/level/DestoryWeapon.h"
 
-#include "engine/core/Engine.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/runtime/Engine.h"
 #include "kit/ai/AIController.h"
-#include "kit/melee/MeleeAttackObject.h"
+#include "kit/combat/MeleeAttackObject.h"
 
 void DestoryWeapon::onFirstUpdate() {
     isReleased = false;
@@ -40,7 +40,7 @@ void DestoryWeapon::onTriggerEnter(engine::GameObject& other) {
         damage.senderPosition = gameObject().transform().worldPosition();
         damage.hitPoint = damage.senderPosition;
         // The thrower, so the guard turns on whoever threw it.
-        if (kit::Character* thrower = attack->holder()) damage.sender = thrower->gameObject().ref();
+        if (kit::Damageable* thrower = attack->holder()) damage.sender = thrower->gameObject().ref();
         guard->TakeDamage(damage, false);
     } else {
         engine::log("DestoryWeapon: " + gameObject().path() + " has no attack object; its hit deals nothing");

@@ -1,8 +1,8 @@
 #include "game/level/EnemyController.h"
 
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Operations.h"
+#include "engine/runtime/Engine.h"
 #include "game/level/HUD.h"
 
 void EnemyController::showLevelCompleteWithDelay(float pDelay) {

@@ -1,10 +1,10 @@
 #include "game/level/FighterCombatInput.h"
 
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "game/state/PlaySession.h"
 #include "kit/character/ThirdPersonController.h"
-#include "kit/melee/MeleeManager.h"
-#include "kit/melee/MeleeWeapon.h"
+#include "kit/combat/MeleeManager.h"
+#include "kit/combat/MeleeWeapon.h"
 #include "game/level/FighterMeleeWeapon.h"
 #include "game/state/GameContants.h"
 

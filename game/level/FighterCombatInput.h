@@ -21,7 +21,7 @@
 #include "engine/core/Routine.h"
 #include "engine/core/SceneRef.h"
 #include "engine/core/Template.h"
-#include "kit/melee/MeleeCombatInput.h"
+#include "kit/input/MeleeCombatInput.h"
 
 namespace engine {
 class Operations;

@@ -1,6 +1,6 @@
 #include "game/level/FighterController.h"
 
-#include "kit/character/TrailEffect.h"
+#include "kit/core/TrailEffect.h"
 
 void FighterController::SetSprinting(bool sprinting) {
     kit::ThirdPersonController::SetSprinting(sprinting);

@@ -1,6 +1,6 @@
 #include "game/level/FighterEquipmentDisplay.h"
 
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 
 namespace {
 // The sword shown on the back: the first child of the holder's first child.

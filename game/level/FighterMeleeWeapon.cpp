@@ -1,6 +1,6 @@
 #include "game/level/FighterMeleeWeapon.h"
 
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "game/level/PlayerProfileController.h"
 
 void FighterMeleeWeapon::Equip() {

@@ -8,7 +8,7 @@
 // Guards' blades are the kit's own weapons: equipping one of theirs must not
 // touch the fighter's sword.
 #include "engine/core/SceneRef.h"
-#include "kit/melee/MeleeWeapon.h"
+#include "kit/combat/MeleeWeapon.h"
 
 class PlayerProfileController;
 

@@ -3,7 +3,7 @@
 // `isShuriken` (the blade template's) switches its trigger volume back on as
 // it starts, so the blade can hit from its first frame without a swing's
 // window. Every other hit box starts off, as the kit's do.
-#include "kit/melee/HitBox.h"
+#include "kit/combat/HitBox.h"
 
 class GameHitBox : public kit::HitBox {
     BK_COMPONENT(GameHitBox)

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Operations.h"
+#include "engine/runtime/Engine.h"
 #include "engine/ui/Animator.h"
 #include "game/ads/AdsManager.h"
 #include "game/audio/SoundManager.h"

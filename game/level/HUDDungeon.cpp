@@ -1,6 +1,7 @@
 // The HUD's duel step: the fight begins. (What a won duel unlocks is the
 // level session's, LevelSession.h.)
 #include "engine/core/GameObject.h"
+#include "engine/runtime/Engine.h"
 #include "game/level/HUD.h"
 #include "game/level/LockOnMarker.h"
 

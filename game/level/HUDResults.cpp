@@ -1,8 +1,8 @@
 // The HUD's end of a level: the result of a won level or duel, and leaving.
 #include <string>
 
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/runtime/Engine.h"
 #include "game/audio/SoundManager.h"
 #include "game/level/HUD.h"
 #include "game/level/LockOnMarker.h"

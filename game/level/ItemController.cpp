@@ -1,11 +1,11 @@
 #include "game/level/ItemController.h"
 
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/AnimatorParameters.h"
 #include "engine/physics/CollisionLayers.h"
+#include "engine/runtime/Engine.h"
 #include "game/level/GamePlayController.h"
-#include "kit/character/Faction.h"
+#include "kit/combat/Faction.h"
 #include "kit/core/KitLayers.h"
 
 void ItemController::DefineLayer(engine::CollisionLayers& layers) {

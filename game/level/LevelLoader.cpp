@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/runtime/Engine.h"
 #include "game/level/GamePlayController.h"
 #include "game/level/LevelSession.h"
 #include "game/state/PlaySession.h"

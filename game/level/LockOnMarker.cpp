@@ -1,6 +1,6 @@
 #include "game/level/LockOnMarker.h"
 
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "engine/ui/Image.h"
 
 namespace {

@@ -1,14 +1,14 @@
 #include "game/level/PlayerProfileController.h"
 
-#include "engine/core/Engine.h"
 #include "engine/core/Operations.h"
+#include "engine/runtime/Engine.h"
 #include "game/level/HUD.h"
 #include "game/state/PlayPrefs.h"
 #include "game/state/StoredValues.h"
 #include "kit/character/ThirdPersonController.h"
-#include "kit/melee/MeleeAttackObject.h"
-#include "kit/melee/MeleeManager.h"
-#include "kit/melee/MeleeWeapon.h"
+#include "kit/combat/MeleeAttackObject.h"
+#include "kit/combat/MeleeManager.h"
+#include "kit/combat/MeleeWeapon.h"
 
 namespace {
 

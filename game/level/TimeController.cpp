@@ -2,8 +2,9 @@
 
 #include <string>
 
-#include "engine/core/Engine.h"
 #include "engine/core/Operations.h"
+#include "engine/runtime/Engine.h"
+#include "game/level/HUD.h"
 #include "game/level/LevelSession.h"
 #include "game/state/GameContants.h"
 #include "game/state/PlaySession.h"

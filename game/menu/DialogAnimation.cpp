@@ -1,8 +1,8 @@
 #include "game/menu/DialogAnimation.h"
 
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Operations.h"
+#include "engine/runtime/Engine.h"
 #include "engine/ui/MoveTween.h"
 
 void DialogAnimation::exitAnimation() {

@@ -1,8 +1,8 @@
 #include "game/menu/HeaderMenuController.h"
 
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Operations.h"
+#include "engine/runtime/Engine.h"
 #include "engine/ui/Button.h"
 #include "game/ads/AdsManager.h"
 #include "game/audio/SoundManager.h"
@@ -248,6 +248,10 @@ void HeaderMenuController::RemovedAds() {
         if (auto* button = btn->getComponent<engine::Button>()) button->interactable = false;
         if (auto* img = btn->getComponent<engine::Image>()) img->color = {0, 0, 0, 0};
     }
+}
+
+void HeaderMenuController::OnRewardedAdWatched(std::string_view action) {
+    if (action == "freeCoins") AddedFreeCoins();
 }
 
 void HeaderMenuController::AddedFreeCoins() {

@@ -14,12 +14,13 @@
 #include "engine/ui/Animator.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/ads/RewardedAdClient.h"
 
 namespace engine {
 class Operations;
 }
 
-class HeaderMenuController : public engine::Component {
+class HeaderMenuController : public engine::Component, public RewardedAdClient {
     BK_COMPONENT(HeaderMenuController)
 public:
     enum class _MenuState : int {
@@ -74,6 +75,8 @@ public:
     void WatchVideoToGetFreeCoins();
     void RemovedAds();
     void AddedFreeCoins();
+    // "freeCoins" pays them; the header asks for nothing else.
+    void OnRewardedAdWatched(std::string_view action) override;
 
     void onCreate() override;
     void onUpdate() override;  // the back key

@@ -1,6 +1,6 @@
 #include "game/menu/Loading.h"
 
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "game/ads/AdsManager.h"
 #include "game/state/PlaySession.h"
 

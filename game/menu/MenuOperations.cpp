@@ -6,6 +6,7 @@
 #include "game/menu/LevelMenuController.h"
 #include "game/menu/MainMenuController.h"
 #include "game/menu/RatingController.h"
+#include "game/menu/SettingsMenuController.h"
 #include "game/menu/SpecialOfferMenuController.h"
 #include "game/menu/StoreController.h"
 #include "game/menu/ToastController.h"
@@ -19,4 +20,5 @@ void RegisterMenuOperations(engine::Operations& ops) {
     DialogAnimation::RegisterOperations(ops);
     StoreController::RegisterOperations(ops);
     SpecialOfferMenuController::RegisterOperations(ops);
+    SettingsMenuController::RegisterOperations(ops);
 }

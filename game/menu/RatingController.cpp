@@ -1,8 +1,8 @@
 #include "game/menu/RatingController.h"
 
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Operations.h"
+#include "engine/runtime/Engine.h"
 #include "game/audio/SoundManager.h"
 #include "game/state/GameContants.h"
 #include "game/state/PlayPrefs.h"

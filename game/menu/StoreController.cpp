@@ -1,8 +1,8 @@
 #include "game/menu/StoreController.h"
 
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Operations.h"
+#include "engine/runtime/Engine.h"
 #include "game/ads/AdsManager.h"
 #include "game/menu/HeaderMenuController.h"
 #include "game/state/GameContants.h"

@@ -3,8 +3,8 @@
 // .cpp files, each of which instantiates it for itself.
 #include <vector>
 
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/runtime/Engine.h"
 #include "game/audio/SoundManager.h"
 #include "game/menu/HeaderMenuController.h"
 #include "game/shop/ItemShop.h"

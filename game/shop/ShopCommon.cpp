@@ -3,8 +3,8 @@
 #include <charconv>
 #include <limits>
 
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/runtime/Engine.h"
 #include "game/menu/HeaderMenuController.h"
 
 namespace shop {

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/core/Engine.h"
 #include "engine/core/Operations.h"
+#include "engine/runtime/Engine.h"
 #include "game/shop/DefenceMenuController.h"
 #include "game/shop/KatanaSwordMenuController.h"
 #include "game/shop/ShopCommon.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "game/state/PlayPrefs.h"
 #include "game/state/PlaySession.h"
 

@@ -1,5 +1,5 @@
 #include "game/state/PlaySession.h"
 
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 
 PlaySession& session() { return engine::gameServices().get<PlaySession>(); }

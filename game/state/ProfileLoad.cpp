@@ -1,6 +1,6 @@
 #include "game/state/ProfileLoad.h"
 
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "game/state/GameContants.h"
 #include "game/state/PlayPrefs.h"
 #include "game/state/PlaySession.h"

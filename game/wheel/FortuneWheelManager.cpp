@@ -5,9 +5,9 @@
 #include <iterator>
 #include <string>
 
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Operations.h"
+#include "engine/runtime/Engine.h"
 #include "game/ads/AdsManager.h"
 #include "game/audio/SoundManager.h"
 #include "game/menu/HeaderMenuController.h"
@@ -172,6 +172,8 @@ void FortuneWheelManager::WatchVideoToGetFreeSpin() {
     startRoutine(HideAndShowSpinBtn4Ads());
     if (AdsManager* ads = AdsManager::Instance()) ads->ShowRewardedAdToUser(*this, "freeSpin");
 }
+
+void FortuneWheelManager::OnRewardedAdWatched(std::string_view action) { AddExtraSpin(action == "spinPlanety2" ? 2 : 1); }
 
 void FortuneWheelManager::AddExtraSpin(int pVal) {
     if (pVal >= 1) {

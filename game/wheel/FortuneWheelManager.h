@@ -18,12 +18,13 @@
 #include "engine/core/Routine.h"
 #include "engine/core/SceneRef.h"
 #include "engine/ui/Text.h"
+#include "game/ads/RewardedAdClient.h"
 
 namespace engine {
 class Operations;
 }
 
-class FortuneWheelManager : public engine::Component {
+class FortuneWheelManager : public engine::Component, public RewardedAdClient {
     BK_COMPONENT(FortuneWheelManager)
 public:
     static constexpr float kSpinSeconds = 4.0f;
@@ -53,6 +54,8 @@ public:
     void StartSpin();
     void WatchVideoToGetFreeSpin();
     void AddExtraSpin(int pVal);
+    // Two spins for "spinPlanety2", one for any other action.
+    void OnRewardedAdWatched(std::string_view action) override;
 
     void onCreate() override;  // first activation in this scene
     void onUpdate() override;  // the turn

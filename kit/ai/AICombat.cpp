@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "kit/ai/AIController.h"
 #include "kit/ai/AttackTokens.h"
+#include "kit/combat/MeleeManager.h"
 #include "kit/core/AnimatorNames.h"
-#include "kit/melee/MeleeManager.h"
 
 namespace kit {
 

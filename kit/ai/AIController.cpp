@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/Engine.h"
 #include "engine/nav/Navigation.h"
 #include "engine/physics/CharacterMover.h"
+#include "engine/runtime/Engine.h"
 #include "kit/ai/AttackTokens.h"
+#include "kit/combat/MeleeManager.h"
+#include "kit/combat/MeleeWeapon.h"
 #include "kit/core/AnimatorNames.h"
 #include "kit/core/KitLayers.h"
-#include "kit/melee/MeleeManager.h"
-#include "kit/melee/MeleeWeapon.h"
 
 namespace kit {
 

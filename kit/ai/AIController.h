@@ -41,7 +41,7 @@
 #include "engine/anim/AnimationEvents.h"
 #include "engine/nav/NavAgent.h"
 #include "kit/character/Character.h"
-#include "kit/melee/MeleeFighter.h"
+#include "kit/combat/MeleeFighter.h"
 
 namespace kit {
 

@@ -2,8 +2,8 @@
 // of a guard that has seen it.
 #include <cmath>
 
-#include "engine/core/Engine.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/runtime/Engine.h"
 #include "kit/ai/AIController.h"
 #include "kit/character/ThirdPersonController.h"
 #include "kit/core/KitLayers.h"

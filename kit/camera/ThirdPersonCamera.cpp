@@ -4,9 +4,9 @@
 #include <cmath>
 #include <vector>
 
-#include "engine/core/Engine.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
+#include "engine/runtime/Engine.h"
 #include "kit/character/ThirdPersonController.h"
 #include "kit/core/KitLayers.h"
 #include "kit/lockon/LockOn.h"

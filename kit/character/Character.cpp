@@ -3,14 +3,15 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/Engine.h"
 #include "engine/physics/CharacterMover.h"
+#include "engine/render/Flash.h"
+#include "engine/runtime/Engine.h"
 #include "kit/character/AnimatorRelay.h"
-#include "kit/character/TrailEffect.h"
+#include "kit/combat/DamageRules.h"
+#include "kit/combat/MeleeFighter.h"
+#include "kit/combat/MeleeManager.h"
 #include "kit/core/AnimatorNames.h"
-#include "kit/melee/DamageRules.h"
-#include "kit/melee/MeleeFighter.h"
-#include "kit/melee/MeleeManager.h"
+#include "kit/core/TrailEffect.h"
 
 namespace kit {
 
@@ -21,16 +22,19 @@ constexpr float kFlashSeconds = 0.15f;
 
 Character::~Character() = default;
 
-std::optional<Faction> FactionOf(const engine::GameObject& object) {
-    if (const Character* c = object.getComponent<Character>()) return c->faction;
-    return std::nullopt;
-}
-
 void Character::onCreate() {
     // The kit's parts live here; the figure's animator tells only its own object.
     if (engine::AnimatorParameters* a = animator())
         if (&a->gameObject() != &gameObject() && !a->gameObject().getComponent<AnimatorRelay>())
             a->gameObject().addComponent<AnimatorRelay>();
+    engine::Flash* flash = gameObject().getComponent<engine::Flash>();
+    if (!flash) flash = &gameObject().addComponent<engine::Flash>();
+    flash_ = engine::refOf<engine::Component>(*flash);
+}
+
+void Character::SetHitFlash(float amount) {
+    hitFlash_ = amount;
+    if (auto f = flash_.lock()) static_cast<engine::Flash*>(f.get())->amount = amount;
 }
 
 void Character::onShown() { listing_.join(engine::scenes().registry<Character>(), *this); }
@@ -125,7 +129,7 @@ DamageResult Character::TakeDamage(const Damage& damage, bool hitReaction) {
     ++hitsTaken_;
     if (result.blocked) ++blockedHits_;
     sinceHit_ = 0;
-    hitFlash_ = 1;
+    SetHitFlash(1);
     if (result.killed) {
         Die();
     } else {
@@ -172,7 +176,7 @@ void Character::visitBindings(const std::function<void(const engine::OpBinding&)
 }
 
 void Character::UpdateVitals(float dt) {
-    hitFlash_ = std::max(0.0f, hitFlash_ - dt / kFlashSeconds);
+    if (hitFlash_ > 0) SetHitFlash(std::max(0.0f, hitFlash_ - dt / kFlashSeconds));
     if (hitStopLeft_ > 0) {
         hitStopLeft_ -= dt;
         if (hitStopLeft_ <= 0) {

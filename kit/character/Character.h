@@ -2,7 +2,8 @@
 // The base of every fighting character, the fighter and each guard: health
 // and stamina with their recovery, the dead flag and the death event, taking
 // damage (with the block and the hit reaction), the hit-stop and the hit
-// flash the window shows, and the sprint trail's reference.
+// flash (drawn through an engine::Flash on its object, added at its creation
+// when the content gave it none), and the sprint trail's reference.
 //
 // Units: health and stamina are points; rates are points per second of game
 // time; delays are seconds of game time since the last hit or the last spend.
@@ -14,18 +15,20 @@
 // - TakeDamage is the one way to lose health. A blow that meets the
 //   character's block (its MeleeFighter blocks, the blow comes from within
 //   80 degrees of where it faces, and it has the stamina the block costs)
-//   is reduced by the block defence rate (melee/DamageRules.h). The blow
+//   is reduced by the block defence rate (combat/DamageRules.h). The blow
 //   that brings health to 0 kills: the dead flag is set, the animator plays
 //   death and the death event runs, once. A dead character takes no damage.
 // - The death event: operations bound in the scene (ShowLevelFailed with its
 //   delay, EnemyDied, showLevelCompleteWithDelay) run first, in order, then
 //   the code handlers, which get the character's object (DropItem).
-// - A character fights for one side (Faction.h); blows and aim go by it.
+// - A character fights for one side (combat/Faction.h); blows and aim go by it.
 // - A blow that lands holds both the character's and its attacker's
 //   animation for a moment (hit-stop, `hitStopSeconds`), so blows read.
 // - Every character shown now is listed in its engine's
 //   scenes().live<Character>(), in the order shown: lock-on and the guards
 //   look there.
+// - It is the Damageable (combat/Damageable.h) through which attack objects
+//   reach it; its side (`faction`) is the Damageable's.
 #include <functional>
 #include <vector>
 
@@ -34,9 +37,9 @@
 #include "engine/core/Operations.h"
 #include "engine/core/Registry.h"
 #include "engine/core/SceneRef.h"
-#include "kit/character/Faction.h"
+#include "kit/combat/Damage.h"
+#include "kit/combat/Damageable.h"
 #include "kit/core/AnimatorNames.h"
-#include "kit/melee/Damage.h"
 
 namespace kit {
 
@@ -44,7 +47,7 @@ class MeleeFighter;
 class MeleeManager;
 class TrailEffect;
 
-class Character : public engine::Component {
+class Character : public Damageable {
     BK_COMPONENT(Character)
 public:
     // Settings (scene data; the fighter's loadout scales them).
@@ -56,7 +59,6 @@ public:
     float staminaRecoveryDelay = 0.6f;  // seconds after a spend before it recovers (not while blocking)
     float hitStopSeconds = 0.06f;     // game seconds a landed blow holds both sides
     float height = 1.8f;              // metres: where a marker or health bar goes
-    Faction faction = Faction::Guard; // the fighter's character says Fighter
     engine::SceneRef<TrailEffect> pTrailEffect;  // may be empty
 
     // The death event.
@@ -70,24 +72,26 @@ public:
 
     // Taking damage: what it did. `hitReaction` lets a blow that gets through
     // make the character flinch (a thrown blade does not).
-    virtual DamageResult TakeDamage(const Damage& damage, bool hitReaction = true);
+    DamageResult TakeDamage(const Damage& damage, bool hitReaction = true) override;
+    bool IsDead() const override { return isDead; }
     // Spends stamina if there is that much; false (nothing spent) otherwise.
     bool SpendStamina(float amount);
     // Spends what there is, down to 0 (sprinting).
     void DrainStamina(float amount);
     void RestoreHealth(float amount);
     // Holds the animation for `seconds` of game time (a landed blow).
-    void HitStop(float seconds);
+    void HitStop(float seconds) override;
+    float HitStopSeconds() const override { return hitStopSeconds; }
 
     float healthFraction() const { return maxHealth > 0 ? currentHealth / maxHealth : 0; }
     float staminaFraction() const { return maxStamina > 0 ? currentStamina / maxStamina : 0; }
     // The feet, as physics has them (the mover's position when there is one).
-    engine::Vec3 position() const;
+    engine::Vec3 position() const override;
     engine::Vec3 headPosition() const { return position() + engine::Vec3{0, height + 0.25f, 0}; }
     engine::Vec3 forward() const;  // facing, across
     bool FacesPoint(const engine::Vec3& point, float withinDegrees) const;
 
-    // What the window shows: 1 right after a hit, falling to 0 over 0.15 s.
+    // 1 right after a hit, falling to 0 over 0.15 s; its engine::Flash shows it.
     float hitFlash() const { return hitFlash_; }
     bool inHitStop() const { return hitStopLeft_ > 0; }
     // What the last blow that reached it was and did.
@@ -124,6 +128,7 @@ protected:
 private:
     void Die();
     void UpdateVitals(float seconds);
+    void SetHitFlash(float amount);
 
     Damage lastDamage_;
     DamageResult lastResult_;
@@ -133,6 +138,7 @@ private:
     mutable engine::Ref<engine::Component> animator_;
     mutable anim::AnimatorIds animatorIds_;
     engine::Listing<Character> listing_;
+    engine::Ref<engine::Component> flash_;  // the engine::Flash over its shapes
 };
 
 }  // namespace kit

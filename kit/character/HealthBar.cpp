@@ -1,33 +1,61 @@
 #include "kit/character/HealthBar.h"
 
 #include <algorithm>
-#include <cmath>
 
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
+#include "engine/runtime/Engine.h"
 #include "kit/character/Character.h"
+#include "kit/core/KitLayers.h"
 
 namespace kit {
 
+namespace {
+
+// Whether a wall or the level's other still geometry stands between the
+// camera and a point. Only the Environment layer counts.
+bool HiddenByWalls(const engine::Camera& camera, const engine::Vec3& point) {
+    const int environment = engine::physics().layers().index(layer::Environment);
+    if (environment < 0) return false;
+    const engine::Vec3 from = camera.gameObject().transform().worldPosition(), to = point - from;
+    const float reach = to.length() - HealthBar::kWallClearance;
+    if (reach <= 0) return false;
+    engine::QueryFilter filter;
+    filter.mask = engine::layerBit(environment);
+    return engine::physics().raycast(from, to, reach, filter).has_value();
+}
+
+}  // namespace
+
+const Character* HealthBar::character() {
+    if (auto c = character_.lock()) return static_cast<const Character*>(c.get());
+    Character* found = gameObject().getComponentInParent<Character>();
+    if (found) character_ = engine::refOf<engine::Component>(*found);
+    return found;
+}
+
 void HealthBar::onUpdate() {
-    const Character* character = gameObject().getComponentInParent<Character>();
-    if (!character) return;
-    shown_ = std::clamp(character->healthFraction(), 0.0f, 1.0f);
-    if (engine::GameObject* f = fill.get()) {
-        const engine::Vec3 scale = f->transform().localScale();
-        f->transform().setLocalScale({shown_, scale.y, scale.z});
-        const engine::Vec3 at = f->transform().localPosition();
-        f->transform().setLocalPosition({-(1 - shown_) * width / 2, at.y, at.z});
+    shown = false;
+    kind = vital == Vital::Health ? "health" : "stamina";
+    const Character* c = character();
+    if (!c) return;
+    fraction = std::clamp(vital == Vital::Health ? c->healthFraction() : c->staminaFraction(), 0.0f, 1.0f);
+    const engine::Camera* camera = engine::DrawnCamera(engine::scenes());
+    if (!camera || camera->priority >= engine::Camera::kCutScenePriority) return;
+    if (place == Place::Screen) {
+        shown = true;
+        return;
     }
-    // Turned about the vertical only, so the bar reads level from any height.
-    if (const engine::Camera* camera = engine::DrawnCamera(engine::scenes())) {
-        engine::Vec3 to = camera->gameObject().transform().worldPosition() - gameObject().transform().worldPosition();
-        if (to.x * to.x + to.z * to.z > 1e-6f) {
-            const float yaw = std::atan2(to.x, to.z) * 57.2957795f;
-            gameObject().transform().setWorldRotation(engine::Quat::fromEulerDegrees({0, yaw, 0}));
-        }
-    }
+    if (c->isDead) return;
+    worldPosition = c->headPosition();
+    const engine::ScreenPoint p = camera->worldToScreen(worldPosition);
+    if (!p.onScreen || p.depth > kReadableMetres || p.depth < kNearestMetres) return;
+    if (HiddenByWalls(*camera, worldPosition)) return;
+    const float scale = std::clamp(7.0f / std::max(p.depth, 0.1f), 0.55f, 1.2f);
+    size = {76 * scale, 11 * scale};
+    opacity = std::clamp((kReadableMetres - p.depth) / 4.0f, 0.0f, 1.0f);
+    shown = true;
 }
 
 }  // namespace kit

@@ -6,10 +6,10 @@
 #include <cmath>
 #include <optional>
 
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/runtime/Engine.h"
 #include "kit/character/ThirdPersonController.h"
 #include "kit/core/AnimatorNames.h"
 

@@ -1,7 +1,7 @@
 #include "kit/input/ThirdPersonInput.h"
 
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/runtime/Engine.h"
 #include "kit/character/ThirdPersonController.h"
 #include "kit/items/ItemManager.h"
 #include "kit/lockon/LockOn.h"

@@ -1,10 +1,10 @@
 #include "kit/items/ItemManager.h"
 
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "kit/character/Character.h"
+#include "kit/combat/MeleeManager.h"
 #include "kit/core/AnimatorNames.h"
 #include "kit/items/EquipmentDisplay.h"
-#include "kit/melee/MeleeManager.h"
 
 namespace kit {
 

@@ -24,7 +24,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/SceneRef.h"
 #include "engine/core/Template.h"
-#include "kit/melee/MeleeWeapon.h"
+#include "kit/combat/MeleeWeapon.h"
 
 namespace kit {
 

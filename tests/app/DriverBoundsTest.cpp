@@ -29,7 +29,7 @@ public:
 
     Result run(const std::string& script, const std::string& extraArgs = "") const {
         std::ofstream(dir_ / "script.txt") << script;
-        std::string cmd = std::string(BLADEKEEP_BINARY) + " --headless --profile " + (dir_ / "p.db").string() +
+        std::string cmd = std::string(BLADEKEEP_BINARY).append(" --headless --profile ") + (dir_ / "p.db").string() +
                           " --script " + (dir_ / "script.txt").string() + " " + extraArgs + " 2>&1";
         Result r{0, ""};
         FILE* p = popen(cmd.c_str(), "r");

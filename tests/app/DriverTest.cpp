@@ -50,9 +50,16 @@ TEST(Driver, AFailedExpectationOrABadCommandNamesItsLineAndExitsNonZero) {
 }
 
 TEST(Driver, AScriptLoadsASceneByNameOrNumberAndSetsTheGraphicsQuality) {
-    BinaryRun r = RunGame("frames 3\nquality 1\nprint quality\nload FightBench\nprint scene\nload 2\nprint scene\n");
+    const std::string script = "frames 3\nquality 1\nprint quality\nload FightBench\nprint scene\nload 2\nprint scene\n";
+    GameBinary dev(BLADEKEEP_DEV_BINARY);
+    BinaryRun r = dev.run("--headless --script " + dev.script(script));
     EXPECT_EQ(r.exitCode, 0) << r.err;
     EXPECT_NE(r.out.find("quality = 1\nscene = 9\nscene = 2\n"), std::string::npos) << r.out;
+
+    // The bench scenes are the developers' build's alone: the game that ships has none.
+    BinaryRun shipped = RunGame(script);
+    EXPECT_EQ(shipped.exitCode, 1);
+    EXPECT_NE(shipped.out.find("script.txt:4: load FightBench: no scene FightBench"), std::string::npos) << shipped.out;
 }
 
 TEST(Driver, TheDemoRunsWithoutAScript) {

@@ -21,6 +21,7 @@
 #include "VirtualDisplay.h"
 #include "app/GameApp.h"
 #include "app/desktop/DesktopFrontend.h"
+#include "app/desktop/FightOverlay.h"
 #include "app/driver/Driver.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/UiRect.h"
@@ -131,6 +132,16 @@ protected:
             stbi_image_free(data);
         }
         return pic;
+    }
+
+    // The bars over the world the last drawn frame held, where it drew them (reference pixels).
+    std::vector<engine::Rect> DrawnWorldBars() {
+        std::vector<engine::Rect> out;
+        const app::desktop::DrawList& list = front_->lastFrame();
+        for (const app::desktop::BarItem& bar : list.bars)
+            if (bar.place == engine::WorldBar::Place::World)
+                if (auto r = app::desktop::BarRect(bar, list.camera)) out.push_back(*r);
+        return out;
     }
 
     // An element's rectangle in screenshot pixels.

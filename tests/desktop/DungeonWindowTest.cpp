@@ -17,7 +17,7 @@ TEST_F(DesktopTest, TheDungeonLadderShowsItsOpenFoeBrightAndTakesThePlayersClick
     front_->setPlayerInput(true);
     Run("call HeaderMenuController.ChangeMenuTitle 4\nwait 1.5\nexpect active Canvas/MenuRoot/DungeonMenu true");
     Picture ladder = Shot("04_dungeon_menu");
-    const std::string open = std::string(kCards) + "Opponent1", locked = std::string(kCards) + "Opponent3";
+    const std::string open = std::string(kCards).append("Opponent1"), locked = std::string(kCards).append("Opponent3");
     double bright = MeanLuminance(ladder, BoxOf(open, 12)), shaded = MeanLuminance(ladder, BoxOf(locked, 12));
     EXPECT_GT(bright - shaded, 40) << "open " << bright << ", locked " << shaded;
     // No foe chosen yet: the versus pair's foe is the gold question mark on dark.
@@ -31,7 +31,7 @@ TEST_F(DesktopTest, TheDungeonLadderShowsItsOpenFoeBrightAndTakesThePlayersClick
     Shot("04_dungeon_pick");
 
     // The control sits on the locked second card, whose own button is off.
-    Click(WindowPoint(CentreOf(std::string(kCards) + "Opponent2/VideoUnlock")));
+    Click(WindowPoint(CentreOf(std::string(kCards).append("Opponent2/VideoUnlock"))));
     Run("frames 2\nexpect dungeon.position 1");
     ASSERT_NE(AdsManager::Instance(), nullptr);
     EXPECT_EQ(AdsManager::Instance()->rewardedActionName, "unlockOpponent");

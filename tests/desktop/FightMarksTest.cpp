@@ -1,6 +1,7 @@
 // What the window draws over a fight, worked out without a window: the bars
-// over the guards and the fighter's own, the flash of a blow, the trails and
-// the minimap's ground, from the real arena and its real characters.
+// the kit shows (over the guards and the fighter's own), the flash of a blow,
+// the trails and the minimap's ground, from the real arena and its real
+// characters.
 #ifdef BLADEKEEP_HAS_DESKTOP
 #include <gtest/gtest.h>
 
@@ -8,7 +9,8 @@
 #include "app/desktop/MinimapPainter.h"
 #include "app/desktop/SceneWalk.h"
 #include "app/desktop/TrailRibbon.h"
-#include "kit/character/TrailEffect.h"
+#include "content/fighters/FightBars.h"
+#include "kit/core/TrailEffect.h"
 #include "engine/EngineFixture.h"
 #include "engine/physics/CharacterMover.h"
 #include "tests/support/FightFixture.h"
@@ -34,83 +36,31 @@ protected:
     const engine::Camera* Drawn() { return engine::DrawnCamera(Engine().scenes()); }
 };
 
-TEST_F(FightMarksTest, NearGuardsInViewCarryTheirHealthAboveTheirHeadsAndTheFallenNone) {
-    // Two in front, one too far to read, one behind the camera.
-    StartWithGuardsAt({{-1.5f, 0, 6}, {1.5f, 0, 6}, {0, 0, 28}, {0, 0, -12}});
+TEST_F(FightMarksTest, TheWindowDrawsTheBarsTheKitShowsCentredOverTheHeadsAndTheFightersAtItsCorner) {
+    // Two in front, one too far to read (the kit hides its bar).
+    StartWithGuardsAt({{-1.5f, 0, 6}, {1.5f, 0, 6}, {0, 0, 28}});
     const engine::Camera* camera = Drawn();
     ASSERT_NE(camera, nullptr);
-    auto bars = app::desktop::OverheadBars(camera);
-    ASSERT_EQ(bars.size(), 2u) << "only the two near guards in front";
+    app::desktop::DrawList list;
+    app::desktop::WalkScenes(Engine().scenes(), list);
+    EXPECT_EQ(list.camera, camera);
+    std::vector<engine::Rect> over, onScreen;
+    for (const app::desktop::BarItem& bar : list.bars) {
+        auto rect = app::desktop::BarRect(bar, list.camera);
+        ASSERT_TRUE(rect.has_value());
+        (bar.place == engine::WorldBar::Place::World ? over : onScreen).push_back(*rect);
+    }
+    ASSERT_EQ(over.size(), 2u) << "only the shown bars are drawn";
+    ASSERT_EQ(onScreen.size(), 2u) << "the fighter's health and stamina";
+    EXPECT_EQ(onScreen[0], content::kFighterHealthBar);
+    EXPECT_EQ(onScreen[1], content::kFighterStaminaBar);
     auto guards = Guards();
     for (size_t i = 0; i < 2; ++i) {
         engine::ScreenPoint head = camera->worldToScreen(guards[i]->headPosition());
-        EXPECT_NEAR(bars[i].rect.x + bars[i].rect.w / 2, head.position.x, 1) << "centred over the head";
-        EXPECT_GE(bars[i].rect.y, camera->worldToScreen(guards[i]->position()).position.y + 100) << "above the body";
-        EXPECT_FLOAT_EQ(bars[i].fraction, 1);
+        EXPECT_NEAR(over[i].x + over[i].w / 2, head.position.x, 1) << "centred over the head";
+        EXPECT_GE(over[i].y, camera->worldToScreen(guards[i]->position()).position.y + 100) << "above the body";
     }
-    EXPECT_LT(bars[0].rect.x, bars[1].rect.x) << "the left guard's bar is on the left";
-
-    kit::Damage blow;
-    blow.damageValue = 30;
-    blow.ignoreDefense = true;
-    guards[0]->TakeDamage(blow);
-    bars = app::desktop::OverheadBars(camera);
-    ASSERT_EQ(bars.size(), 2u);
-    EXPECT_NEAR(bars[0].fraction, 1 - 30 / guards[0]->maxHealth, 1e-4);
-    blow.damageValue = 10000;
-    guards[0]->TakeDamage(blow);
-    EXPECT_EQ(app::desktop::OverheadBars(camera).size(), 1u) << "a fallen guard has no bar";
-}
-
-TEST_F(FightMarksTest, AGuardBehindAWallHasNoBarButOneBehindALowBoxKeepsIt) {
-    Plan plan;
-    for (float x : {-1.5f, 1.5f}) {
-        GuardPlan g;
-        g.position = {x, 0, 8};
-        g.tune = [](kit::AIController& ai) { ai.sightRange = 0, ai.hearingRange = 0; };
-        plan.guards.push_back(g);
-    }
-    plan.walls.push_back({{-1.5f, 0.4f, 6}, {2, 0.8f, 0.4f}});  // a box to the left guard's knees
-    plan.walls.push_back({{1.5f, 2, 6}, {2, 4, 0.4f}});         // a wall over the right guard's head
-    StartArena(plan);
-    Frames(2);
-    const engine::Camera* camera = Drawn();
-    ASSERT_NE(camera, nullptr);
-    auto guards = Guards();
-    ASSERT_EQ(guards.size(), 2u);
-    ASSERT_TRUE(camera->worldToScreen(guards[1]->headPosition()).onScreen) << "the hidden guard is in the picture";
-    auto bars = app::desktop::OverheadBars(camera);
-    ASSERT_EQ(bars.size(), 1u) << "only the guard the camera can see";
-    EXPECT_NEAR(bars[0].rect.x + bars[0].rect.w / 2, camera->worldToScreen(guards[0]->headPosition()).position.x, 1)
-        << "over the left guard, seen over its box";
-
-    // Out from behind the wall, the right guard's bar is back.
-    guards[1]->gameObject().getComponent<engine::CharacterMover>()->teleport({3.5f, 0, 8});
-    Frames(1);
-    EXPECT_EQ(app::desktop::OverheadBars(Drawn()).size(), 2u);
-}
-
-TEST_F(FightMarksTest, TheFightersBarsFollowItsHealthAndStaminaAndACutSceneCameraHidesEveryBar) {
-    StartWithGuardsAt({{0, 0, 6}});
-    auto bars = app::desktop::FighterBarsFor(Drawn());
-    ASSERT_TRUE(bars.shown);
-    EXPECT_FLOAT_EQ(bars.health, 1);
-    kit::Damage blow;
-    blow.damageValue = 25;
-    blow.ignoreDefense = true;
-    Fighter().TakeDamage(blow);
-    Fighter().SpendStamina(Fighter().maxStamina / 2);
-    bars = app::desktop::FighterBarsFor(Drawn());
-    EXPECT_NEAR(bars.health, 1 - 25 / Fighter().maxHealth, 1e-4);
-    EXPECT_NEAR(bars.stamina, 0.5f, 1e-4);
-
-    // An intro camera over the fighter's: the scene is shown bare.
-    engine::GameObject& intro = Engine().scenes().active()->createRoot("StartingCamera");
-    intro.transform().setLocalPosition({0, 3, -8});
-    intro.addComponent<engine::Camera>().priority = engine::Camera::kCutScenePriority;
-    ASSERT_EQ(Drawn(), intro.getComponent<engine::Camera>());
-    EXPECT_FALSE(app::desktop::FighterBarsFor(Drawn()).shown);
-    EXPECT_TRUE(app::desktop::OverheadBars(Drawn()).empty());
+    EXPECT_LT(over[0].x, over[1].x) << "the left guard's bar is on the left";
 }
 
 // The summed brightness of the world's moving shapes.
@@ -164,7 +114,7 @@ TEST_F(FightMarksTest, ASwingLeavesATrailSweptAlongTheBladeNewestWidestAndBright
     EXPECT_LE(newest.size.x, trail->width + 1e-4f);
     // The newest strip lies between the tip and the hilt, across the blade.
     const auto& tip = trail->points().back();
-    Vec3 blade = (tip.parent - tip.position).normalized();
+    Vec3 blade = (tip.toward - tip.position).normalized();
     EXPECT_GT(std::fabs(engine::dot(newest.axisX, blade)), 0.9f);
     EXPECT_LT(engine::distance(newest.position, tip.position), trail->width);
     for (const MeshItem& m : strips) EXPECT_EQ(m.material, engine::MeshRenderer::Material::Emissive);

@@ -3,10 +3,10 @@
 // stay in <build>/artifacts/desktop for a person to look at.
 #ifdef BLADEKEEP_HAS_DESKTOP
 #include "DesktopFixture.h"
-#include "app/desktop/FightOverlay.h"
+#include "content/fighters/FightBars.h"
 #include "kit/character/Character.h"
 #include "kit/ai/AIController.h"
-#include "kit/melee/MeleeCombatInput.h"
+#include "kit/input/MeleeCombatInput.h"
 #include "tests/support/FightArena.h"
 
 namespace {
@@ -74,12 +74,11 @@ TEST_F(FightWindowTest, HealthBarsReadOverTheGuardsHeadsAndTheFightersEmptyAsItI
         plan.guards.push_back(g);
     }
     ShowArena(plan);
-    const engine::Camera* camera = engine::DrawnCamera(app_->engine().scenes());
-    auto bars = app::desktop::OverheadBars(camera);
-    ASSERT_EQ(bars.size(), 2u);
     Picture full = Shot("fight_health_bars");
-    for (const auto& bar : bars) EXPECT_GT(Share(full, PixelsOf(bar.rect, 3), Red), 0.5) << "a full bar over a guard";
-    PixelBox fighter = PixelsOf(app::desktop::kFighterHealthBar, 4);
+    auto bars = DrawnWorldBars();
+    ASSERT_EQ(bars.size(), 2u);
+    for (const engine::Rect& bar : bars) EXPECT_GT(Share(full, PixelsOf(bar, 3), Red), 0.5) << "a full bar over a guard";
+    PixelBox fighter = PixelsOf(content::kFighterHealthBar, 4);
     EXPECT_GT(Share(full, fighter, Red), 0.8) << "the fighter's full health";
 
     auto* me = app_->engine().scenes().findPath("Fighters/Fighter0")->getComponent<kit::Character>();

@@ -6,7 +6,8 @@
 #include <map>
 
 #include "DesktopFixture.h"
-#include "app/desktop/FightOverlay.h"
+#include "content/fighters/FightBars.h"
+#include "kit/character/HealthBar.h"
 #include "engine/render/Camera.h"
 #include "game/level/HUD.h"
 #include "engine/physics/CharacterMover.h"
@@ -152,11 +153,12 @@ TEST_F(LevelWindowTest, TheFighterInPlayCarriesItsBarsAGuardsBarTheMapsArrowAndT
     Run("tap Weapon\nwait 1.2");
     const engine::Camera* camera = engine::DrawnCamera(app_->engine().scenes());
     ASSERT_NE(camera, nullptr);
-    ASSERT_TRUE(app::desktop::FighterBarsFor(camera).shown) << "the fighter's own camera, with the fighter";
     // A guard of the level's, brought to stand in the fighter's view.
     auto* hud = app_->engine().scenes().findPath("HUD")->getComponent<HUD>();
     ASSERT_TRUE(hud && hud->mPlayer.get());
     engine::GameObject& fighter = *hud->mPlayer.get();
+    ASSERT_TRUE(fighter.findChild("HealthBar")->getComponent<kit::HealthBar>()->shown)
+        << "the fighter's own camera, with the fighter";
     kit::AIController* guard = FirstStanding(app_->engine().scenes().active()->roots());
     ASSERT_NE(guard, nullptr) << "the level has guards";
     engine::Vec3 ahead = camera->gameObject().transform().forward();
@@ -165,17 +167,16 @@ TEST_F(LevelWindowTest, TheFighterInPlayCarriesItsBarsAGuardsBarTheMapsArrowAndT
     if (auto* mover = guard->gameObject().getComponent<engine::CharacterMover>()) mover->teleport(there);
     else guard->gameObject().transform().setWorldPosition(there);
     Run("frames 2");
-    camera = engine::DrawnCamera(app_->engine().scenes());
-    auto bars = app::desktop::OverheadBars(camera);
+    Picture play = Shot("level_fighter_in_play");
+    auto bars = DrawnWorldBars();
     ASSERT_FALSE(bars.empty()) << "the guard in front carries a bar";
 
-    Picture play = Shot("level_fighter_in_play");
     auto red = [](auto c) { return c[0] > 150 && c[1] < 90 && c[2] < 90; };
-    EXPECT_GT(Share(play, PixelsOf(app::desktop::kFighterHealthBar, 4), red), 0.8) << "the fighter's health";
-    EXPECT_GT(Share(play, PixelsOf(app::desktop::kFighterStaminaBar, 3), [](auto c) { return Near(c, {245, 199, 56}, 50); }),
+    EXPECT_GT(Share(play, PixelsOf(content::kFighterHealthBar, 4), red), 0.8) << "the fighter's health";
+    EXPECT_GT(Share(play, PixelsOf(content::kFighterStaminaBar, 3), [](auto c) { return Near(c, {245, 199, 56}, 50); }),
               0.8)
         << "and its stamina";
-    EXPECT_GT(Share(play, PixelsOf(bars[0].rect, 2), red), 0.5) << "the guard's bar over its head";
+    EXPECT_GT(Share(play, PixelsOf(bars[0], 2), red), 0.5) << "the guard's bar over its head";
 
     auto* map = app_->engine().scenes().findPath("HUD/MiniMapPanel/MiniMap")->getComponent<engine::Minimap>();
     auto marks = map->marks();

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "DesktopFixture.h"
+#include "content/bench/BenchScenes.h"
 #include "content/models/Figure.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
@@ -61,6 +62,8 @@ public:
 
 class WorldRenderTest : public DesktopTest {
 protected:
+    // The renderer's bench castle, as bladekeep_dev has it: `load FightBench`.
+    void AddBenchScenes() { content::bench::RegisterBenchScenes(app_->engine().scenes()); }
     void Show(std::function<void(engine::Scene&)> build) {
         app_->engine().scenes().registerBuilder(kTestScene, "RenderCheck", std::move(build));
         app_->engine().scenes().loadScene(kTestScene);
@@ -209,6 +212,7 @@ TEST_F(WorldRenderTest, AStoneWallIsTexturedAPlainOneFlatAndStillOrMovingItLooks
 }
 
 TEST_F(WorldRenderTest, TheBenchCastleDrawsInAFewDozenCallsAndBuildsItsStillShapesOnce) {
+    AddBenchScenes();
     Run("load FightBench\nframes 30");
     Picture pic = Shot("world_fight_bench");
     const auto& s = Stats();
@@ -247,6 +251,7 @@ TEST_F(WorldRenderTest, AMovingShapeMarkedStillIsNamedOnceInTheLog) {
 }
 
 TEST_F(WorldRenderTest, TheSettingsPanelsGraphicsSliderSetsWhatTheWorldPaysFor) {
+    AddBenchScenes();
     Run("press Canvas/MenuRoot/MainMenu/SettingsButton\nwait 1.5\n"
         "slide Canvas/MenuRoot/SettingMenu/QualitySlider 0\nkey Escape\nwait 1\nexpect quality 0\n"
         "load FightBench\nframes 3");

@@ -12,8 +12,8 @@
 #include "engine/anim/ClipBuilder.h"
 #include "engine/anim/HumanoidRig.h"
 #include "engine/anim/PoseAnimator.h"
-#include "engine/core/FrontEnd.h"
 #include "engine/core/Scene.h"
+#include "engine/runtime/FrontEnd.h"
 #include "engine/ui/Animator.h"
 
 namespace {

@@ -7,6 +7,7 @@
 #include "engine/EngineFixture.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
+#include "engine/render/LiveCameras.h"
 
 namespace {
 
@@ -96,6 +97,31 @@ TEST_F(CameraProjection, TheHighestLiveEnabledCameraIsDrawnAndTiesGoToTheFirst) 
     EXPECT_EQ(drawn(), second);
     second->gameObject().setActive(false);
     EXPECT_EQ(drawn(), nullptr);
+}
+
+// The drawn camera is found among the live ones (LiveCameras), not by a walk;
+// it must still answer as the walk would: by hierarchy order, not by the order
+// the cameras were shown, and never through an object about to go.
+TEST_F(CameraProjection, TheDrawnCameraKeepsHierarchyOrderAndSkipsWhatIsBeingDestroyed) {
+    engine::Camera *first = nullptr, *second = nullptr, *nested = nullptr;
+    StartScene([&](engine::Scene& s) {
+        first = &s.createRoot("MainCamera").addComponent<engine::Camera>();
+        second = &s.createRoot("Spare").addComponent<engine::Camera>();
+        engine::GameObject& rig = s.createRoot("Rig");
+        nested = &rig.createChild("Lens").addComponent<engine::Camera>();
+        nested->priority = 5;
+    });
+    auto drawn = [&] { return engine::DrawnCamera(eng->scenes()); };
+    EXPECT_EQ(drawn(), nested);
+    engine::destroy(*nested->gameObject().parent());
+    EXPECT_EQ(drawn(), first) << "a camera under an object marked destroyed is not drawn, even before the frame ends";
+    Frames(1);
+    EXPECT_EQ(eng->cameras().size(), 2u) << "the destroyed one has left the live cameras";
+    // Shown again after the spare, the main camera still comes first in the hierarchy.
+    first->gameObject().setActive(false);
+    EXPECT_EQ(drawn(), second);
+    first->gameObject().setActive(true);
+    EXPECT_EQ(drawn(), first);
 }
 
 }  // namespace

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Engine.h"
-#include "engine/core/FrontEnd.h"
+#include "engine/runtime/Engine.h"
+#include "engine/runtime/FrontEnd.h"
 #include "engine/store/MemoryStore.h"
 
 namespace enginetest {

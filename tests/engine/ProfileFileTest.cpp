@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "engine/services/LinkOpener.h"
 #include "engine/store/SqliteStore.h"
 

@@ -97,6 +97,7 @@ TEST_F(UiControls, ASlideAnimatorMovesItsObjectOutWhileItsBoolIsSetAndBackHome) 
         o.transform().setLocalPosition({10, 0, 0});
         auto& a = o.addComponent<engine::Animator>();
         a.clip = engine::Animator::Clip::Slide;
+        a.slideParameter = "isComeOutside";
         a.slideBy = {-120, 0};
         a.openSeconds = 0.25f;
     });

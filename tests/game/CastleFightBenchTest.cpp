@@ -3,6 +3,7 @@
 // blows and stays up however long it runs.
 #include <gtest/gtest.h>
 
+#include "content/bench/BenchScenes.h"
 #include "kit/ai/AIController.h"
 #include "tests/support/GameFixture.h"
 
@@ -11,6 +12,7 @@ namespace {
 using CastleFightBench = testsupport::GameFixture;
 
 TEST_F(CastleFightBench, EightGuardsCloseInOnTheFighterWhoSwingsAndStaysUp) {
+    options.moreScenes = content::bench::RegisterBenchScenes;
     StartGame();
     Run("load CastleFight\nwait 6");
     EXPECT_EQ(Query("kit.Fighters/Fighter0.dead"), "false");

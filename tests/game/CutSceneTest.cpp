@@ -26,7 +26,7 @@ protected:
         Wait(2.05f);
         Get<engine::PoseAnimator>("CutSceneController")->setEnabled(false);
     }
-    std::string Typed() { return Get<engine::Text>(std::string(kBox) + "/Text")->text; }
+    std::string Typed() { return Get<engine::Text>(std::string(kBox).append("/Text"))->text; }
     CutSceneController& Controller() { return *Get<CutSceneController>("CutSceneController"); }
     void Say(float hideDelay) { Run("call CutSceneController.showNextCutSceneText " + std::to_string(hideDelay)); }
 };

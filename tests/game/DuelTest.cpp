@@ -14,6 +14,7 @@
 #include "game/menu/Loading.h"
 #include "game/state/PlaySession.h"
 #include "kit/ai/AIController.h"
+#include "kit/character/HealthBar.h"
 
 namespace {
 
@@ -170,13 +171,15 @@ TEST_F(Duel, AnOpponentIndexOutsideTheElevenFightsOpponentZero) {
     EXPECT_EQ(Opponent().name(), Loader().enemiesArray[0]->name() + "(Clone)");
 }
 
-TEST_F(Duel, TheOpponentsHealthBarShrinksFromTheRightAsItIsHurt) {
+TEST_F(Duel, TheOpponentsHealthBarShowsOverItsHeadOnceTheFightStartsAndFollowsItsHealth) {
     StartDuel(1, 3, Mode::Easy);
+    kit::HealthBar& bar = *Opponent().findChild("HealthBar")->getComponent<kit::HealthBar>();
+    EXPECT_FALSE(bar.isLive()) << "hidden through the count-down";
     ToTheFight();
-    Frames(1);  // the opponent starts, at full health
-    engine::GameObject& fill = *Opponent().findChild("HealthBar")->findChild("Fill");
-    const engine::Vec3 fullScale = fill.transform().localScale(), fullAt = fill.transform().localPosition();
-    EXPECT_FLOAT_EQ(fullScale.x, 1);
+    Frames(2);
+    EXPECT_TRUE(bar.shown) << "the same bar over the head as a guard's, through the fighter's camera";
+    EXPECT_EQ(bar.place, engine::WorldBar::Place::World);
+    EXPECT_FLOAT_EQ(bar.fraction, 1);
     kit::Damage blow;
     blow.damageValue = static_cast<int>(OpponentAI().maxHealth / 4);
     blow.ignoreDefense = true;
@@ -184,6 +187,8 @@ TEST_F(Duel, TheOpponentsHealthBarShrinksFromTheRightAsItIsHurt) {
     Frames(1);
     const float left = OpponentAI().currentHealth / OpponentAI().maxHealth;
     ASSERT_LT(left, 0.9f) << OpponentAI().currentHealth << " of " << OpponentAI().maxHealth;
-    EXPECT_NEAR(fill.transform().localScale().x, left, 1e-3);
-    EXPECT_LT(fill.transform().localPosition().x, fullAt.x) << "its left end stays where it was";
+    EXPECT_NEAR(bar.fraction, left, 1e-3);
+    EXPECT_NE(Query("bars").find(Opponent().path() + "/HealthBar health " + app::FormatFloat(left) + " world ("),
+              std::string::npos)
+        << Query("bars");
 }

@@ -6,8 +6,8 @@
 
 #include "game/level/GamePlayController.h"
 #include "kit/ai/AttackTokens.h"
-#include "kit/melee/DamageRules.h"
-#include "kit/melee/MeleeManager.h"
+#include "kit/combat/DamageRules.h"
+#include "kit/combat/MeleeManager.h"
 #include "tests/support/FightFixture.h"
 
 using namespace testsupport;

@@ -14,8 +14,8 @@
 #include "content/anim/HumanoidClips.h"
 #include "content/models/Figure.h"
 #include "engine/anim/PoseAnimator.h"
-#include "engine/core/Engine.h"
-#include "engine/core/FrontEnd.h"
+#include "engine/runtime/Engine.h"
+#include "engine/runtime/FrontEnd.h"
 #include "engine/store/MemoryStore.h"
 
 namespace {

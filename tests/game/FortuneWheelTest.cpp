@@ -8,7 +8,7 @@
 #include <string>
 
 #include "AdsFixture.h"
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "game/menu/Loading.h"
 #include "game/state/PlaySession.h"
 #include "game/wheel/FortuneWheelManager.h"

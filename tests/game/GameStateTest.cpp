@@ -4,7 +4,7 @@
 
 #include <climits>
 
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "engine/store/MemoryStore.h"
 #include "game/state/GameContants.h"
 #include "game/state/GameStateFields.h"

@@ -8,7 +8,7 @@
 #include "game/level/FighterMeleeWeapon.h"
 #include "game/state/GameContants.h"
 #include "game/state/PlaySession.h"
-#include "kit/character/TrailEffect.h"
+#include "kit/core/TrailEffect.h"
 #include "kit/items/ItemManager.h"
 #include "kit/lockon/LockOn.h"
 #include "tests/support/FightFixture.h"

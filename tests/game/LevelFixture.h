@@ -5,7 +5,7 @@
 #include <cmath>
 #include <string>
 
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "game/level/GamePlayController.h"
 #include "game/level/HUD.h"
 #include "game/level/TimeController.h"

@@ -1,9 +1,9 @@
 // The fighter's loadout: the saved profile turned into the fighter that
 // plays, through the real profile file.
 #include "game/level/PlayerProfileController.h"
-#include "kit/melee/MeleeAttackObject.h"
-#include "kit/melee/MeleeManager.h"
-#include "kit/melee/MeleeWeapon.h"
+#include "kit/combat/MeleeAttackObject.h"
+#include "kit/combat/MeleeManager.h"
+#include "kit/combat/MeleeWeapon.h"
 #include "tests/support/FightFixture.h"
 
 using namespace testsupport;

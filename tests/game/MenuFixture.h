@@ -16,7 +16,7 @@ protected:
     // Long enough for the old panel to close; shorter than any typed title.
     static constexpr const char* kSettle = "wait 0.4";
 
-    static std::string At(const std::string& path) { return std::string(kRoot) + "/" + path; }
+    static std::string At(const std::string& path) { return std::string(kRoot).append("/").append(path); }
 
     // The names of the menu panels (not the header) that are active.
     std::vector<std::string> VisiblePanels() {

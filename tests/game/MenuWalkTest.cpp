@@ -6,7 +6,8 @@
 #include "support/GameBinary.h"
 
 TEST(MenuWalk, EveryMainMenuPanelOpensAndGoesBackFromAFreshProfile) {
-    testsupport::BinaryRun r = testsupport::GameBinary().run(std::string("--headless --script ") +
-                                                             BLADEKEEP_TEST_DIR + "/game/scripts/walk_menus.txt");
+    testsupport::BinaryRun r = testsupport::GameBinary().run(std::string("--headless --script ")
+                                                                 .append(BLADEKEEP_TEST_DIR)
+                                                                 .append("/game/scripts/walk_menus.txt"));
     EXPECT_EQ(r.exitCode, 0) << r.out;
 }

@@ -2,7 +2,7 @@
 // putting panels away, and the return from a level.
 #include <gtest/gtest.h>
 
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "engine/ui/Text.h"
 #include "game/menu/MenuPanelExit.h"
 #include "game/state/GameContants.h"

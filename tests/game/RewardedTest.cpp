@@ -6,7 +6,7 @@
 #include <set>
 
 #include "AdsFixture.h"
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "game/dungeon/DungeonMenuController.h"
 #include "game/menu/Loading.h"
 #include "game/state/PlaySession.h"

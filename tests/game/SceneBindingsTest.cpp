@@ -7,6 +7,7 @@
 // check is handed one of each, and a guard bound to a level's objectives.
 #include <algorithm>
 
+#include "content/bench/BenchScenes.h"
 #include "content/fighters/FighterTemplates.h"
 #include "content/fighters/GuardTemplates.h"
 #include "content/gameplay/GameplayParts.h"
@@ -38,6 +39,7 @@ std::vector<engine::TemplateRef> OnDemandTemplates() {
 }  // namespace
 
 TEST_F(SceneBindings, EveryBindingOfEverySceneAndTemplateResolves) {
+    options.moreScenes = content::bench::RegisterBenchScenes;
     StartGame();
     const std::vector<int> scenes = Engine().scenes().buildIndexes();
     EXPECT_EQ(scenes, (std::vector<int>{0, 1, 2, 9, 10}))

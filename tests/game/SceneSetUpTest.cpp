@@ -14,7 +14,7 @@
 #include "engine/ui/Minimap.h"
 #include "kit/camera/ThirdPersonCamera.h"
 #include "kit/character/ThirdPersonController.h"
-#include "kit/melee/MeleeManager.h"
+#include "kit/combat/MeleeManager.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <ostream>
 #include <string>
 
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "engine/ui/Slider.h"
 #include "game/audio/SoundManager.h"
 #include "game/state/GameContants.h"

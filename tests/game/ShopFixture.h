@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "MenuFixture.h"
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "engine/ui/Image.h"
 
 namespace testsupport {

@@ -2,7 +2,7 @@
 // flies, hitting the first guard it meets once it is released.
 #include "game/level/DestoryWeapon.h"
 #include "game/level/FighterCombatInput.h"
-#include "kit/melee/MeleeAttackObject.h"
+#include "kit/combat/MeleeAttackObject.h"
 #include "tests/support/FightFixture.h"
 
 using namespace testsupport;

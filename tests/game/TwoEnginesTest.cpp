@@ -9,7 +9,7 @@
 #include "adnet/AdSimulation.h"
 #include "adnet/Networks.h"
 #include "app/GameApp.h"
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "engine/store/MemoryStore.h"
 #include "game/ads/AdsManager.h"
 #include "game/audio/SoundManager.h"

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRect.h"
 #include "game/menu/DialogAnimation.h"
@@ -36,7 +36,7 @@ TEST_F(Widgets, FourOrFiveStarsAreRememberedAndOpenTheStorePageFewerStarsRecordN
         Run("press " + At("RatingMenu/Star" + std::to_string(c.stars)) + "\n" + kSettle);
         Run("expect active " + At("RatingMenu") + " false\nexpect active " + At("MainMenu") + " true");
         EXPECT_EQ(Opened(Engine(), GameContants::RateUS()), c.rated);
-        Run(std::string("expect pref.RATE_US ") + (c.rated ? "1" : "0"));
+        Run(std::string("expect pref.RATE_US ").append(c.rated ? "1" : "0"));
         // The corner badge goes for this visit whatever the rating.
         Run("expect active " + At("MainMenu/RateUsBadge") + " false");
         Restart();

@@ -8,7 +8,7 @@
 
 #include "KitFixture.h"
 #include "kit/character/Character.h"
-#include "kit/melee/MeleeFighter.h"
+#include "kit/combat/MeleeFighter.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "KitFixture.h"
-#include "kit/melee/HitBox.h"
+#include "kit/combat/HitBox.h"
 
 namespace {
 

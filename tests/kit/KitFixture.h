@@ -20,9 +20,9 @@
 #include "kit/character/ThirdPersonController.h"
 #include "kit/core/AnimatorNames.h"
 #include "kit/core/KitLayers.h"
-#include "kit/melee/MeleeCombatInput.h"
-#include "kit/melee/MeleeManager.h"
-#include "kit/melee/MeleeWeapon.h"
+#include "kit/input/MeleeCombatInput.h"
+#include "kit/combat/MeleeManager.h"
+#include "kit/combat/MeleeWeapon.h"
 
 namespace kittest {
 

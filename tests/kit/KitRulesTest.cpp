@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "KitFixture.h"
+#include "engine/runtime/Engine.h"
+#include "engine/runtime/FrontEnd.h"
+#include "engine/store/MemoryStore.h"
 #include "kit/ai/AttackTokens.h"
+#include "kit/combat/DamageRules.h"
 #include "kit/input/GenericInput.h"
-#include "kit/melee/DamageRules.h"
 
 namespace {
 

@@ -12,6 +12,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <utility>
 
 #include "support/TempDir.h"
 
@@ -24,6 +25,8 @@ struct BinaryRun {
 
 class GameBinary {
 public:
+    // The game that ships by default; BLADEKEEP_DEV_BINARY is the one with the bench scenes.
+    explicit GameBinary(std::string binary = BLADEKEEP_BINARY) : binary_(std::move(binary)) {}
     const std::filesystem::path& dir() const { return dir_.path(); }
     // A profile file in the folder (none is made until the game makes it).
     std::string profile(const std::string& name = "p.db") const { return (dir_ / name).string(); }
@@ -39,7 +42,7 @@ public:
     BinaryRun run(const std::string& args, const std::string& environment = "") const {
         const bool ownProfile = args.find("--profile") == std::string::npos;
         const std::string errFile = (dir_ / "stderr.txt").string();
-        const std::string cmd = environment + " " + BLADEKEEP_BINARY + (ownProfile ? " --profile " + profile() : "") +
+        const std::string cmd = environment + " " + binary_ + (ownProfile ? " --profile " + profile() : "") +
                                 " " + args + " 2>" + errFile;
         BinaryRun r;
         FILE* p = ::popen(cmd.c_str(), "r");
@@ -57,6 +60,7 @@ public:
     }
 
 private:
+    std::string binary_;
     TempDir dir_{"bladekeep-run"};
 };
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/Engine.h"
+#include "engine/core/Current.h"
 #include "engine/physics/internal/WorldState.h"
 
 namespace engine {

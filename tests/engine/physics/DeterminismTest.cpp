@@ -3,7 +3,7 @@
 
 #include <cstring>
 
-#include "engine/core/FrontEnd.h"
+#include "engine/runtime/FrontEnd.h"
 
 using namespace physicstest;
 

@@ -26,8 +26,8 @@
 #include <string>
 
 #include "engine/anim/AnimationEvents.h"
+#include "kit/combat/MeleeFighter.h"
 #include "kit/input/ThirdPersonInput.h"
-#include "kit/melee/MeleeFighter.h"
 
 namespace kit {
 

@@ -9,7 +9,10 @@
 // time, set by the Engine's constructor. That pointer is all a process keeps of
 // it: what a run holds (its lists of shown components, the game's services
 // such as its play session) lives in the engine and goes with it, so the next
-// engine starts with none of it. What only a front-end may do (run a
+// engine starts with none of it. The core and the engine's subsystems reach it
+// through Current.h, physics(), navigation(), animation() and audio() (declared
+// with their subsystems) and never include this header: the Engine composes
+// them and sits above them all. What only a front-end may do (run a
 // frame, tell it the app went to the background, give it the screen size) is
 // private here and open to FrontEnd alone.
 //
@@ -46,6 +49,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Current.h"
 #include "engine/core/Input.h"
 #include "engine/core/Operations.h"
 #include "engine/core/Scene.h"
@@ -63,6 +67,7 @@ namespace engine {
 
 class AnimationSystem;
 class AudioMixer;
+class LiveCameras;
 class Navigation;
 class PhysicsWorld;
 
@@ -92,6 +97,7 @@ public:
     AnimationSystem& animation() { return *animation_; }
     PhysicsWorld& physics() { return *physics_; }
     Navigation& navigation() { return *navigation_; }
+    LiveCameras& cameras() { return *cameras_; }
 
     // Calls run on the main thread at the start of a later frame, after at least
     // delaySeconds of real frame time (never inside the call that posts them).
@@ -154,6 +160,7 @@ private:
     // Before the scenes: components leave the world while it still exists.
     std::unique_ptr<PhysicsWorld> physics_;
     std::unique_ptr<Navigation> navigation_;
+    std::unique_ptr<LiveCameras> cameras_;
     std::vector<Posted> posted_;
     // The frame's live components, kept from frame to frame while
     // GameObject::hierarchyVersion() stays where it was when they were gathered.
@@ -172,21 +179,14 @@ private:
     static Engine* current_;
 };
 
-// The running engine's parts, for game code.
+// The running engine's parts, for game code (time(), input(), scenes(),
+// operations() and the log lines are in Current.h).
 Engine& current();
-inline Time& time() { return current().time(); }
-inline Input& input() { return current().input(); }
-inline SceneManager& scenes() { return current().scenes(); }
 inline PreferenceStore& store() { return current().store(); }
 inline Random& random() { return current().random(); }
 inline Clock& clock() { return current().clock(); }
 inline Settings& settings() { return current().settings(); }
-inline GameServices& gameServices() { return current().gameServices(); }
-inline Operations& operations() { return current().operations(); }
-inline AudioMixer& audio() { return current().audio(); }
-void log(std::string_view line);         // a diagnostic line: the log file only
-void logWarning(std::string_view line);  // a default stands in for something missing or malformed
-void logError(std::string_view line);    // something failed that the player would notice
+AudioMixer& audio();
 bool openLink(std::string_view url);
 
 }  // namespace engine

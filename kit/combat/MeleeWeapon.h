@@ -9,7 +9,7 @@
 //   the hand. Both are virtual: the game adds its own steps there.
 // - A shield is a melee weapon that only defends (`OnlyDefense`): it carries
 //   a defence rate and no hit boxes.
-#include "kit/melee/MeleeAttackObject.h"
+#include "kit/combat/MeleeAttackObject.h"
 
 namespace kit {
 

@@ -1,8 +1,8 @@
-#include "game/audio/SettingsMenuController.h"
+#include "game/menu/SettingsMenuController.h"
 
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Operations.h"
+#include "engine/runtime/Engine.h"
 #include "engine/ui/Image.h"
 #include "game/audio/SoundManager.h"
 #include "game/state/GameContants.h"

@@ -1,12 +1,12 @@
-#include "kit/melee/MeleeAttackObject.h"
+#include "kit/combat/MeleeAttackObject.h"
 
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
-#include "kit/character/Character.h"
-#include "kit/character/TrailEffect.h"
-#include "kit/melee/HitBox.h"
-#include "kit/melee/MeleeManager.h"
+#include "kit/combat/Damageable.h"
+#include "kit/combat/HitBox.h"
+#include "kit/combat/MeleeManager.h"
+#include "kit/core/TrailEffect.h"
 
 namespace kit {
 
@@ -18,9 +18,9 @@ std::vector<HitBox*> MeleeAttackObject::hitBoxes() const {
     return boxes;
 }
 
-Character* MeleeAttackObject::holder() const {
+Damageable* MeleeAttackObject::holder() const {
     engine::GameObject* up = gameObject().parent();
-    return up ? up->getComponentInParent<Character>() : nullptr;
+    return up ? up->getComponentInParent<Damageable>() : nullptr;
 }
 
 void MeleeAttackObject::SetActiveDamage(bool active) {
@@ -40,9 +40,9 @@ void MeleeAttackObject::onHidden() {
 
 void MeleeAttackObject::OnHit(HitBox&, engine::GameObject& other) {
     if (!active_) return;
-    Character* target = other.getComponentInParent<Character>();
-    Character* attacker = holder();
-    if (!target || target == attacker || target->isDead) return;
+    Damageable* target = other.getComponentInParent<Damageable>();
+    Damageable* attacker = holder();
+    if (!target || target == attacker || target->IsDead()) return;
     if (attacker && attacker->faction == target->faction) return;
     for (auto& hit : hitThisWindow_)
         if (hit.lock().get() == target) return;
@@ -52,7 +52,7 @@ void MeleeAttackObject::OnHit(HitBox&, engine::GameObject& other) {
     if (attacker) {
         blow.sender = attacker->gameObject().ref();
         blow.senderPosition = attacker->position();
-        if (MeleeManager* melee = attacker->meleeManager()) {
+        if (MeleeManager* melee = attacker->gameObject().getComponent<MeleeManager>()) {
             blow.strong = melee->strongSwing;
             blow.damageValue = melee->BlowDamage(*this);
         }
@@ -64,13 +64,13 @@ void MeleeAttackObject::OnHit(HitBox&, engine::GameObject& other) {
     auto targetRef = engine::refOf<engine::Component>(*target);
     const DamageResult result = target->TakeDamage(blow, true);
     if (auto t = targetRef.lock()) {
-        auto* hurt = static_cast<Character*>(t.get());
-        if (!result.killed) hurt->HitStop(hurt->hitStopSeconds);
-        if (auto a = attackerRef.lock()) static_cast<Character*>(a.get())->HitStop(hurt->hitStopSeconds);
+        auto* hurt = static_cast<Damageable*>(t.get());
+        if (!result.killed) hurt->HitStop(hurt->HitStopSeconds());
+        if (auto a = attackerRef.lock()) static_cast<Damageable*>(a.get())->HitStop(hurt->HitStopSeconds());
         auto handlers = onDamageHit;
         for (auto& h : handlers) h(*hurt, result);
         if (attacker)
-            if (MeleeManager* melee = attacker->meleeManager()) melee->OnDamageHit(*hurt, result);
+            if (MeleeManager* melee = attacker->gameObject().getComponent<MeleeManager>()) melee->OnDamageHit(*hurt, result);
     }
 }
 

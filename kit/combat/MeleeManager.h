@@ -10,14 +10,14 @@
 // - The window opens at the swing's "HitOpen" and closes at its "HitClose"
 //   (the combat input or the guard's AI says so), on the right-hand weapon.
 //   A weapon that changes or leaves the hand takes its window with it.
-// - Damage: BlowDamage and BlockDefenseRate apply melee/DamageRules.h.
+// - Damage: BlowDamage and BlockDefenseRate apply combat/DamageRules.h.
 #include "engine/core/Component.h"
 #include "engine/core/SceneRef.h"
-#include "kit/melee/Damage.h"
+#include "kit/combat/Damage.h"
 
 namespace kit {
 
-class Character;
+class Damageable;
 class MeleeAttackObject;
 class MeleeWeapon;
 
@@ -49,7 +49,7 @@ public:
     int BlockDefenseRate() const;
 
     // A blow of this character's landed.
-    void OnDamageHit(Character& target, const DamageResult& result);
+    void OnDamageHit(Damageable& target, const DamageResult& result);
     int blowsLanded() const { return blowsLanded_; }
 
 private:

@@ -1,15 +1,15 @@
-#include "kit/melee/MeleeCombatInput.h"
+#include "kit/input/MeleeCombatInput.h"
 
 #include <cmath>
 
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/runtime/Engine.h"
 #include "kit/character/ThirdPersonController.h"
+#include "kit/combat/MeleeManager.h"
+#include "kit/combat/MeleeWeapon.h"
 #include "kit/core/AnimatorNames.h"
 #include "kit/items/ItemManager.h"
 #include "kit/lockon/LockOn.h"
-#include "kit/melee/MeleeManager.h"
-#include "kit/melee/MeleeWeapon.h"
 
 namespace kit {
 

@@ -7,21 +7,21 @@
 //   fresh list of who it hit; SetActiveDamage(false) switches them off. The
 //   melee manager opens the window at a swing's "HitOpen" and closes it at
 //   "HitClose", so a blow lands only where the blade is while it cuts.
-// - A touch in the window hurts a character of the other side (its Faction)
-//   once per window, however often the blade passes it. The
-//   blow's damage comes from the character that holds the object, through its
-//   melee manager (melee/DamageRules.h); an object nobody holds deals its own
+// - A touch in the window hurts a Damageable of the other side (its Faction)
+//   once per window, however often the blade passes it. The blow's damage
+//   comes from the Damageable that holds the object, through the melee manager
+//   beside it (combat/DamageRules.h); an object nobody holds deals its own
 //   damage value.
 // - A blow that lands holds both sides for the hit-stop.
 #include <functional>
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "kit/melee/Damage.h"
+#include "kit/combat/Damage.h"
 
 namespace kit {
 
-class Character;
+class Damageable;
 class HitBox;
 
 class MeleeAttackObject : public engine::Component {
@@ -36,11 +36,11 @@ public:
 
     // A hit box of this object was entered.
     void OnHit(HitBox& box, engine::GameObject& other);
-    // The character holding it (the nearest above it); null for a loose object.
-    Character* holder() const;
+    // Who holds it (the nearest Damageable above it); null for a loose object.
+    Damageable* holder() const;
 
     // Told of every blow that lands (after the target took it).
-    std::vector<std::function<void(Character& target, const DamageResult& result)>> onDamageHit;
+    std::vector<std::function<void(Damageable& target, const DamageResult& result)>> onDamageHit;
 
     void onHidden() override;
 

@@ -1,10 +1,10 @@
-#include "kit/melee/HitBox.h"
+#include "kit/combat/HitBox.h"
 
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
+#include "engine/runtime/Engine.h"
+#include "kit/combat/MeleeAttackObject.h"
 #include "kit/core/KitLayers.h"
-#include "kit/melee/MeleeAttackObject.h"
 
 namespace kit {
 

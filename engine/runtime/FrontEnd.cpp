@@ -1,7 +1,7 @@
-#include "engine/core/FrontEnd.h"
+#include "engine/runtime/FrontEnd.h"
 
 #include "engine/audio/AudioMixer.h"
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 
 namespace engine {
 

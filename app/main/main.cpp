@@ -1,13 +1,18 @@
 // bladekeep: the game. With a display it opens the window; with --headless, or
-// where there is no display, it runs without one.
+// where there is no display, it runs without one. Built once more as
+// bladekeep_dev (BLADEKEEP_BENCH_SCENES), the same game with the developers'
+// bench scenes, for scripts/bench-render.sh and `load FightBench`.
 #include <chrono>
 #include <cstdlib>
 #include <iostream>
 
-#include "app/Options.h"
 #include "app/headless/HeadlessRunner.h"
+#include "app/main/Options.h"
 #ifdef BLADEKEEP_HAS_DESKTOP
 #include "app/desktop/DesktopRunner.h"
+#endif
+#ifdef BLADEKEEP_BENCH_SCENES
+#include "content/bench/BenchScenes.h"
 #endif
 
 int main(int argc, char** argv) {
@@ -21,6 +26,9 @@ int main(int argc, char** argv) {
         std::cerr << "bladekeep: " << *problem << "\n" << app::kUsage;
         return 2;
     }
+#ifdef BLADEKEEP_BENCH_SCENES
+    options.moreScenes = content::bench::RegisterBenchScenes;
+#endif
     if (!options.headless) {
 #ifdef BLADEKEEP_HAS_DESKTOP
         if (auto result = app::RunDesktop(options, started)) return *result;

@@ -1,4 +1,4 @@
-#include "kit/melee/MeleeWeapon.h"
+#include "kit/combat/MeleeWeapon.h"
 
 namespace kit {
 

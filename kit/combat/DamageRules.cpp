@@ -1,4 +1,4 @@
-#include "kit/melee/DamageRules.h"
+#include "kit/combat/DamageRules.h"
 
 #include <algorithm>
 

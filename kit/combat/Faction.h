@@ -15,7 +15,8 @@ namespace kit {
 
 enum class Faction { Fighter, Guard };
 
-// The side of the character on `object` itself; none when it carries no character.
+// The side of what can be hurt on `object` itself (a character, Damageable.h);
+// none when it carries nothing of the kind.
 std::optional<Faction> FactionOf(const engine::GameObject& object);
 
 }  // namespace kit

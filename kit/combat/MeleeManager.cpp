@@ -1,7 +1,7 @@
-#include "kit/melee/MeleeManager.h"
+#include "kit/combat/MeleeManager.h"
 
-#include "kit/melee/DamageRules.h"
-#include "kit/melee/MeleeWeapon.h"
+#include "kit/combat/DamageRules.h"
+#include "kit/combat/MeleeWeapon.h"
 
 namespace kit {
 
@@ -53,6 +53,6 @@ int MeleeManager::BlockDefenseRate() const {
     return kit::BlockDefenseRate(defaultDefenseRate, weaponRate);
 }
 
-void MeleeManager::OnDamageHit(Character&, const DamageResult&) { ++blowsLanded_; }
+void MeleeManager::OnDamageHit(Damageable&, const DamageResult&) { ++blowsLanded_; }
 
 }  // namespace kit

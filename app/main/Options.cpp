@@ -1,4 +1,4 @@
-#include "app/Options.h"
+#include "app/main/Options.h"
 
 #include <cstdlib>
 #include <string_view>

@@ -1,4 +1,4 @@
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 
 #include <algorithm>
 #include <cassert>
@@ -7,6 +7,7 @@
 #include "engine/audio/AudioMixer.h"
 #include "engine/nav/Navigation.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/render/LiveCameras.h"
 
 namespace engine {
 
@@ -18,7 +19,8 @@ Engine::Engine(std::unique_ptr<PreferenceStore> store, std::unique_ptr<LinkOpene
       audio_(std::make_unique<AudioMixer>()),
       animation_(std::make_unique<AnimationSystem>()),
       physics_(std::make_unique<PhysicsWorld>()),
-      navigation_(std::make_unique<Navigation>()) {
+      navigation_(std::make_unique<Navigation>()),
+      cameras_(std::make_unique<LiveCameras>()) {
     log_.setEchoToStderr(true);
     store_->onSaveFailed = [this](const PreferenceStore::SaveFailure& f) { saveRefused(f); };
     for (const std::string& note : store_->openNotes) log_.line(note);
@@ -50,6 +52,18 @@ Engine& current() {
     assert(Engine::current() && "no engine is running");
     return *Engine::current();
 }
+
+bool engineRunning() { return Engine::current() != nullptr; }
+Time& time() { return current().time(); }
+Input& input() { return current().input(); }
+SceneManager& scenes() { return current().scenes(); }
+Operations& operations() { return current().operations(); }
+GameServices& gameServices() { return current().gameServices(); }
+AudioMixer& audio() { return current().audio(); }
+AnimationSystem& animation() { return current().animation(); }
+PhysicsWorld& physics() { return current().physics(); }
+Navigation& navigation() { return current().navigation(); }
+LiveCameras& liveCameras() { return current().cameras(); }
 
 void log(std::string_view line) {
     if (Engine* e = Engine::current()) e->log().line(line);

@@ -1,7 +1,7 @@
-#include "kit/character/TrailEffect.h"
+#include "kit/core/TrailEffect.h"
 
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/runtime/Engine.h"
 
 namespace kit {
 
@@ -14,7 +14,7 @@ void TrailEffect::onUpdate() {
     const engine::Vec3 parentAt = parent ? parent->transform().worldPosition() : at;
     if (!points_.empty() && (points_.back().position - at).lengthSquared() < 1e-6f) {
         points_.back().time = now;
-        points_.back().parent = parentAt;
+        points_.back().toward = parentAt;
         return;
     }
     points_.push_back({at, now, parentAt});

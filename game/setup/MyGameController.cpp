@@ -1,9 +1,9 @@
-#include "game/level/MyGameController.h"
+#include "game/setup/MyGameController.h"
 
 #include <string>
 
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/runtime/Engine.h"
 #include "engine/ui/Minimap.h"
 #include "game/dungeon/DungeonLoader.h"
 #include "game/level/CutSceneController.h"
