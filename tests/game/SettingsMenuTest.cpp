@@ -15,7 +15,6 @@ namespace {
 
 class Settings : public testsupport::MenuFixture {
 protected:
-    static constexpr int kSettings = static_cast<int>(HeaderMenuController::_MenuState::_setting_menu);
     static std::string S(const std::string& path) { return At("SettingMenu/" + path); }
 
     void OpenSettings() {
