@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "app/desktop/GlProfile.h"
 #include "engine/services/Log.h"
 
 namespace app::desktop {
@@ -9,7 +10,9 @@ namespace app::desktop {
 namespace {
 GLuint compile(const char* name, GLenum kind, const char* source, engine::Log& log) {
     GLuint s = glCreateShader(kind);
-    glShaderSource(s, 1, &source, nullptr);
+    // The version line (and precisions) of the GL the window or page runs on.
+    const char* parts[] = {gl::ShaderHeader(), source};
+    glShaderSource(s, 2, parts, nullptr);
     glCompileShader(s);
     GLint ok = 0;
     glGetShaderiv(s, GL_COMPILE_STATUS, &ok);

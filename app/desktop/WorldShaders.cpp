@@ -342,7 +342,7 @@ std::string MaterialTable() {
 std::string Header(const SurfaceVariant& v) {
     char defines[256];
     std::snprintf(defines, sizeof defines,
-                  "#version 330 core\n#define SHADOW_TAPS %d\n#define POINT_LIGHTS %d\n#define FOG %d\n#define TEXTURES %d\n",
+                  "#define SHADOW_TAPS %d\n#define POINT_LIGHTS %d\n#define FOG %d\n#define TEXTURES %d\n",
                   v.shadowTaps, v.pointLights, v.fog ? 1 : 0, v.textures ? 1 : 0);
     return defines;
 }
@@ -382,9 +382,9 @@ const DepthProgram& WorldShaders::depth(bool still) {
     DepthProgram& p = depth_[still ? 1 : 0];
     if (depthBuilt_[still ? 1 : 0]) return p;
     depthBuilt_[still ? 1 : 0] = true;
-    std::string vertex = std::string("#version 330 core\n") + (still ? kStillVertex : kInstancedVertex) +
+    std::string vertex = std::string(still ? kStillVertex : kInstancedVertex) +
                          (still ? kStillDepth : kInstancedDepth);
-    std::string fragment = std::string("#version 330 core\n") + kDepthFragment;
+    std::string fragment = std::string(kDepthFragment);
     p.id = BuildProgram(still ? "shadow still" : "shadow moving", vertex.c_str(), fragment.c_str(), log_);
     if (p.id) p.viewProj = glGetUniformLocation(p.id, "uViewProj");
     return p;
@@ -393,8 +393,8 @@ const DepthProgram& WorldShaders::depth(bool still) {
 const SkyProgram& WorldShaders::sky() {
     if (skyBuilt_) return sky_;
     skyBuilt_ = true;
-    std::string vertex = std::string("#version 330 core\n") + kSkyVertex;
-    std::string fragment = std::string("#version 330 core\n") + kSkyFragment;
+    std::string vertex = std::string(kSkyVertex);
+    std::string fragment = std::string(kSkyFragment);
     sky_.id = BuildProgram("sky", vertex.c_str(), fragment.c_str(), log_);
     if (!sky_.id) return sky_;
     auto at = [&](const char* name) { return glGetUniformLocation(sky_.id, name); };
