@@ -4,6 +4,9 @@
 //                   (each mark: its kind, its object's name, its world x and z;
 //                   an error outside the gameplay scene)
 //   print camera    the path of the camera drawn now: "CutSceneController/CutSceneCamera"
+//   print buzzes    how many buzzes of the phone's motor the game has asked for
+//   print rect PATH an element's rectangle in the 1280x720 reference frame, origin
+//                   bottom-left: "x y w h" (where a test's finger goes)
 #include "app/driver/WorldQueries.h"
 
 #include <string>
@@ -13,6 +16,7 @@
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Minimap.h"
+#include "engine/ui/UiRect.h"
 
 namespace app {
 
@@ -66,11 +70,26 @@ std::optional<std::string> DescribeCamera(const std::string& argument, std::stri
     return camera ? camera->gameObject().path() : std::string("none");
 }
 
+std::optional<std::string> DescribeRect(const std::string& path, std::string& error) {
+    engine::GameObject* object = engine::scenes().findPath(path);
+    const engine::UiRect* rect = object ? object->getComponent<engine::UiRect>() : nullptr;
+    if (!rect) {
+        error = object ? path + " has no rectangle" : "no object " + path;
+        return std::nullopt;
+    }
+    const engine::Rect r = rect->worldRect();
+    return FormatFloat(r.x) + " " + FormatFloat(r.y) + " " + FormatFloat(r.w) + " " + FormatFloat(r.h);
+}
+
 }  // namespace
 
 void RegisterWorldQueries() {
     AddDriverQuery("minimap", DescribeMinimap);
     AddDriverQuery("camera", DescribeCamera);
+    AddDriverQuery("rect", DescribeRect);
+    AddDriverQuery("buzzes", NoArgument("buzzes", [](std::string&) -> std::optional<std::string> {
+        return std::to_string(engine::current().haptics().buzzes());
+    }));
 }
 
 }  // namespace app

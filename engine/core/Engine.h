@@ -50,6 +50,7 @@
 #include "engine/services/Clock.h"
 #include "engine/services/LinkOpener.h"
 #include "engine/services/Log.h"
+#include "engine/services/Haptics.h"
 #include "engine/services/Notices.h"
 #include "engine/services/Random.h"
 #include "engine/services/Settings.h"
@@ -77,6 +78,7 @@ public:
     PreferenceStore& store() { return *store_; }
     Log& log() { return log_; }
     Notices& notices() { return notices_; }
+    Haptics& haptics() { return haptics_; }
     Random& random() { return random_; }
     Clock& clock() { return clock_; }
     Settings& settings() { return settings_; }
@@ -135,6 +137,7 @@ private:
     std::unique_ptr<LinkOpener> links_;
     Log log_;
     Notices notices_;
+    Haptics haptics_;
     // The kinds of refused save the player has been told of: once each per run.
     std::vector<PreferenceStore::SaveFailureKind> toldSaveFailures_;
     Random random_;
