@@ -48,7 +48,7 @@ serve() {
 test_web() {
     build
     cmake --build --preset web
-    ctest --preset web
+    ctest --preset web -j 3
     (cd tests/web && npm ci --no-audit --no-fund --silent && node --test browser.test.mjs)
 }
 

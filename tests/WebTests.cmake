@@ -3,7 +3,7 @@
 # test would compile the module again for each). Left out, by rule:
 # - tests that need a process of their own: every source that runs the game's
 #   binary (support/GameBinary.h), and the single tests named in web_skipped
-#   below, which fork or start programs;
+#   below, which fork, start programs or take over the process's stderr;
 # - tests that need a window (desktop/) or that are source checks (layers/),
 #   which say nothing of the wasm build;
 # - app/, whose tests all run the binary or a window.
@@ -11,7 +11,10 @@ set(web_skipped
   # forks a child and kills it in the middle of saves
   SqliteStoreCrash.*
   # starts the system's link opener through fork and exec
-  FakeSystemOpener.*)
+  FakeSystemOpener.*
+  # reads what the game wrote to standard error by redirecting its file
+  # descriptor, which node's output does not pass through
+  SaveRefusals.ThePlayerIsToldOnceAndEveryRefusedSaveIsRetried)
 list(JOIN web_skipped ":" web_filter)
 
 function(bladekeep_web_tests name dir)

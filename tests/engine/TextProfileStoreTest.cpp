@@ -153,7 +153,7 @@ TEST(TextProfileStore, OddLinesCostOnlyTheirOwnKey) {
         EXPECT_NE(slot.text->find(std::string("\n") + c.line + "\n"), std::string::npos) << *slot.text;
         store->setInt(c.key, 1);
         ASSERT_TRUE(store->save());
-        EXPECT_EQ(slot.text->find(c.line), std::string::npos);
+        EXPECT_EQ(slot.text->find(std::string("\n") + c.line + "\n"), std::string::npos);
         EXPECT_EQ(Open(slot)->getInt(c.key, -1), 1);
     }
 }

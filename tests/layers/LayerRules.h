@@ -6,8 +6,9 @@
 //   content <- app, where adnet and kit sit on the engine alone.
 // - A platform library's headers are included in its home only: SQLite in
 //   engine/store, Bullet in engine/physics, Recast/Detour in engine/nav, SDL,
-//   OpenGL, epoxy and stb in app/desktop. (Their headers sit in /usr/include,
-//   where any file could reach them, so the build alone cannot keep them out.)
+//   OpenGL, epoxy and stb in app/desktop, Emscripten's (the browser's) in
+//   app/web. (Their headers sit in /usr/include, where any file could reach
+//   them, so the build alone cannot keep them out.)
 // - engine/core/FrontEnd.h, which runs frames and feeds input, is for the
 //   engine and the front-ends (app/) only.
 //
@@ -54,6 +55,7 @@ inline const std::vector<PlatformLibrary>& PlatformLibraries() {
         {"SDL", {"SDL2/"}, {"SDL"}, "app/desktop"},
         {"OpenGL", {"GL/", "GLES", "EGL/", "KHR/", "epoxy/"}, {}, "app/desktop"},
         {"stb", {"stb/"}, {"stb_"}, "app/desktop"},
+        {"Emscripten", {"emscripten/"}, {"emscripten"}, "app/web"},
     };
     return libraries;
 }
