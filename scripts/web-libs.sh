@@ -38,7 +38,7 @@ fetch_sources() {
     printf 'Types: deb-src\nURIs: %s\nSuites: %s\nComponents: main\nSigned-By: /usr/share/keyrings/debian-archive-keyring.gpg\n' \
         "$uris" "$suites" | "${sudo_cmd[@]}" tee "$entry" > /dev/null
     "${sudo_cmd[@]}" apt-get update -qq
-    (cd "$src" && apt-get source -qq --only-source "${need[@]}" 2>&1 | grep -v '^W: Download is performed unsandboxed' || true)
+    (cd "$src" && apt-get source --only-source "${need[@]}" > "$root/sources.log" 2>&1 || true)
     "${sudo_cmd[@]}" rm -f "$entry"
     "${sudo_cmd[@]}" apt-get update -qq || true
     trap - EXIT
@@ -48,7 +48,8 @@ fetch_sources() {
 }
 
 done_stamp() { [ -f "$root/$1.done" ]; }
-mark_done() { touch "$root/$1.done"; }
+mark_done() { touch "$root/$1.done"; echo "web-libs: $1 built ($((SECONDS - began)) s since the start)"; }
+began=$SECONDS
 dir_of() { compgen -G "$src/$1-*/" | head -1; }
 
 libs=(bullet recastnavigation sqlite3 libsdl2)
@@ -69,10 +70,17 @@ cmake_lib() {  # name source-dir extra cmake args...
 
 if ! done_stamp bullet; then
     echo "web-libs: Bullet"
-    cmake_lib bullet "$(dir_of bullet)" -DUSE_DOUBLE_PRECISION=OFF -DBUILD_EXTRAS=OFF -DBUILD_UNIT_TESTS=OFF \
+    # Only the three libraries the engine links (not soft bodies, inverse
+    # dynamics or Bullet 3), so only they are built, and copied by hand.
+    dir=$(dir_of bullet)
+    emcmake cmake -S "$dir" -B "$root/build-bullet" -G Ninja -Wno-dev -DCMAKE_BUILD_TYPE=Release \
+        -DBUILD_SHARED_LIBS=OFF -DUSE_DOUBLE_PRECISION=OFF -DBUILD_EXTRAS=OFF -DBUILD_UNIT_TESTS=OFF \
         -DBUILD_CPU_DEMOS=OFF -DBUILD_BULLET2_DEMOS=OFF -DBUILD_OPENGL3_DEMOS=OFF -DBUILD_PYBULLET=OFF \
-        -DBUILD_ENET=OFF -DBUILD_CLSOCKET=OFF -DBUILD_BULLET3=OFF -DINSTALL_LIBS=ON -DINSTALL_CMAKE_FILES=OFF \
-        -DBULLET2_MULTITHREADING=OFF
+        -DBUILD_ENET=OFF -DBUILD_CLSOCKET=OFF -DBUILD_BULLET3=OFF -DBULLET2_MULTITHREADING=OFF > "$root/bullet.log"
+    cmake --build "$root/build-bullet" -j "$jobs" --target LinearMath BulletCollision BulletDynamics >> "$root/bullet.log"
+    mkdir -p "$prefix/include/bullet" "$prefix/lib"
+    (cd "$dir/src" && find LinearMath BulletCollision BulletDynamics btBullet*.h -name '*.h' -exec cp --parents {} "$prefix/include/bullet/" \;)
+    for lib in LinearMath BulletCollision BulletDynamics; do cp "$root/build-bullet/src/$lib/lib$lib.a" "$prefix/lib/"; done
     mark_done bullet
 fi
 
@@ -100,8 +108,23 @@ fi
 
 if ! done_stamp libsdl2; then
     echo "web-libs: SDL2"
-    cmake_lib sdl2 "$(dir_of libsdl2)" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_THREADS=OFF -DSDL_TEST=OFF \
-        -DSDL2_DISABLE_SDL2MAIN=ON
+    # Compiled file by file with SDL's own Emscripten configuration
+    # (SDL_config_emscripten.h), as Emscripten's port of it is: SDL's CMake
+    # configure alone would take minutes of checks on a small machine. Every
+    # source of the folders below is taken; each is fenced by SDL's config.
+    dir=$(dir_of libsdl2)
+    obj=$root/build-sdl2
+    mkdir -p "$obj" "$prefix/include/SDL2" "$prefix/lib"
+    folders=(. atomic audio audio/disk audio/dummy audio/emscripten cpuinfo dynapi events file
+             filesystem/emscripten haptic haptic/dummy joystick joystick/emscripten joystick/virtual libm
+             loadso/dlopen locale locale/emscripten misc misc/emscripten power power/emscripten render
+             render/opengles2 render/software sensor sensor/dummy stdlib thread thread/generic timer
+             timer/unix video video/dummy video/emscripten video/yuv2rgb)
+    (cd "$dir/src" && for f in "${folders[@]}"; do ls "$f"/*.c; done) |
+        xargs -P "$jobs" -I{} sh -c 'mkdir -p "$(dirname "$2/$1")" && emcc -O2 -w -I"$3/include" -c "$3/src/$1" -o "$2/$1.o"' _ {} "$obj" "$dir"
+    rm -f "$prefix/lib/libSDL2.a"
+    find "$obj" -name '*.o' -print0 | xargs -0 emar rcs "$prefix/lib/libSDL2.a"
+    cp "$dir"/include/*.h "$prefix/include/SDL2/"
     mark_done libsdl2
 fi
 
