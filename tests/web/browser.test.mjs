@@ -259,6 +259,27 @@ test("a phone in landscape plays the page by touch, pauses when hidden and keeps
     assert.equal(await phone.print("state.coinsInHand"), coins);
   });
 
+  await t.test("once opened, the page plays without a network", async () => {
+    // The service worker has cached the build by the time it is active.
+    await phone.page.evaluate(() => navigator.serviceWorker.ready);
+    await phone.page.setOfflineMode(true);
+    await phone.page.reload();
+    await phone.page.waitForFunction(() => window.bladekeep && window.bladekeep.driver, { timeout: 60000 });
+    await phone.waitFor("scene", 1, 60);
+    assert.ok(await phone.page.evaluate(() => navigator.serviceWorker.controller !== null), "served by the worker");
+    await phone.page.setOfflineMode(false);
+  });
+
+  await t.test("held upright, the phone is asked to turn", async () => {
+    const card = () => phone.page.evaluate(() => getComputedStyle(document.getElementById("turn")).display);
+    assert.equal(await card(), "none");
+    await phone.page.setViewport({ ...kPhone.viewport, width: 360, height: 800, isLandscape: false });
+    await phone.page.waitForFunction(() => getComputedStyle(document.getElementById("turn")).display === "flex");
+    await phone.screenshot("portrait.png");
+    await phone.page.setViewport(kPhone.viewport);
+    assert.equal(await card(), "none");
+  });
+
   await t.test("a value in storage that is not a profile is kept aside, never saved over", async () => {
     await phone.page.evaluate(() => localStorage.setItem("bladekeep.profile", "{\"not\": \"ours\"}"));
     await phone.page.reload();
