@@ -1,11 +1,11 @@
 #include "app/desktop/DesktopFrontend.h"
 
 #include <SDL.h>
-#include "app/desktop/GlApi.h"
 
 #include "app/AdScreen.h"
 #include "app/desktop/FightOverlay.h"
 #include "app/desktop/FocusPause.h"
+#include "app/desktop/GlApi.h"
 #include "app/desktop/Renderer.h"
 #include "app/desktop/SceneWalk.h"
 #include "app/desktop/Screenshot.h"

@@ -159,7 +159,7 @@ test("a phone in landscape plays the page by touch, pauses when hidden and keeps
   const profileDir = fs.mkdtempSync(path.join(os.tmpdir(), "bladekeep-chromium-"));
   const args = [
     "--use-angle=swiftshader", "--enable-unsafe-swiftshader", "--no-first-run", "--disable-background-networking",
-    "--disable-component-update", "--disable-sync", "--autoplay-policy=no-user-gesture-required",
+    "--disable-component-update", "--disable-sync",
   ];
   // Chromium's sandbox will not start as root; a user's run keeps it.
   if (process.getuid?.() === 0) args.push("--no-sandbox");
