@@ -30,6 +30,10 @@ EM_JS(void, bk_page_failed, (const char* why), {
     if (window.bladekeepPage) window.bladekeepPage.failed(UTF8ToString(why));
 });
 
+EM_JS(void, bk_page_quit, (), {
+    if (window.bladekeepPage) window.bladekeepPage.quit();
+});
+
 namespace {
 
 struct WebRun {
@@ -41,8 +45,14 @@ struct WebRun {
 WebRun* run = nullptr;
 
 // One animation frame: the real time since the last one (capped, so a tab
-// that was hidden does not leap the game ahead).
+// that was hidden does not leap the game ahead). A page cannot close itself:
+// when the player quits, the frames stop and the page offers a new start.
 void Frame() {
+    if (run->game->engine().quitRequested()) {
+        emscripten_cancel_main_loop();
+        bk_page_quit();
+        return;
+    }
     const double now = emscripten_get_now();
     const float seconds = static_cast<float>(std::min(0.1, (now - run->lastFrameMs) / 1000.0));
     run->lastFrameMs = now;

@@ -291,4 +291,15 @@ test("a phone in landscape plays the page by touch, pauses when hidden and keeps
     await phone.driver('logged profile: localStorage "bladekeep.profile" does not hold a profile ' +
       '(it begins "{"not": "ours"}"); it is kept aside and the profile starts afresh');
   });
+
+  await t.test("quitting leaves a page that starts the game again", async () => {
+    await phone.tap("Canvas/MenuRoot/MainMenu/ExitButton");
+    await phone.waitFor("active Canvas/MenuRoot/ExitMenu", "true");
+    await sleep(600);
+    await phone.tap("Canvas/MenuRoot/ExitMenu/YesButton");
+    await phone.page.waitForFunction(() => /Tap to play again/.test(document.getElementById("status").textContent));
+    await Promise.all([phone.page.waitForNavigation(), phone.page.tap("#loading")]);
+    await phone.page.waitForFunction(() => window.bladekeep && window.bladekeep.driver, { timeout: 60000 });
+    await phone.waitFor("scene", 1, 60);
+  });
 });

@@ -25,6 +25,13 @@ window.bladekeepPage = {
     if (portrait.addEventListener) portrait.addEventListener("change", covered);
     if (portrait.matches) covered();
   },
+  // The player quit the game: the page cannot close, so it offers to start again.
+  quit: function () {
+    var card = document.getElementById("loading");
+    card.style.display = "flex";
+    document.getElementById("status").textContent = "You left Blade Keep. Tap to play again.";
+    card.addEventListener("click", function () { window.location.reload(); }, { once: true });
+  },
   failed: function (why) {
     document.getElementById("loading").style.display = "flex";
     document.getElementById("status").textContent = "The game cannot start here: " + why;
