@@ -8,7 +8,9 @@
 //
 //   cd tests/web && npm ci && node --test browser.test.mjs
 //
-// CHROMIUM names another browser than /usr/bin/chromium.
+// CHROMIUM names another browser than /usr/bin/chromium. Software rendering
+// on a small machine draws a few frames a second, and the dialogs open after
+// seconds of frames, so the waits are long; each ends as soon as it is met.
 import { test } from "node:test";
 import assert from "node:assert/strict";
 import fs from "node:fs";
@@ -80,7 +82,7 @@ class Phone {
     assert.fail(`no object ${name}`);
   }
 
-  async waitFor(what, value, seconds = 20) {
+  async waitFor(what, value, seconds = 60) {
     const until = Date.now() + seconds * 1000;
     let last;
     while (Date.now() < until) {
@@ -191,12 +193,12 @@ test("a phone in landscape plays the page by touch, pauses when hidden and keeps
     await phone.waitFor("active Canvas/MenuRoot/LevelMenu", "true");
     await sleep(600);
     await phone.tap("Canvas/MenuRoot/LevelMenu/Levels/Level1");
-    await phone.waitFor("scene", 2, 30);
-    await phone.waitFor("active CutSceneController/SkipBtn", "true", 30);
+    await phone.waitFor("scene", 2);
+    await phone.waitFor("active CutSceneController/SkipBtn", "true");
     await phone.tap("CutSceneController/SkipBtn");
-    await phone.waitFor("level.dialog", "objective", 60);
+    await phone.waitFor("level.dialog", "objective", 120);
     await phone.tap("HUD/ObjectiveDialog/PlayBtn");
-    await phone.waitFor("level.dialog", "none");
+    await phone.waitFor("level.dialog", "none", 120);
     assert.equal(await phone.print("state.currentGameState"), "1");  // GamePlay
   });
 
@@ -232,7 +234,7 @@ test("a phone in landscape plays the page by touch, pauses when hidden and keeps
     await phone.page.waitForFunction(() => document.visibilityState === "hidden");
     await phone.page.bringToFront();
     await phone.page.waitForFunction(() => document.visibilityState === "visible");
-    await phone.waitFor("level.dialog", "paused", 20);
+    await phone.waitFor("level.dialog", "paused", 120);
     await sleep(1000);
     await phone.screenshot("paused.png");
     assert.equal(await phone.print("level.dialog"), "paused");  // still, with the page back
@@ -241,12 +243,12 @@ test("a phone in landscape plays the page by touch, pauses when hidden and keeps
 
   await t.test("the profile survives a reload", async () => {
     await phone.tap("HUD/PausedDialog/ResumeBtn");
-    await phone.waitFor("level.dialog", "none");
+    await phone.waitFor("level.dialog", "none", 120);
     // The four guards of level 1 fall (as the driver's scripts have them fall);
     // the win pays and unlocks level 2, and saves.
     for (let i = 0; i < 4; i++) await phone.driver("call GamePlayController.EnemyDied");
-    await phone.waitFor("level.result", "complete", 30);
-    await phone.waitFor("pref.UNLOCK_LEVEL", "1", 30);
+    await phone.waitFor("level.result", "complete", 120);
+    await phone.waitFor("pref.UNLOCK_LEVEL", "1", 120);
     const coins = await phone.print("state.coinsInHand");
     assert.ok(Number(coins) > 2500, `the win paid (${coins} coins)`);
     const stored = await phone.page.evaluate(() => localStorage.getItem("bladekeep.profile"));
