@@ -54,11 +54,12 @@ public:
     std::string text() const;
 
 private:
-    // A line kept for a key the game has not written since it was read.
+    // A key the game writes drops the odd line kept for it.
     void written(std::string_view key) override;
     void readText(const std::string& text);
 
     std::unique_ptr<ProfileSlot> slot_;
+    // Lines that could not be read, written back as they stood.
     struct KeptLine {
         std::optional<std::string> key;  // nothing when even the key cannot be read
         std::string line;
