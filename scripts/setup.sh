@@ -16,6 +16,7 @@ packages=(
   dpkg-dev                             # apt-get source: its platform libraries from Debian's sources
   tcl                                  # SQLite's amalgamation is made by its own build (tclsh)
   chromium brotli                      # the browser test (headless Chromium as a phone); compressed sizes
+  python3                              # scripts/web.sh serve: a local web server
 )
 
 missing=()
