@@ -40,8 +40,13 @@ void InstallAdNetworks(const engine::Settings& settings, const std::string& plan
 
 }  // namespace
 
-GameApp::GameApp(const AppOptions& options, std::unique_ptr<engine::LinkOpener> links) : options_(options) {
-    build(OpenProfile(options_), std::move(links));
+GameApp::GameApp(const AppOptions& options, std::unique_ptr<engine::LinkOpener> links, ProfileOpener openProfile)
+    : options_(options), openProfile_(std::move(openProfile)) {
+    build(this->openProfile(), std::move(links));
+}
+
+std::unique_ptr<engine::PreferenceStore> GameApp::openProfile() const {
+    return openProfile_ ? openProfile_() : OpenProfile(options_);
 }
 
 void GameApp::restart() {
@@ -50,7 +55,7 @@ void GameApp::restart() {
     // A file profile is read again from the disk, as the next start would.
     if (!options_.inMemoryProfile) {
         kept.store.reset();
-        kept.store = OpenProfile(options_);
+        kept.store = openProfile();
     }
     build(std::move(kept.store), std::move(kept.links));
     start();
@@ -63,7 +68,7 @@ void GameApp::build(std::unique_ptr<engine::PreferenceStore> store, std::unique_
     engine::Log& log = engine_->log();
     log.setTerminalLevel(options_.verbose ? engine::LogLevel::Diagnostic : engine::LogLevel::Warning);
     // The store has made the profile's folder by now; the log lives beside it.
-    if (!options_.inMemoryProfile && !log.attachFile(LogFilePath(options_)))
+    if (!options_.inMemoryProfile && !openProfile_ && !log.attachFile(LogFilePath(options_)))
         log.warning("cannot write the log file " + LogFilePath(options_) + "; logging to the terminal only");
     engine_->random().reseed(options_.seed);
     RegisterGame(*engine_);

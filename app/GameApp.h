@@ -40,7 +40,13 @@ public:
     // Headless runs step this much per frame, so runs repeat exactly.
     static constexpr float kHeadlessFrameSeconds = 1.0f / 60.0f;
 
-    GameApp(const AppOptions& options, std::unique_ptr<engine::LinkOpener> links);
+    // Opens the profile store when a run starts (and again at restart()).
+    using ProfileOpener = std::function<std::unique_ptr<engine::PreferenceStore>()>;
+
+    // The store is the one the options name (OpenProfile), unless `openProfile`
+    // gives another (the browser's storage); a store of its own keeps no log
+    // file, its log goes to the terminal only.
+    GameApp(const AppOptions& options, std::unique_ptr<engine::LinkOpener> links, ProfileOpener openProfile = {});
     ~GameApp();
 
     engine::Engine& engine() { return *engine_; }
@@ -63,7 +69,10 @@ public:
 private:
     void build(std::unique_ptr<engine::PreferenceStore> store, std::unique_ptr<engine::LinkOpener> links);
 
+    std::unique_ptr<engine::PreferenceStore> openProfile() const;
+
     AppOptions options_;
+    ProfileOpener openProfile_;
     std::unique_ptr<engine::Engine> engine_;
     std::unique_ptr<engine::FrontEnd> front_;
     Autoplay autoplay_;

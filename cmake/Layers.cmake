@@ -5,7 +5,7 @@
 # headers), parsed once per target instead of once per file: the clean builds of
 # CI spend most of their time here. Only standard headers, so a file that forgets
 # an include of its own still fails in a build without them.
-set(BLADEKEEP_PRECOMPILED <algorithm> <array> <chrono> <cmath> <coroutine> <cstdint>
+set(BLADEKEEP_PRECOMPILED <algorithm> <array> <chrono> <cmath> <cstdint>
   <functional> <map> <memory> <optional> <string> <string_view> <unordered_map> <utility>
   <variant> <vector>)
 function(bladekeep_precompile target)

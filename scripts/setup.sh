@@ -12,6 +12,11 @@ packages=(
   librecast-dev                        # navigation meshes, paths and crowds
   libgtest-dev libgmock-dev googletest libbenchmark-dev  # tests and benchmarks
   xvfb xauth libgl1-mesa-dri           # the window tests: a virtual display, software OpenGL
+  emscripten node-acorn                # the browser build (scripts/web.sh): WebAssembly, WebGL2
+  dpkg-dev                             # apt-get source: its platform libraries from Debian's sources
+  tcl                                  # SQLite's amalgamation is made by its own build (tclsh)
+  chromium brotli                      # the browser test (headless Chromium as a phone); compressed sizes
+  python3                              # scripts/web.sh serve: a local web server
 )
 
 missing=()

@@ -1,17 +1,18 @@
 #include "app/desktop/DesktopFrontend.h"
 
 #include <SDL.h>
-#include <epoxy/gl.h>
 
 #include "app/AdScreen.h"
 #include "app/desktop/FightOverlay.h"
 #include "app/desktop/FocusPause.h"
+#include "app/desktop/GlApi.h"
 #include "app/desktop/Renderer.h"
 #include "app/desktop/SceneWalk.h"
 #include "app/desktop/Screenshot.h"
 #include "app/desktop/SdlAudioOutput.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixer.h"
+#include "engine/core/Threads.h"
 #include "engine/physics/PhysicsWorld.h"
 
 namespace app::desktop {
@@ -27,6 +28,8 @@ DesktopFrontend::DesktopFrontend(GameApp& game, Clock::time_point started) : gam
 }
 
 DesktopFrontend::~DesktopFrontend() {
+    stopClips_ = true;
+    if (clipMaker_.joinable()) clipMaker_.join();
     game_.engine().notices().onShow = nullptr;
     // The sound device goes before SDL does; the mixer keeps time without it.
     game_.frontEnd().setAudioOutput(nullptr);
@@ -50,12 +53,13 @@ bool DesktopFrontend::open(std::string& why) {
         game_.frontEnd().setAudioOutput(std::move(out));
         // The menu music first: it is the first thing heard. The mixer makes any
         // clip it needs before the worker has, so what is heard never changes.
-        clipMaker_ = std::jthread([clips = GameApp::ClipsByFirstNeed()](std::stop_token stop) {
-            for (const engine::ClipRef& clip : clips) {
-                if (stop.stop_requested()) return;
-                clip->make();
-            }
-        });
+        if constexpr (engine::kHasThreads)
+            clipMaker_ = std::thread([this, clips = GameApp::ClipsByFirstNeed()] {
+                for (const engine::ClipRef& clip : clips) {
+                    if (stopClips_) return;
+                    clip->make();
+                }
+            });
     }
     lastPresent_ = Clock::now();
     return true;

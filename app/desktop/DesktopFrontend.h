@@ -2,10 +2,11 @@
 // The desktop backend of one GameApp: the window, the renderer, the player's
 // input and the sound device. Its frame() is the desktop's equivalent of the
 // headless runner's step: events in, one engine frame, one drawn picture out.
-#include <thread>
+#include <atomic>
 #include <chrono>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "app/GameApp.h"
 #include "app/desktop/AdOverlay.h"
@@ -74,8 +75,11 @@ private:
     Clock::time_point loadingSince_;
     Clock::time_point lastPresent_;
     // Synthesises the game's clips in the background once there is a sound
-    // device; it touches nothing but the clips. Last, so it stops first.
-    std::jthread clipMaker_;
+    // device; it touches nothing but the clips. Stopped first, in the
+    // destructor. Without threads (the browser) the mixer makes each clip on
+    // its first need instead.
+    std::atomic<bool> stopClips_{false};
+    std::thread clipMaker_;
 };
 
 }  // namespace app::desktop

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "app/desktop/GlProfile.h"
 #include "engine/services/Log.h"
 
 namespace app::desktop {
@@ -10,7 +11,10 @@ namespace app::desktop {
 namespace {
 GLuint compile(const char* name, GLenum kind, ShaderSource source, engine::Log& log) {
     GLuint s = glCreateShader(kind);
-    glShaderSource(s, static_cast<GLsizei>(source.size()), source.begin(), nullptr);
+    // The version line (and precisions) of the GL the window or page runs on, then the pieces.
+    std::vector<const char*> parts{gl::ShaderHeader()};
+    parts.insert(parts.end(), source.begin(), source.end());
+    glShaderSource(s, static_cast<GLsizei>(parts.size()), parts.data(), nullptr);
     glCompileShader(s);
     GLint ok = 0;
     glGetShaderiv(s, GL_COMPILE_STATUS, &ok);

@@ -1,8 +1,9 @@
 #pragma once
-// Compiling and linking GLSL 3.30 programs. A compile or link failure logs the
-// driver's message and returns 0, so a broken shader shows as a missing pass,
-// not a crash.
-#include <epoxy/gl.h>
+// Compiling and linking the renderer's programs, written in the GLSL that 3.30
+// core and ES 3.00 share; each source gets its first lines from GlProfile.h. A
+// compile or link failure logs the driver's message and returns 0, so a broken
+// shader shows as a missing pass, not a crash.
+#include "app/desktop/GlApi.h"
 
 #include <initializer_list>
 

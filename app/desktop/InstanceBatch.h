@@ -3,7 +3,7 @@
 // grouped by shape and level of detail, and each unit mesh is drawn once for
 // all of its instances, whatever their materials. A round shape small on the
 // screen takes a coarser mesh: a limb 5 pixels across needs no 16 sides.
-#include <epoxy/gl.h>
+#include "app/desktop/GlApi.h"
 
 #include <vector>
 

@@ -3,7 +3,7 @@
 // (MaterialPaint), repeating, with mip levels. The size most quality levels
 // use is painted in the background from the start (TilePainting); another is
 // painted when the quality level first asks for it.
-#include <epoxy/gl.h>
+#include "app/desktop/GlApi.h"
 
 #include <memory>
 

@@ -5,7 +5,7 @@
 // the caps from each vertex's `cap` mark). Round shapes come in three levels
 // of detail (0 the finest), for shapes near and far; every triangle is wound
 // counter-clockwise seen from outside.
-#include <epoxy/gl.h>
+#include "app/desktop/GlApi.h"
 
 #include <vector>
 

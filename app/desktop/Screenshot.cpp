@@ -1,6 +1,6 @@
 #include "app/desktop/Screenshot.h"
 
-#include <epoxy/gl.h>
+#include "app/desktop/GlApi.h"
 
 #include <algorithm>
 #include <filesystem>

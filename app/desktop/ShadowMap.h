@@ -2,7 +2,7 @@
 // The sun's shadow map: a depth texture with its framebuffer, read back by
 // the surfaces through a comparing sampler (each lookup is already a 2x2
 // filtered comparison). Outside the map everything is lit.
-#include <epoxy/gl.h>
+#include "app/desktop/GlApi.h"
 
 namespace app::desktop {
 

@@ -3,10 +3,10 @@
 #include <cmath>
 #include <functional>
 #include <future>
-#include <thread>
 #include <vector>
 
 #include "app/desktop/SpriteBook.h"
+#include "engine/core/Threads.h"
 
 namespace app::desktop {
 
@@ -69,7 +69,7 @@ void paintStoneRows(PaintCanvas& c, int y0, int y1) {
 // can show: its bands are painted side by side.
 void paintStoneWall(PaintCanvas& c, FontAtlas&) {
     const int h = c.height();
-    const int bands = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
+    const int bands = static_cast<int>(std::clamp(engine::UsableThreads(), 1u, 8u));
     std::vector<std::future<void>> painting;
     for (int b = 1; b < bands; ++b)
         painting.push_back(std::async(std::launch::async, paintStoneRows, std::ref(c), h * b / bands, h * (b + 1) / bands));

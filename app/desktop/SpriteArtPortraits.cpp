@@ -188,12 +188,13 @@ void paintPortrait(PaintCanvas& c, const Look& k) {
 
 }  // namespace
 
+void PaintPortrait(PaintCanvas& canvas, int fighter) { paintPortrait(canvas, kLooks[fighter]); }
+
 void AddPortraitSprites(SpriteBook& book) {
     book.addNumbered("portrait_", 11, [](int i) {
         SpriteDef d;
         d.w = d.h = 160;
-        const Look look = kLooks[i];
-        d.paint = [look](PaintCanvas& c, FontAtlas&) { paintPortrait(c, look); };
+        d.paint = [i](PaintCanvas& c, FontAtlas&) { PaintPortrait(c, i); };
         return d;
     });
     book.add("portrait_empty", {160, 160, 0, 0, [](PaintCanvas& c, FontAtlas&) { paintUnknownFoe(c); }});

@@ -44,6 +44,8 @@ void AddFightSprites(SpriteBook& book);     // lockon_marker, map_arrow, weapon_
 
 // Shared by the groups: the coin also appears on the wheel.
 void PaintCoin(PaintCanvas& canvas, FontAtlas& fonts);
+// A fighter's portrait medallion (0 to 10) filling the canvas; also the page's icon.
+void PaintPortrait(PaintCanvas& canvas, int fighter);
 
 // Colours of the look (straight RGB).
 namespace palette {

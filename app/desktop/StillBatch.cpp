@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "app/desktop/GlProfile.h"
 #include "engine/services/Log.h"
 
 namespace app::desktop {
@@ -88,10 +89,9 @@ int StillBatch::draw(const std::vector<const StillCell*>& cells) {
         offsets_.push_back(reinterpret_cast<const void*>(static_cast<uintptr_t>(cell->firstIndex) * sizeof(uint32_t)));
     }
     glBindVertexArray(vao_);
-    glMultiDrawElements(GL_TRIANGLES, counts_.data(), GL_UNSIGNED_INT, offsets_.data(),
-                        static_cast<GLsizei>(counts_.size()));
+    const int calls = gl::MultiDrawElements(counts_.data(), offsets_.data(), static_cast<GLsizei>(counts_.size()));
     glBindVertexArray(0);
-    return 1;
+    return calls;
 }
 
 }  // namespace app::desktop

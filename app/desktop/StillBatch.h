@@ -3,7 +3,7 @@
 // buffer, built again only when the frame's still set differs from the one
 // it was built from (a scene load, a level's content shown or hidden). What
 // a view may see is drawn in one call, cell ranges gathered.
-#include <epoxy/gl.h>
+#include "app/desktop/GlApi.h"
 
 #include <cstdint>
 #include <utility>

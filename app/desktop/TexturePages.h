@@ -8,7 +8,7 @@
 // grows by a page (its pages copied over on the GPU) when a picture finds no
 // room, up to kMaxPages. A region, once given, never moves; texture() may
 // change when the array grows, so it is asked for at each draw.
-#include <epoxy/gl.h>
+#include "app/desktop/GlApi.h"
 
 #include <cstdint>
 #include <vector>

@@ -2,7 +2,8 @@
 // Every tile of one size painted on a worker thread (MaterialPaint): the
 // window starts it when it opens, so the tiles are ready by the time a level
 // first shows a stone wall, and painting them adds nothing to loading it.
-// Dropping an unfinished job stops it after the tile it is on.
+// Dropping an unfinished job stops it after the tile it is on. A build without
+// threads paints them when they are taken.
 #include <atomic>
 #include <cstdint>
 #include <thread>
@@ -22,6 +23,8 @@ public:
     std::vector<std::vector<uint8_t>> take();
 
 private:
+    void paint();
+
     int size_;
     std::atomic<bool> stop_{false};
     std::vector<std::vector<uint8_t>> tiles_;

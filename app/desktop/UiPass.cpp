@@ -9,7 +9,7 @@ namespace app::desktop {
 
 namespace {
 
-const char* kVertex = R"(#version 330 core
+const char* kVertex = R"(
 layout(location = 0) in vec2 aPos;   // reference pixels, origin bottom-left
 layout(location = 1) in vec3 aUv;    // u, v, page
 layout(location = 2) in float aMode;
@@ -26,7 +26,7 @@ void main() {
 }
 )";
 
-const char* kFragment = R"(#version 330 core
+const char* kFragment = R"(
 in vec3 vUv;
 flat in int vMode;
 in vec4 vColor;

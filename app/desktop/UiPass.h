@@ -1,7 +1,7 @@
 #pragma once
 // The UI pass: uploads a frame's UiBatch once and draws index ranges of it
 // (one range per UI layer), blended premultiplied over what is there.
-#include <epoxy/gl.h>
+#include "app/desktop/GlApi.h"
 
 #include "app/desktop/UiBatch.h"
 

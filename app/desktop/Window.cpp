@@ -1,9 +1,10 @@
 #include "app/desktop/Window.h"
 
 #include <SDL.h>
-#include <epoxy/gl.h>
 
 #include <cstdlib>
+
+#include "app/desktop/GlProfile.h"
 
 namespace app::desktop {
 
@@ -35,9 +36,9 @@ bool Window::open(const char* title, int width, int height, std::string& why) {
         why = "no display can be opened (SDL found only its " + driver + " video driver)";
         return false;
     }
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, gl::kMajor);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, gl::kMinor);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, gl::kEs ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     window_ = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
@@ -49,15 +50,10 @@ bool Window::open(const char* title, int width, int height, std::string& why) {
     SDL_SetWindowMinimumSize(window_, 320, 180);
     context_ = SDL_GL_CreateContext(window_);
     if (!context_) {
-        why = std::string("no OpenGL 3.3 core context: ") + SDL_GetError();
+        why = std::string(gl::kEs ? "no WebGL2 context: " : "no OpenGL 3.3 core context: ") + SDL_GetError();
         return false;
     }
-    if (epoxy_gl_version() < 33) {
-        why = "OpenGL " + std::to_string(epoxy_gl_version() / 10) + "." + std::to_string(epoxy_gl_version() % 10) +
-              " is too old (3.3 needed)";
-        return false;
-    }
-    return true;
+    return gl::ContextIsEnough(why);
 }
 
 void Window::setVsync(bool on) {

@@ -1,5 +1,6 @@
 #pragma once
-// The SDL window with its OpenGL 3.3 core context.
+// The SDL window with its OpenGL 3.3 core context (in the browser build: the
+// page's canvas with a WebGL2 context).
 #include <string>
 
 #include "app/desktop/Letterbox.h"

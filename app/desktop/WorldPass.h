@@ -13,7 +13,7 @@
 // canvas models, it has the models' look: the camera's light, a fixed
 // ambient, a warm rim. Materials are textured in both; Plain stays flat
 // colour. The engine's quality level sets what is paid for (RenderQuality).
-#include <epoxy/gl.h>
+#include "app/desktop/GlApi.h"
 
 #include <cstdint>
 #include <utility>

@@ -11,8 +11,6 @@ namespace app::desktop {
 
 namespace {
 
-const char* kVersion = "#version 330 core\n";
-
 // Moving shapes: a unit mesh per shape, placed, sized and coloured per instance.
 const char* kInstancedVertex = R"(
 layout(location = 0) in vec3 aPos;
@@ -344,7 +342,7 @@ std::string MaterialTable() {
 std::string Header(const SurfaceVariant& v) {
     char defines[256];
     std::snprintf(defines, sizeof defines,
-                  "#version 330 core\n#define SHADOW_TAPS %d\n#define POINT_LIGHTS %d\n#define FOG %d\n#define TEXTURES %d\n",
+                  "#define SHADOW_TAPS %d\n#define POINT_LIGHTS %d\n#define FOG %d\n#define TEXTURES %d\n",
                   v.shadowTaps, v.pointLights, v.fog ? 1 : 0, v.textures ? 1 : 0);
     return defines;
 }
@@ -385,8 +383,8 @@ const DepthProgram& WorldShaders::depth(bool still) {
     if (depthBuilt_[still ? 1 : 0]) return p;
     depthBuilt_[still ? 1 : 0] = true;
     p.id = BuildProgram(still ? "shadow still" : "shadow moving",
-                        {kVersion, still ? kStillVertex : kInstancedVertex, still ? kStillDepth : kInstancedDepth},
-                        {kVersion, kDepthFragment}, log_);
+                        {still ? kStillVertex : kInstancedVertex, still ? kStillDepth : kInstancedDepth},
+                        {kDepthFragment}, log_);
     if (p.id) p.viewProj = glGetUniformLocation(p.id, "uViewProj");
     return p;
 }
@@ -394,7 +392,7 @@ const DepthProgram& WorldShaders::depth(bool still) {
 const SkyProgram& WorldShaders::sky() {
     if (skyBuilt_) return sky_;
     skyBuilt_ = true;
-    sky_.id = BuildProgram("sky", {kVersion, kSkyVertex}, {kVersion, kSkyFragment}, log_);
+    sky_.id = BuildProgram("sky", {kSkyVertex}, {kSkyFragment}, log_);
     if (!sky_.id) return sky_;
     auto at = [&](const char* name) { return glGetUniformLocation(sky_.id, name); };
     sky_.eyeBasis = at("uEyeBasis"), sky_.zenith = at("uZenith"), sky_.horizon = at("uHorizon");

@@ -8,7 +8,7 @@
 // Materials are data, not branches: a table of tile size, shine and metal per
 // material and a layer of the materials' texture array each, so one draw
 // mixes every material.
-#include <epoxy/gl.h>
+#include "app/desktop/GlApi.h"
 
 #include <map>
 #include <tuple>

@@ -9,6 +9,9 @@
 //                   screen: its rect's x, y in reference pixels; over the world: the point under
 //                   it, x, y, z) and whether it shows: "Fighter0/HealthBar health 0.85 screen (30, 608)
 //                   shown; Guards/Guard1/HealthBar health 1 world (-3, 2.1, -66) hidden"; "none"
+//   print buzzes    how many buzzes of the phone's motor the game has asked for
+//   print rect PATH an element's rectangle in the 1280x720 reference frame, origin
+//                   bottom-left: "x y w h" (where a test's finger goes)
 #include "app/driver/WorldQueries.h"
 
 #include <string>
@@ -18,6 +21,7 @@
 #include "engine/render/Camera.h"
 #include "engine/runtime/Engine.h"
 #include "engine/ui/Minimap.h"
+#include "engine/ui/UiRect.h"
 #include "engine/ui/WorldBar.h"
 
 namespace app {
@@ -88,12 +92,27 @@ std::optional<std::string> DescribeBars(std::string&) {
     return out.empty() ? std::string("none") : out;
 }
 
+std::optional<std::string> DescribeRect(const std::string& path, std::string& error) {
+    engine::GameObject* object = engine::scenes().findPath(path);
+    const engine::UiRect* rect = object ? object->getComponent<engine::UiRect>() : nullptr;
+    if (!rect) {
+        error = object ? path + " has no rectangle" : "no object " + path;
+        return std::nullopt;
+    }
+    const engine::Rect r = rect->worldRect();
+    return FormatFloat(r.x) + " " + FormatFloat(r.y) + " " + FormatFloat(r.w) + " " + FormatFloat(r.h);
+}
+
 }  // namespace
 
 void RegisterWorldQueries() {
     AddDriverQuery("minimap", DescribeMinimap);
     AddDriverQuery("camera", DescribeCamera);
     AddDriverQuery("bars", NoArgument("bars", DescribeBars));
+    AddDriverQuery("rect", DescribeRect);
+    AddDriverQuery("buzzes", NoArgument("buzzes", [](std::string&) -> std::optional<std::string> {
+        return std::to_string(engine::current().haptics().buzzes());
+    }));
 }
 
 }  // namespace app

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "content/gameplay/LevelFiles.h"
+#include "engine/services/ParseFloat.h"
 #include "engine/runtime/Engine.h"
 
 namespace content {
@@ -51,9 +52,7 @@ public:
     bool nextIsNumber() const {
         if (done()) return false;
         float v = 0;
-        auto w = words_[at_];
-        auto [end, ec] = std::from_chars(w.data(), w.data() + w.size(), v);
-        return ec == std::errc{} && end == w.data() + w.size();
+        return engine::ParseFloat(words_[at_], v);
     }
 
     std::string_view word(const char* what) {
@@ -68,8 +67,7 @@ public:
         std::string_view w = word(what);
         if (failed()) return 0;
         float v = 0;
-        auto [end, ec] = std::from_chars(w.data(), w.data() + w.size(), v);
-        if (ec != std::errc{} || end != w.data() + w.size() || !std::isfinite(v)) {
+        if (!engine::ParseFloat(w, v) || !std::isfinite(v)) {
             fail(std::string(what) + " \"" + std::string(w) + "\" is not a number");
             return 0;
         }

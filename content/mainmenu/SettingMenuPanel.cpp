@@ -63,47 +63,52 @@ engine::GameObject& BuildSettingMenuPanel(engine::GameObject& menuRoot) {
     MakeMenuHeading(panel, "Sound, Sight and Challenge", 556);
 
     // Sounds and music: a switch and a volume each; the volume is locked while switched off.
-    RowLabel(panel, "SoundLabel", "Sounds", 480);
-    GameObject& soundBtn = OnOffButton(panel, "SoundOnOffButton", 480, "setSoundStatusVal");
-    MakeLabel(panel, "SoundVolumeLabel", "Volume", {0.5f, 0}, {-80, 480}, {120, 36}, 22);
-    engine::Slider& soundVol = RowSlider(panel, "SoundVolumeSlider", 480, 0, 1, false);
+    RowLabel(panel, "SoundLabel", "Sounds", 490);
+    GameObject& soundBtn = OnOffButton(panel, "SoundOnOffButton", 490, "setSoundStatusVal");
+    MakeLabel(panel, "SoundVolumeLabel", "Volume", {0.5f, 0}, {-80, 490}, {120, 36}, 22);
+    engine::Slider& soundVol = RowSlider(panel, "SoundVolumeSlider", 490, 0, 1, false);
     BindSlider(soundVol.gameObject(), panel, kController, "ChangedSoundVolume");
 
-    RowLabel(panel, "MusicLabel", "Music", 395);
-    GameObject& musicBtn = OnOffButton(panel, "MusicOnOffButton", 395, "setMusicStatusVal");
-    MakeLabel(panel, "MusicVolumeLabel", "Volume", {0.5f, 0}, {-80, 395}, {120, 36}, 22);
-    engine::Slider& musicVol = RowSlider(panel, "MusicVolumeSlider", 395, 0, 1, false);
+    RowLabel(panel, "MusicLabel", "Music", 410);
+    GameObject& musicBtn = OnOffButton(panel, "MusicOnOffButton", 410, "setMusicStatusVal");
+    MakeLabel(panel, "MusicVolumeLabel", "Volume", {0.5f, 0}, {-80, 410}, {120, 36}, 22);
+    engine::Slider& musicVol = RowSlider(panel, "MusicVolumeSlider", 410, 0, 1, false);
     BindSlider(musicVol.gameObject(), panel, kController, "ChangedMusicVolume");
 
     // Quality and difficulty apply when the panel closes; a notch only clicks.
-    RowLabel(panel, "QualityLabel", "Graphics", 305);
-    engine::Slider& quality = RowSlider(panel, "QualitySlider", 305, 0, 5, true);
+    RowLabel(panel, "QualityLabel", "Graphics", 330);
+    engine::Slider& quality = RowSlider(panel, "QualitySlider", 330, 0, 5, true);
     BindSlider(quality.gameObject(), panel, kController, "PlayChangeSoundEffect");
-    Ticks(panel, "QualityTick", {"Low", "High"}, 272);
+    Ticks(panel, "QualityTick", {"Low", "High"}, 297);
 
-    RowLabel(panel, "DifficultyLabel", "Difficulty", 210);
-    engine::Slider& difficulty = RowSlider(panel, "DifficultySlider", 210, 0, 2, true);
+    RowLabel(panel, "DifficultyLabel", "Difficulty", 245);
+    engine::Slider& difficulty = RowSlider(panel, "DifficultySlider", 245, 0, 2, true);
     BindSlider(difficulty.gameObject(), panel, kController, "PlayChangeSoundEffect");
-    Ticks(panel, "DifficultyTick", {"Easy", "Medium", "Hard"}, 177);
+    Ticks(panel, "DifficultyTick", {"Easy", "Medium", "Hard"}, 212);
 
     // The battle tracks fold out to the right of their button. Each option's
     // child 0 dims it; the playing one is shown without.
-    RowLabel(panel, "TrackLabel", "Battle Music", 100);
+    RowLabel(panel, "TrackLabel", "Battle Music", 160);
     GameObject& tracks = panel.createChild("TrackList");
     tracks.addComponent<engine::UiRect>().fill();
     const char* names[3] = {"Courtyard Steel", "Jester's Gallop", "Iron Gate March"};
     for (int i = 0; i < 3; ++i) {
         GameObject& option = MakeButton(tracks, "Track" + std::to_string(i + 1), "", {0.5f, 0},
-                                        {static_cast<float>(i) * 210.0f, 100}, {196, 60}, "button_small");
+                                        {static_cast<float>(i) * 210.0f, 160}, {196, 60}, "button_small");
         MakeImage(option, "Marker", "track_dim", {0.5f, 0.5f}, {0, 0}, {196, 60});
         MakeLabel(option, "Text", names[i], {0.5f, 0.5f}, {0, 0}, {188, 56}, 20, theme::Ink);
         Bind(option, panel, kController, "selectGamePlayMusicFromMainMenu", i);
     }
-    GameObject& toggle = MakeButton(tracks, "ToggleButton", "Tracks", {0.5f, 0}, {kToggleX, 100}, {140, 60});
+    GameObject& toggle = MakeButton(tracks, "ToggleButton", "Tracks", {0.5f, 0}, {kToggleX, 160}, {140, 60});
     SetButtonFont(toggle, 24);
     Bind(toggle, panel, kController, "ToggleGamePlayMusicMenu");
 
+    // The phone's buzz on a blow taken.
+    RowLabel(panel, "VibrationLabel", "Vibration", 78);
+    GameObject& vibrationBtn = OnOffButton(panel, "VibrationOnOffButton", 78, "setVibrationStatusVal");
+
     controller.soundOnOffBtn = soundBtn;
+    controller.vibrationOnOffBtn = vibrationBtn;
     controller.musicOnOffBtn = musicBtn;
     controller.changeMusicBtn = tracks;
     controller.gameQualitySld = quality;

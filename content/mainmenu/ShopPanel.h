@@ -18,7 +18,7 @@ class Text;
 
 namespace content {
 
-struct ShopBadges;
+class ShopBadges;
 
 struct ShopPanelSetup {
     std::string panelName;  // the panel object's name, "PlayerMenu"

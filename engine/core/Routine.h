@@ -20,7 +20,7 @@
 //   destroyed then; code after the pending co_await never runs.
 // - A routine must only touch its own component through `this`; anything else
 //   it holds across a wait should be a checkable handle (engine::Ref).
-#include <coroutine>
+#include "engine/core/Coroutine.h"
 #include <cstdint>
 #include <memory>
 
@@ -39,14 +39,14 @@ public:
         std::shared_ptr<AsyncLoadState> load;
 
         Routine get_return_object() {
-            return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+            return Routine(co::coroutine_handle<promise_type>::from_promise(*this));
         }
-        std::suspend_always initial_suspend() noexcept { return {}; }
-        std::suspend_always final_suspend() noexcept { return {}; }
+        co::suspend_always initial_suspend() noexcept { return {}; }
+        co::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
         void unhandled_exception();
     };
-    using Handle = std::coroutine_handle<promise_type>;
+    using Handle = co::coroutine_handle<promise_type>;
 
     Routine() = default;
     explicit Routine(Handle h) : handle_(h) {}

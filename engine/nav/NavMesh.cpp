@@ -15,7 +15,8 @@
 #include <atomic>
 #include <future>
 #include <memory>
-#include <thread>
+
+#include "engine/core/Threads.h"
 
 #include "engine/nav/internal/NavMeshImpl.h"
 
@@ -267,7 +268,7 @@ std::unique_ptr<NavMesh> NavMesh::build(const TriangleSoup& geometry, const NavB
         for (int i = next++; i < static_cast<int>(tiles.size()); i = next++)
             tiles[i] = BuildTile(g, cfg, s, i % tilesX, i / tilesX);
     };
-    unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, kMaxBuildThreads);
+    unsigned threads = std::clamp(engine::UsableThreads(), 1u, kMaxBuildThreads);
     threads = std::min<unsigned>(threads, static_cast<unsigned>(tiles.size()));
     std::vector<std::future<void>> running;
     for (unsigned t = 1; t < threads; ++t) running.push_back(std::async(std::launch::async, work));

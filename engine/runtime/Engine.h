@@ -56,6 +56,7 @@
 #include "engine/core/Time.h"
 #include "engine/services/Clock.h"
 #include "engine/services/GameServices.h"
+#include "engine/services/Haptics.h"
 #include "engine/services/LinkOpener.h"
 #include "engine/services/Log.h"
 #include "engine/services/Notices.h"
@@ -86,6 +87,7 @@ public:
     PreferenceStore& store() { return *store_; }
     Log& log() { return log_; }
     Notices& notices() { return notices_; }
+    Haptics& haptics() { return haptics_; }
     Random& random() { return random_; }
     Clock& clock() { return clock_; }
     Settings& settings() { return settings_; }
@@ -147,6 +149,7 @@ private:
     std::unique_ptr<LinkOpener> links_;
     Log log_;
     Notices notices_;
+    Haptics haptics_;
     // The kinds of refused save the player has been told of: once each per run.
     std::vector<PreferenceStore::SaveFailureKind> toldSaveFailures_;
     Random random_;

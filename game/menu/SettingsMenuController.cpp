@@ -15,6 +15,7 @@ void SettingsMenuController::onCreate() {
     // Each redraw asks for the click again; those requests fall in this frame and are dropped.
     setSoundStatus();
     setMusicStatus();
+    setVibrationStatus();
     if (SoundManager* s = SoundManager::Instance()) {
         if (auto* sld = soundVolSld.get()) sld->setValue(s->soundVol);
         if (auto* sld = musicVolSld.get()) sld->setValue(s->musicVol);
@@ -50,6 +51,20 @@ void SettingsMenuController::setSoundStatus() {
 void SettingsMenuController::setMusicStatus() {
     PlayGameSound(Sound::Button);
     if (SoundManager* s = SoundManager::Instance()) redrawOnOff(musicOnOffBtn.get(), musicVolSld.get(), s->isMusicON);
+}
+
+namespace {
+// Any stored value but 0 buzzes, as the fighter reads it.
+bool VibrationOn() { return engine::store().getInt(PrefKey(PlayPrefName::VIBRATION_STATUS), 1) != 0; }
+}  // namespace
+
+void SettingsMenuController::setVibrationStatus() { redrawOnOff(vibrationOnOffBtn.get(), nullptr, VibrationOn()); }
+
+void SettingsMenuController::setVibrationStatusVal() {
+    PlayGameSound(Sound::Button);
+    engine::store().setInt(PrefKey(PlayPrefName::VIBRATION_STATUS), VibrationOn() ? 0 : 1);
+    engine::store().save();
+    setVibrationStatus();
 }
 
 void SettingsMenuController::setSoundStatusVal() {
@@ -139,6 +154,7 @@ void SettingsMenuController::RegisterOperations(engine::Operations& ops) {
     using C = SettingsMenuController;
     ops.add<&C::setSoundStatusVal>("setSoundStatusVal");
     ops.add<&C::setMusicStatusVal>("setMusicStatusVal");
+    ops.add<&C::setVibrationStatusVal>("setVibrationStatusVal");
     ops.add<&C::ChangedSoundVolume>("ChangedSoundVolume");
     ops.add<&C::ChangedMusicVolume>("ChangedMusicVolume");
     ops.add<&C::ToggleGamePlayMusicMenu>("ToggleGamePlayMusicMenu");

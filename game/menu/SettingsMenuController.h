@@ -1,6 +1,6 @@
 #pragma once
 // The settings panel (menu state 9): sound and music toggles and volumes apply
-// at once through the sound manager; quality and difficulty apply, and
+// at once through the sound manager; the vibration toggle is saved at once; quality and difficulty apply, and
 // everything is saved, when the panel closes. The navigator closes it through
 // OnMenuPanelLeft whenever it leaves the panel.
 #include "engine/core/Component.h"
@@ -19,6 +19,8 @@ public:
     // image, its on marker and its off marker.
     engine::ObjectRef soundOnOffBtn;
     engine::ObjectRef musicOnOffBtn;
+    // The phone's buzz on a blow taken ("VIBRATION_STATUS"), saved at each press.
+    engine::ObjectRef vibrationOnOffBtn;
     // Children 0..n-2 are the track options (each with its marker as child 0);
     // the last child is the list's own toggle and is left alone.
     engine::ObjectRef changeMusicBtn;
@@ -31,6 +33,7 @@ public:
 
     void setSoundStatusVal();
     void setMusicStatusVal();
+    void setVibrationStatusVal();
     void ChangedSoundVolume();
     void ChangedMusicVolume();
     void ToggleGamePlayMusicMenu();
@@ -41,6 +44,7 @@ public:
     // Redraw one on/off button and its volume slider from the sound manager's state.
     void setSoundStatus();
     void setMusicStatus();
+    void setVibrationStatus();
 
     void onCreate() override;
     void OnMenuPanelLeft() override { CloseSettingMenu(); }

@@ -58,6 +58,8 @@ public:
         UNLOCK_OPPONENT_STATUS = 26000,
         UNLOCK_ALL = 27000,
         CURRENT_DAY = 28000,
+        // The phone buzzes on a blow taken unless this is 0 (a flag, 1 by default).
+        VIBRATION_STATUS = 29000,
     };
 
     static const std::array<std::string, Total_Levels> objectivesText;

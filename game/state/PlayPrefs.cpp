@@ -39,6 +39,7 @@ constexpr NameEntry kNames[] = {
     {PlayPrefName::UNLOCK_OPPONENT_STATUS, "UNLOCK_OPPONENT_STATUS"},
     {PlayPrefName::UNLOCK_ALL, "UNLOCK_ALL"},
     {PlayPrefName::CURRENT_DAY, "CURRENT_DAY"},
+    {PlayPrefName::VIBRATION_STATUS, "VIBRATION_STATUS"},
 };
 
 std::vector<std::string_view> splitOnComma(std::string_view text) {

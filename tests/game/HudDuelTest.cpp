@@ -15,8 +15,6 @@ namespace {
 
 class HudDuel : public testsupport::LevelFixture {
 protected:
-    static constexpr const char* kDefaultLadder = "1,1,0,0,0,0,0,0,0,0,0";
-
     void StartDuel(int opponentPosition, Mode mode = Mode::Easy) {
         StartWith(0, mode);
         session().isDungeonModeActivated = true;

@@ -16,7 +16,6 @@ namespace {
 
 class Settings : public testsupport::MenuFixture {
 protected:
-    static constexpr int kSettings = static_cast<int>(HeaderMenuController::_MenuState::_setting_menu);
     static std::string S(const std::string& path) { return At("SettingMenu/" + path); }
 
     void OpenSettings() {
@@ -46,6 +45,22 @@ TEST_F(Settings, SwitchingSoundsOffLocksTheirSliderUntilSwitchedBackOn) {
         "expect active " + button + "/OnMarker true\n"
         "slide " + S("SoundVolumeSlider") + " 0.2");
     EXPECT_FLOAT_EQ(SoundManager::Instance()->soundVol, 0.2f);
+}
+
+// The vibration switch is saved when pressed, and a new run shows it as left.
+TEST_F(Settings, TheVibrationSwitchIsSavedAtOnceAndKeptAcrossRuns) {
+    OpenSettings();
+    const std::string button = S("VibrationOnOffButton");
+    Run("expect active " + button + "/OnMarker true\n"
+        "press " + button + "\n"
+        "expect active " + button + "/OffMarker true\n"
+        "expect active " + button + "/OnMarker false");
+    Restart();
+    Run("expect pref.VIBRATION_STATUS 0");
+    Run("press " + At("MainMenu/SettingsButton") + "\nwait 1.5");
+    Run("expect active " + button + "/OffMarker true\n"
+        "press " + button + "\n"
+        "expect pref.VIBRATION_STATUS 1");
 }
 
 // However the player leaves, what the panel shows is saved to disk and applied.

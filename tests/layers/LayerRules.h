@@ -9,13 +9,14 @@
 //   a folder's code includes its own folder and those listed before it only.
 //   "." is the layer's own files, outside any folder. A folder the list does
 //   not name is named too, so a new folder is given its place.
-// - The front-ends' own code (app/desktop, app/headless) includes no kit/,
+// - The front-ends' own code (app/desktop, app/headless, app/web) includes no kit/,
 //   game/ or content/: it draws and feeds the engine's state, and a second
 //   front-end must not have to copy rules out of the first.
 // - A platform library's headers are included in its home only: SQLite in
 //   engine/store, Bullet in engine/physics, Recast/Detour in engine/nav, SDL,
-//   OpenGL, epoxy and stb in app/desktop. (Their headers sit in /usr/include,
-//   where any file could reach them, so the build alone cannot keep them out.)
+//   OpenGL, epoxy and stb in app/desktop, Emscripten's (the browser's) in
+//   app/web. (Their headers sit in /usr/include, where any file could reach
+//   them, so the build alone cannot keep them out.)
 // - engine/runtime/FrontEnd.h, which runs frames and feeds input, is for the
 //   engine and the front-ends (app/) only.
 //
@@ -74,9 +75,9 @@ inline const Rules& GameRules() {
               "bench"}},
             // The run of the game (GameApp) under the driver and the front-ends; main
             // picks a front-end.
-            {"app", {"bot", ".", "driver", "headless", "desktop", "main"}},
+            {"app", {"bot", ".", "driver", "headless", "desktop", "web", "main"}},
         },
-        {"app/desktop", "app/headless"},
+        {"app/desktop", "app/headless", "app/web"},
         {
             {"SQLite", {}, {"sqlite3"}, "engine/store"},
             {"Bullet", {"bullet/", "LinearMath/", "BulletCollision/", "BulletDynamics/", "BulletSoftBody/"}, {"bt"},
@@ -85,6 +86,7 @@ inline const Rules& GameRules() {
             {"SDL", {"SDL2/"}, {"SDL"}, "app/desktop"},
             {"OpenGL", {"GL/", "GLES", "EGL/", "KHR/", "epoxy/"}, {}, "app/desktop"},
             {"stb", {"stb/"}, {"stb_"}, "app/desktop"},
+            {"Emscripten", {"emscripten/"}, {"emscripten"}, "app/web"},
         },
     };
     return rules;
