@@ -30,7 +30,7 @@ function(bladekeep_web_tests name dir)
   target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
   bladekeep_precompile(${name} <gtest/gtest.h>)
   target_compile_definitions(${name} PRIVATE BLADEKEEP_TEST_DIR="${CMAKE_CURRENT_SOURCE_DIR}"
-    BLADEKEEP_SOURCE_DIR="${CMAKE_SOURCE_DIR}" BLADEKEEP_BINARY="")
+    BLADEKEEP_SOURCE_DIR="${CMAKE_SOURCE_DIR}" BLADEKEEP_BINARY="" BLADEKEEP_DEV_BINARY="")
   # The real file system (temporary profiles, the level files), node's own.
   target_link_options(${name} PRIVATE -sENVIRONMENT=node -sNODERAWFS=1 -sALLOW_MEMORY_GROWTH=1 -sEXIT_RUNTIME=1)
   add_test(NAME ${name} COMMAND node --no-experimental-fetch $<TARGET_FILE:${name}> --gtest_filter=-${web_filter})
@@ -39,4 +39,4 @@ endfunction()
 
 bladekeep_web_tests(engine_tests engine bk_engine PkgConfig::SQLITE3)
 bladekeep_web_tests(kit_tests kit bk_kit)
-bladekeep_web_tests(game_tests game bk_app)
+bladekeep_web_tests(game_tests game bk_app bk_bench_scenes)
