@@ -73,14 +73,24 @@ bool HUD::ClaimResult(LevelResult result, const char* request) {
     return true;
 }
 
+bool HUD::ResultStands(const char* what) const {
+    if (levelResult_ == LevelResult::None) return false;
+    engine::log(std::string("HUD: ") + what + " ignored, the level is already " + ResultName(levelResult_));
+    return true;
+}
+
 void HUD::RequestDialog(float delay, Dialogs id) {
     G::currentGameState = static_cast<int>(G::GameStates::Pause);
     startRoutine(showDialogWithDelay(delay, id));
 }
 
-void HUD::showLevelObjectiveDialogWithDelay(float delay) { RequestDialog(delay, Dialogs::Objective); }
+void HUD::showLevelObjectiveDialogWithDelay(float delay) {
+    if (ResultStands("the objective dialog")) return;
+    RequestDialog(delay, Dialogs::Objective);
+}
 
 void HUD::showLevelPausedDialogWithDelay(float delay) {
+    if (ResultStands("the pause dialog")) return;
     PlayGameSound(0);
     RequestDialog(delay, Dialogs::Paused);
 }
@@ -104,6 +114,11 @@ engine::Routine HUD::showDialogWithDelay(float /*delay*/, Dialogs ID) {
     // The scene plays on in slow motion for a moment before the dialog.
     engine::time().setTimeScale(kLeadInTimeScale);
     co_await engine::WaitSeconds{kLeadInGameSeconds};
+    // A result that came during the lead-in has its own dialog, which stays;
+    // its sequence sets the time scale.
+    if ((ID == Dialogs::Objective || ID == Dialogs::Paused) &&
+        ResultStands(ID == Dialogs::Objective ? "the objective dialog" : "the pause dialog"))
+        co_return;
 
     engine::time().setTimeScale(1);
     SetActiveObject(dialogPanel, true);
@@ -170,6 +185,7 @@ void HUD::EnterGamePlay() {
 }
 
 void HUD::HideObjectiveDialog() {
+    if (ResultStands("play")) return;
     PlayGameSound(0);
     HideAndShowUserControls(true);
     HideDialogs({Dialogs::Objective, Dialogs::Paused, Dialogs::Failed, Dialogs::Complete, Dialogs::RateUs});
@@ -178,6 +194,7 @@ void HUD::HideObjectiveDialog() {
 }
 
 void HUD::gameResumed() {
+    if (ResultStands("resume")) return;
     engine::time().setTimeScale(1);
     PlayGameSound(0);
     HideAndShowUserControls(true);

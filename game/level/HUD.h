@@ -12,7 +12,11 @@
 // - A level has one result. The first complete or failed request in a load of
 //   the scene stands; later ones only log a line, so a level never pays twice,
 //   pays after the fighter fell, or shows "failed" after paying. Pausing is not
-//   a result.
+//   a result. Once the result has come it owns the screen: no objective or
+//   pause dialog opens over it (not even one asked for before it, whose
+//   lead-in was still under way), and neither the objective's play nor the
+//   pause's resume starts play again, so the result's dialog, with its way
+//   back to the menu, stays.
 // - Completion pays 500 + 50 x the level and, on the first clear of the newest
 //   level (not the last one), the seconds left x (level + 1), and unlocks the
 //   next level. A replay leaves the time bonus text as the scene wrote it ("0").
@@ -110,6 +114,8 @@ public:
 private:
     void RequestDialog(float delay, Dialogs id);
     bool ClaimResult(LevelResult result, const char* request);
+    // True (with a log line) when a result has come, so `what` is not done.
+    bool ResultStands(const char* what) const;
     engine::Routine showDialogWithDelay(float delay, Dialogs ID);
     void HideDialogs(std::initializer_list<Dialogs> ids);
     void EnterGamePlay();
