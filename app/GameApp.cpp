@@ -4,6 +4,7 @@
 
 #include "adnet/AdSimulation.h"
 #include "adnet/SimulatedNetworkB.h"
+#include "app/AdScreen.h"
 #include "app/driver/AdsQueries.h"
 #include "app/driver/AnimQueries.h"
 #include "app/driver/AudioQueries.h"
@@ -95,6 +96,9 @@ void GameApp::start() {
 }
 
 void GameApp::frame(float unscaledSeconds) {
+    // A full-screen ad takes the screen as on a phone: the count-downs and
+    // timers of the screen under it wait until it is gone.
+    front_->setScreenCovered(AdOwnsInput());
     autoplay_.BeforeFrame();
     front_->runFrame(unscaledSeconds);
 }

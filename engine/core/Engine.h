@@ -70,6 +70,10 @@ public:
     Engine& operator=(const Engine&) = delete;
 
     bool appPaused() const { return paused_; }
+    // Something that is not the game covers the whole screen (a full-screen
+    // ad): the game's count-downs and timers wait while it does, so the
+    // player loses no seconds they could not see.
+    bool screenCovered() const { return covered_; }
 
     Time& time() { return time_; }
     Input& input() { return input_; }
@@ -122,6 +126,7 @@ private:
     // The app went into the background or came back: onAppPause on every live component.
     void setAppPaused(bool paused);
     void setScreenSize(int w, int h) { screenW_ = w; screenH_ = h; }
+    void setScreenCovered(bool covered) { covered_ = covered; }
 
     struct Posted { double due; uint64_t seq; std::function<void()> call; };
     void runPosted();
@@ -155,6 +160,7 @@ private:
     mutable std::vector<GameObject*> walkStack_;
     uint64_t postSeq_ = 0;
     bool paused_ = false;
+    bool covered_ = false;
     bool quitRequested_ = false;
     int quality_ = kDefaultQualityLevel;
     int screenW_ = 1280, screenH_ = 720;

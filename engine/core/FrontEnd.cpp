@@ -7,6 +7,7 @@ namespace engine {
 
 void FrontEnd::runFrame(float unscaledSeconds) { engine_.runFrame(unscaledSeconds); }
 void FrontEnd::setAppPaused(bool paused) { engine_.setAppPaused(paused); }
+void FrontEnd::setScreenCovered(bool covered) { engine_.setScreenCovered(covered); }
 void FrontEnd::setScreenSize(int width, int height) { engine_.setScreenSize(width, height); }
 void FrontEnd::setAudioOutput(std::unique_ptr<AudioOutput> output) { engine_.audio().setOutput(std::move(output)); }
 void FrontEnd::holdAudio(bool held) { engine_.audio().setHeld(held); }

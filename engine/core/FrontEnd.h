@@ -28,6 +28,9 @@ public:
     // The app went into the background (true) or came back: onAppPause on every
     // live component, once per change.
     void setAppPaused(bool paused);
+    // Something that is not the game covers the screen (a full-screen ad) or
+    // no longer does (Engine::screenCovered).
+    void setScreenCovered(bool covered);
     // The window's size in pixels (game code reads engine().screenHeight()).
     void setScreenSize(int width, int height);
     // The sound device the mixer feeds; null for none (the mixer still keeps time).

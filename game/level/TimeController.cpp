@@ -32,7 +32,9 @@ void TimeController::StartAgainTimer() {
 
 engine::Routine TimeController::showGameTimer() {
     for (;;) {
-        if (G::currentGameState == static_cast<int>(G::GameStates::GamePlay)) --timeRemaining;
+        // Held in Pause, and under a full-screen ad: seconds the player could not play.
+        if (G::currentGameState == static_cast<int>(G::GameStates::GamePlay) && !engine::current().screenCovered())
+            --timeRemaining;
         if (timeRemaining <= 0) {
             if (HUD* hud = mHud.get()) hud->showLevelFailedDialogWithDelay(0.5f);
             co_await delay;

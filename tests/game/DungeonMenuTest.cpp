@@ -235,20 +235,26 @@ TEST_F(DungeonMenu, TheVideoControlMovesUpTheLadderToPositionNineAndPositionTens
     Run("expect sprite " + At("DungeonMenu/CurrentOpponent") + " portrait_10");
 }
 
-TEST_F(DungeonMenu, ARewardThatArrivesAfterTheCountdownChangedTheSceneGrantsNothing) {
+// The ad covers the menu: its countdown waits under it, so a watched ad
+// unlocks before the duel can start. (A reward for a screen already left
+// grants nothing: RewardedTest.)
+TEST_F(DungeonMenu, AFullScreenAdHoldsTheCountdownSoAWatchedUnlockIsGrantedBeforeTheDuel) {
     StartWithAds("", 8);
     WaitUntilAdsAreLoaded();
     EnterDungeon();
     Wait(15);
-    Run("press " + Card(2) + "/VideoUnlock");  // the ad ends 3 s after the duel has started
-    SecondsUntilLoadingScene(6);
-    Wait(6);
+    Run("expect dungeon.time 4\npress " + Card(2) + "/VideoUnlock");
+    Wait(1);
+    ASSERT_EQ(Query("ads.screen").rfind("a.rewarded", 0), 0u) << Query("ads.screen");
+    Wait(6);  // longer than the seconds that were left
+    Run("expect scene 1\nexpect dungeon.time 4");
+    Wait(1.5f);  // the ad is over
     ASSERT_TRUE(Logged("HandleUserEarnedRewardNetAAds event received for 1 Reward"));
-    EXPECT_NE(Engine().scenes().activeIndex(), 1);
-    EXPECT_EQ(SavedOnDisk(StatusKey(0)), kDefaultStatus);
-    EXPECT_EQ(LoggedCount("UOrder:::"), 1) << "only the showing wrote the status";
+    EXPECT_EQ(SavedOnDisk(StatusKey(0)), "1,1,1,0,0,0,0,0,0,0,0");
+    ExpectCard(2, {true, false, false});
     EXPECT_TRUE(Ads().myRefClass.expired());
-    EXPECT_TRUE(Ads().rewardedActionName.empty());
+    // The countdown goes on from where the ad found it.
+    EXPECT_NEAR(SecondsUntilLoadingScene(6), 3.5f, 0.6f);
 }
 
 TEST_F(DungeonMenu, ShowingThePanelAgainStartsOverAndAHiddenPanelStartsNoDuel) {
