@@ -4,8 +4,8 @@
 #include <epoxy/gl.h>
 
 #include "app/AdScreen.h"
+#include "app/PlayerAway.h"
 #include "app/desktop/FightOverlay.h"
-#include "app/desktop/FocusPause.h"
 #include "app/desktop/Renderer.h"
 #include "app/desktop/SceneWalk.h"
 #include "app/desktop/Screenshot.h"
@@ -74,11 +74,11 @@ void DesktopFrontend::pumpEvents() {
                 closeRequested_ = true;
                 eng.quit();
                 break;
-            case SDL_APP_WILLENTERBACKGROUND: front.setAppPaused(true); break;
-            case SDL_APP_DIDENTERFOREGROUND: front.setAppPaused(false); break;
+            case SDL_APP_WILLENTERBACKGROUND: AppBackgroundChanged(front, true); break;
+            case SDL_APP_DIDENTERFOREGROUND: AppBackgroundChanged(front, false); break;
             case SDL_WINDOWEVENT:
-                if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) front.setAppPaused(true);
-                if (e.window.event == SDL_WINDOWEVENT_RESTORED) front.setAppPaused(false);
+                if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) AppBackgroundChanged(front, true);
+                if (e.window.event == SDL_WINDOWEVENT_RESTORED) AppBackgroundChanged(front, false);
                 if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) WindowFocusChanged(front, false);
                 if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) WindowFocusChanged(front, true);
                 if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {

@@ -10,6 +10,7 @@
 
 #include "app/AdScreen.h"
 #include "app/GameApp.h"
+#include "app/PlayerAway.h"
 #include "app/driver/KitQueries.h"
 #include "engine/core/AnimatorParameters.h"
 #include "engine/ui/Button.h"
@@ -359,8 +360,21 @@ bool Driver::runLine(const std::string& rawLine, std::string& error) {
         return true;
     }
     if (cmd == "tree") return tree(rest, error);
+    // The player's attention goes elsewhere and comes back (PlayerAway.h).
     if (cmd == "pause" || cmd == "resume") {
-        app_.frontEnd().setAppPaused(cmd == "pause");
+        if (!rest.empty()) {
+            error = cmd + " takes nothing after it";
+            return false;
+        }
+        AppBackgroundChanged(app_.frontEnd(), cmd == "pause");
+        return true;
+    }
+    if (cmd == "focus") {
+        if (rest != "lost" && rest != "back") {
+            error = "focus takes lost or back";
+            return false;
+        }
+        WindowFocusChanged(app_.frontEnd(), rest == "back");
         return true;
     }
     if (cmd == "load") {

@@ -20,6 +20,7 @@
 //   logged TEXT           some log line equals TEXT
 //   tree [PATH]           the object hierarchy with active flags and components
 //   pause / resume        the app goes into the background / comes back
+//   focus lost / focus back  the window loses the player's focus / has it again
 //   load SCENE            load a scene by name or build index (runs the frame that loads it)
 //   quality N             the graphics quality level, 0 to 5, as the settings panel applies it
 //   screenshot FILE       (desktop) a PNG of the current frame

@@ -11,7 +11,8 @@
 // private here and open to FrontEnd alone.
 //
 // Order inside a frame:
-//   1. time and input advance; posted calls that are due run
+//   1. time and input advance (in the background no game time passes: the
+//      frame runs with a game duration of 0); posted calls that are due run
 //   2. onFirstUpdate for components that have not had it; the navigation
 //      crowd steers its agents (engine/nav/Navigation.h)
 //   3. the physics steps that fit in the scaled time: each runs onPhysicsStep,
@@ -23,7 +24,7 @@
 //      parameters set there play this frame, before routines so that they see
 //      this frame's pose)
 //   6. routines whose wait is over resume
-//   7. audio advances by the unscaled duration
+//   7. audio advances by the unscaled duration (not in the background)
 //   8. destroyed objects go; a requested scene load happens
 //
 // The frame's list of live components (steps 2 to 6) is taken when the frame

@@ -17,5 +17,6 @@ void FrontEnd::keyUp(std::string name) { engine_.input().queueUp(std::move(name)
 void FrontEnd::keyTap(std::string name) { engine_.input().queueTap(std::move(name)); }
 void FrontEnd::setAxis(std::string name, float value) { engine_.input().setAxis(std::move(name), value); }
 void FrontEnd::setPointer(Vec2 referencePixels) { engine_.input().setPointer(referencePixels); }
+void FrontEnd::releaseInputs() { engine_.input().releaseAll(); }
 
 }  // namespace engine

@@ -108,12 +108,17 @@ void HUD::showLevelRateUsDialogWithDelay(float delay) { RequestDialog(delay, Dia
 // The caller's delay does not change the timing: every dialog has the same lead-in.
 engine::Routine HUD::showDialogWithDelay(float /*delay*/, Dialogs ID) {
     const bool advancesAds = ID == Dialogs::Paused || ID == Dialogs::Failed || ID == Dialogs::Complete;
+    // Asked for while the app is in the background (its pause): no one sees
+    // an ad or a slow motion there, and no game time would pass for it.
+    const bool away = engine::current().appPaused();
     HideAndShowUserControls(false);
-    if (advancesAds)
+    if (advancesAds && !away)
         if (AdsManager* ads = AdsManager::Instance()) ads->showInterstitialAdsInCounter();
-    // The scene plays on in slow motion for a moment before the dialog.
-    engine::time().setTimeScale(kLeadInTimeScale);
-    co_await engine::WaitSeconds{kLeadInGameSeconds};
+    if (!away) {
+        // The scene plays on in slow motion for a moment before the dialog.
+        engine::time().setTimeScale(kLeadInTimeScale);
+        co_await engine::WaitSeconds{kLeadInGameSeconds};
+    }
     // A result that came during the lead-in has its own dialog, which stays;
     // its sequence sets the time scale.
     if ((ID == Dialogs::Objective || ID == Dialogs::Paused) &&

@@ -8,7 +8,9 @@
 //   the scene plays on in slow motion (time scale 0.01) for 0.05 game seconds,
 //   which is 5 real seconds, then the dialog shows at time scale 1 (0.001 for
 //   the pause dialog, so the scene crawls while paused). The pause, failed and
-//   complete dialogs also advance the interstitial ad rotation.
+//   complete dialogs also advance the interstitial ad rotation. A dialog asked
+//   for while the app is in the background (its pause) shows at once, with no
+//   lead-in and no interstitial: no one is there to see them.
 // - A level has one result. The first complete or failed request in a load of
 //   the scene stands; later ones only log a line, so a level never pays twice,
 //   pays after the fighter fell, or shows "failed" after paying. Pausing is not
