@@ -71,7 +71,8 @@ void GameApp::build(std::unique_ptr<engine::PreferenceStore> store, std::unique_
     log.setTerminalLevel(options_.verbose ? engine::LogLevel::Diagnostic : engine::LogLevel::Warning);
     // The store has made the profile's folder by now; the log lives beside it.
     if (!options_.inMemoryProfile && !log.attachFile(LogFilePath(options_)))
-        log.warning("cannot write the log file " + LogFilePath(options_) + "; logging to the terminal only");
+        log.warning("cannot write the log file " + LogFilePath(options_) + " (" + log.fileError() +
+                    "); logging to the terminal only");
     engine_->random().reseed(options_.seed);
     RegisterGame(*engine_);
     if (!options_.settingsFile.empty()) engine_->settings().loadFile(options_.settingsFile, engine_->log());
