@@ -1,5 +1,6 @@
 #include "app/driver/Driver.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -197,12 +198,20 @@ bool Driver::runLine(const std::string& rawLine, std::string& error) {
             return false;
         }
         const long frames = static_cast<long>(std::ceil(seconds / frameSeconds_ - 1e-9));
+        // VALUE may name several, split by '|': the first to show ends the wait.
+        std::vector<std::string> wanted;
+        for (size_t from = 0;;) {
+            const size_t bar = expected.find('|', from);
+            wanted.push_back(expected.substr(from, bar == std::string::npos ? std::string::npos : bar - from));
+            if (bar == std::string::npos) break;
+            from = bar + 1;
+        }
         std::string last;
         for (long i = 0;; ++i) {
             std::string why;
             auto value = query(what, why);
             last = value ? *value : "(" + why + ")";
-            if (value && *value == expected) return true;
+            if (value && std::find(wanted.begin(), wanted.end(), *value) != wanted.end()) return true;
             if (i >= frames || eng.quitRequested()) break;
             frame_();
         }

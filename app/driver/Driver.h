@@ -6,6 +6,7 @@
 //   frames N              run N frames
 //   wait S                run frames for S seconds of real frame time
 //   waitfor S WHAT VALUE  run frames until `print WHAT` shows VALUE, at most S seconds
+//                         (VALUE may list several split by '|': any of them ends it)
 //   autoplay on|off       the bot plays the fighter (and tells what happens here)
 //   key NAME              the key goes down in the next frame (and up after)
 //   move X Y              the move stick at (X, Y), -1..1 each, held until changed

@@ -43,7 +43,9 @@ TEST(Driver, AFailedExpectationOrABadCommandNamesItsLineAndExitsNonZero) {
                           Case{"waitfor soon scene 1\n", "waitfor takes seconds, then what to print and the value"},
                           Case{"waitfor 0.5 scene\n", "waitfor takes seconds, then what to print and the value"},
                           Case{"frames 3\nwaitfor 0.5 scene 2\n", "script.txt:2: waitfor 0.5 scene 2: no scene = 2 "
-                                                                   "within 0.5 s; it is 1"}}) {
+                                                                   "within 0.5 s; it is 1"},
+                          Case{"frames 3\nwaitfor 0.5 scene 1|2\nwaitfor 0.5 scene 0|2\n",
+                               "script.txt:3: waitfor 0.5 scene 0|2: no scene = 0|2 within 0.5 s; it is 1"}}) {
         BinaryRun r = RunGame(c.script);
         EXPECT_EQ(r.exitCode, 1) << c.script;
         EXPECT_NE(r.out.find(c.says), std::string::npos) << r.out;
