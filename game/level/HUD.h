@@ -16,9 +16,9 @@
 //   pays after the fighter fell, or shows "failed" after paying. Pausing is not
 //   a result. Once the result has come it owns the screen: no objective or
 //   pause dialog opens over it (not even one asked for before it, whose
-//   lead-in was still under way), and neither the objective's play nor the
-//   pause's resume starts play again, so the result's dialog, with its way
-//   back to the menu, stays.
+//   lead-in was still under way), and neither the objective's play, the
+//   pause's resume nor the end of a duel's count-down starts play again, so
+//   the result's dialog, with its way back to the menu, stays.
 // - Completion pays 500 + 50 x the level and, on the first clear of the newest
 //   level (not the last one), the seconds left x (level + 1), and unlocks the
 //   next level. A replay leaves the time bonus text as the scene wrote it ("0").

@@ -17,6 +17,8 @@ constexpr const char* kDefaultOpponentStatus = "1,1,0,0,0,0,0,0,0,0,0";
 }  // namespace
 
 void HUD::PlayInDungeonMode() {
+    // A duel decided before its count-down ended keeps its result's dialog.
+    if (ResultStands("the duel's start")) return;
     // The last control has no use in a duel.
     for (size_t i = 0; i < userControls.size(); ++i)
         SetActiveObject(userControls[i], i + 1 < userControls.size());
