@@ -4,6 +4,7 @@
 
 #include "adnet/AdSimulation.h"
 #include "adnet/SimulatedNetworkB.h"
+#include "app/AdScreen.h"
 #include "content/Scenes.h"
 #include "content/audio/GameAudio.h"
 #include "engine/store/MemoryStore.h"
@@ -69,7 +70,8 @@ void GameApp::build(std::unique_ptr<engine::PreferenceStore> store, std::unique_
     log.setTerminalLevel(options_.verbose ? engine::LogLevel::Diagnostic : engine::LogLevel::Warning);
     // The store has made the profile's folder by now; the log lives beside it.
     if (!options_.inMemoryProfile && !openProfile_ && !log.attachFile(LogFilePath(options_)))
-        log.warning("cannot write the log file " + LogFilePath(options_) + "; logging to the terminal only");
+        log.warning("cannot write the log file " + LogFilePath(options_) + " (" + log.fileError() +
+                    "); logging to the terminal only");
     engine_->random().reseed(options_.seed);
     RegisterGame(*engine_);
     if (!options_.settingsFile.empty()) engine_->settings().loadFile(options_.settingsFile, engine_->log());
@@ -91,6 +93,9 @@ void GameApp::start() {
 }
 
 void GameApp::frame(float unscaledSeconds) {
+    // A full-screen ad takes the screen as on a phone: the count-downs and
+    // timers of the screen under it wait until it is gone.
+    front_->setScreenCovered(AdOwnsInput());
     autoplay_.BeforeFrame();
     front_->runFrame(unscaledSeconds);
 }

@@ -55,7 +55,8 @@ public:
     const AppOptions& options() const { return options_; }
     // Loads the first scene (the loading scene); the first frame builds it.
     void start();
-    // One frame; the bot, when it plays, acts just before it.
+    // One frame; the bot, when it plays, acts just before it. The engine hears
+    // first whether a full-screen ad covers the screen (AdScreen.h).
     void frame(float unscaledSeconds);
     Autoplay& autoplay() { return autoplay_; }
     // The player quits and starts the game again on the same profile: a new

@@ -8,6 +8,8 @@
 #include "engine/runtime/Engine.h"
 #include "engine/ui/Minimap.h"
 #include "game/level/HUD.h"
+#include "game/state/GameContants.h"
+#include "game/state/PlaySession.h"
 #include "kit/ai/AIController.h"
 #include "kit/character/ThirdPersonController.h"
 #include "kit/input/MeleeCombatInput.h"
@@ -26,6 +28,9 @@ constexpr float kSwingReach = 2.1f;      // metres: the swing closes in on what 
 constexpr float kBlockRange = 3.6f;
 constexpr float kCameraTurn = 240;       // degrees a second it drags the camera round
 constexpr int kThrowsPerGuard = 3;
+constexpr double kGiveUpSeconds = 15;  // game seconds without coming nearer (or landing a blow)
+constexpr double kRetrySeconds = 30;   // before it tries again what it gave up
+constexpr float kNearer = 1.0f;        // metres that count as coming nearer
 
 engine::Vec3 Flat(engine::Vec3 v) {
     v.y = 0;
@@ -41,6 +46,12 @@ float Wrap(float degrees) {
 }
 
 bool Shown(engine::GameObject* o) { return o && o->activeInHierarchy(); }
+
+// A name for a place it may give up, to the metre.
+std::string PlaceName(const char* kind, const engine::Vec3& p) {
+    return std::string(kind) + " " + std::to_string(static_cast<int>(std::lround(p.x))) + " " +
+           std::to_string(static_cast<int>(std::lround(p.z)));
+}
 
 engine::GameObject* Child(engine::GameObject* dialog, const char* name) {
     return dialog ? dialog->findChild(name) : nullptr;
@@ -72,6 +83,9 @@ void Autoplay::NewScene() {
     target_.reset();
     throwingAt_.reset();
     unreachable_.clear();
+    givenUp_.clear();
+    watching_.clear();
+    playStarted_ = -1;
     lookouts_.clear();
     lookoutsMade_ = false;
     screenFor_ = nullptr;
@@ -82,17 +96,74 @@ void Autoplay::NewScene() {
 void Autoplay::BeforeFrame() {
     if (!on_) return;
     if (engine::scenes().active() != scene_ || engine::scenes().activeIndex() != sceneIndex_) NewScene();
+    // A player's hands do not reach the game in the background or under an ad.
+    if (engine::current().appPaused() || engine::current().screenCovered()) return;
     now_ = engine::time().time();
     dt_ = engine::time().deltaTime();
     sight_.Look();
     narrator_.Watch(sight_.hud());
+    if (OutOfTime()) return;
     if (HandleScreens()) return;
     if (!sight_.canFight()) {
         hands_.LetGo();
         status_ = "waiting";
         return;
     }
+    if (playStarted_ < 0) playStarted_ = now_;
     Play();
+}
+
+// Easy has no countdown to end a level the bot cannot win; it ends it itself,
+// at the time the countdown would have. Medium and Hard end it themselves.
+bool Autoplay::OutOfTime() {
+    HUD* hud = sight_.hud();
+    if (!hud || playStarted_ < 0 || hud->levelResult() != HUD::LevelResult::None) return false;
+    using G = GameContants;
+    if (session().currentGPMOde != G::GamePlayMode::Easy) return false;
+    const int index = !session().isDungeonModeActivated ? session().currentLevel
+                      : session().currentOpponentPlayer < G::Total_Levels ? session().currentOpponentPlayer
+                                                                    : G::Total_Levels - 1;
+    const int limit = G::TimeForLevel(index);
+    if (now_ - playStarted_ < limit) return false;
+    narrator_.Abandon(*hud, limit, status_);
+    SetOn(false);
+    return true;
+}
+
+// ---- Giving up ----
+
+bool Autoplay::GivenUpOn(const std::string& what) const {
+    return std::any_of(givenUp_.begin(), givenUp_.end(),
+                       [&](const GivenUp& g) { return g.what == what && g.until > now_; });
+}
+
+// Whether going for `what` still gets anywhere: nearer by a metre, or (a
+// guard) hurt, within the last kGiveUpSeconds.
+bool Autoplay::MakingWay(const std::string& what, float distance, float health) {
+    if (what != watching_) {
+        watching_ = what;
+        watchSince_ = now_;
+        watchBest_ = distance;
+        watchHealth_ = health;
+        return true;
+    }
+    if (distance < watchBest_ - kNearer || health < watchHealth_) {
+        watchBest_ = std::min(watchBest_, distance);
+        watchHealth_ = std::min(watchHealth_, health);
+        watchSince_ = now_;
+    }
+    return now_ - watchSince_ < kGiveUpSeconds;
+}
+
+void Autoplay::GiveUp(const std::string& what) {
+    std::erase_if(givenUp_, [&](const GivenUp& g) { return g.until <= now_; });
+    givenUp_.push_back({what, now_ + kRetrySeconds});
+    narrator_.Tell("giving up on " + what + " for now: no nearer in " +
+                   std::to_string(static_cast<int>(kGiveUpSeconds)) + " s");
+    watching_.clear();
+    target_.reset();
+    route_.Clear();
+    hands_.LetGo();
 }
 
 // ---- Screens ----
@@ -199,6 +270,13 @@ void Autoplay::Travel(const engine::Vec3& goal, bool hurry) {
         status_ = "climbing";
         return;
     }
+    if (me->isClimbing()) {
+        // On a ladder the route does not take (walked into on the way past):
+        // down and off it; the stick across would hold it there for ever.
+        KeepSprint(false);
+        hands_.Stick({0, -1});
+        return;
+    }
     engine::Vec3 way = m.done ? Flat(goal - me->position()) : m.direction;
     if (m.done && way.length() > 1) way = way.normalized();
     SteerWorld(way);
@@ -210,6 +288,7 @@ void Autoplay::Travel(const engine::Vec3& goal, bool hurry) {
 // ---- Choosing ----
 
 bool Autoplay::Reachable(const SeenGuard& g) {
+    if (GivenUpOn(g.name)) return false;
     if (std::find(unreachable_.begin(), unreachable_.end(), g.name) != unreachable_.end()) return false;
     kit::ThirdPersonController* me = sight_.fighter();
     if (std::abs(g.position.y - me->position().y) < kSameLevel) return true;
@@ -243,31 +322,37 @@ void Autoplay::Play() {
         return;
     }
     const SeenGuard* target = ChooseTarget();
-    if (target && target->distance < kEngageRange && std::abs(target->position.y - me->position().y) < kSameLevel &&
+    const engine::Vec3 at = me->position();
+    const float targetHealth = target && target->ai() ? target->ai()->currentHealth : 0;
+    if (target && target->distance < kEngageRange && std::abs(target->position.y - at.y) < kSameLevel &&
         target->inSight && !me->isClimbing()) {
+        if (!MakingWay(target->name, target->distance, targetHealth)) return GiveUp(target->name);
         Engage(*target);
         return;
     }
     hands_.Release("LB");
-    const engine::Vec3 at = me->position();
     const engine::Vec3* item = nullptr;
     for (const engine::Vec3& i : sight_.items())
-        if (!item || Across(i, at) < Across(*item, at)) item = &i;
+        if (!GivenUpOn(PlaceName("item", i)) && (!item || Across(i, at) < Across(*item, at))) item = &i;
     const bool guardNear = target && target->distance < 9;
     if (item && !guardNear) {
+        if (!MakingWay(PlaceName("item", *item), Across(*item, at), 0)) return GiveUp(PlaceName("item", *item));
         status_ = "fetching an item";
         Travel(*item, true);
         return;
     }
     if (target) {
+        if (!MakingWay(target->name, target->distance, targetHealth)) return GiveUp(target->name);
         status_ = "going for " + target->name;
         Travel(target->position, target->distance > 14);
         return;
     }
-    if (!sight_.checkPoints().empty()) {
-        const engine::Vec3* point = &sight_.checkPoints().front();
-        for (const engine::Vec3& p : sight_.checkPoints())
-            if (Across(p, at) < Across(*point, at)) point = &p;
+    const engine::Vec3* point = nullptr;
+    for (const engine::Vec3& p : sight_.checkPoints())
+        if (!GivenUpOn(PlaceName("check point", p)) && (!point || Across(p, at) < Across(*point, at))) point = &p;
+    if (point) {
+        if (!MakingWay(PlaceName("check point", *point), Across(*point, at), 0))
+            return GiveUp(PlaceName("check point", *point));
         status_ = "to a check point";
         Travel(*point, true);
         return;
@@ -301,6 +386,13 @@ void Autoplay::Explore() {
                 lookouts_.erase(next);
                 continue;
             }
+        }
+        if (!MakingWay(PlaceName("lookout", *next), Across(*next, at), 0)) {
+            // Looking round goes on from the next one; this one is not tried again.
+            const engine::Vec3 gone = *next;
+            lookouts_.erase(next);
+            GiveUp(PlaceName("lookout", gone));
+            continue;
         }
         status_ = "looking round";
         Travel(*next, true);

@@ -12,7 +12,17 @@
 //   draws and fights: blocks when a guard close in front raises its sword,
 //   swings when in reach; it picks up what guards drop when no guard is near,
 //   and with nobody in view it looks round the castle, check points first;
-// - a duel: the same fight against the opponent once the count-down is over.
+// - a duel: the same fight against the opponent once the count-down is over;
+// - what it cannot get to it gives up: a guard, an item or a check point it
+//   has come no nearer to (and, a guard, not hurt) for kGiveUpSeconds is left
+//   alone for a while and it looks for another; a ladder it stepped onto by
+//   mistake it climbs down from;
+// - a level or duel it has not won within its time limit (the countdown's
+//   length, which Medium and Hard enforce themselves; counted in game time
+//   from when the controls first show) it abandons on Easy, telling why, and
+//   stops playing, so a run never goes on for ever.
+// It keeps its hands still while the app is in the background or an ad
+// covers the screen: a player could not reach the game then.
 //
 // It acts between frames, on the frame's game time; it has no randomness of
 // its own, so a run with the same seed plays the same way. BotNarrator tells
@@ -57,6 +67,11 @@ private:
     void KeepSprint(bool sprint);
     bool Stuck();
     void NewScene();
+    // Giving up what it cannot get to (names: a guard's, or "item x z").
+    bool GivenUpOn(const std::string& what) const;
+    bool MakingWay(const std::string& what, float distance, float health);
+    void GiveUp(const std::string& what);
+    bool OutOfTime();
 
     bool on_ = false;
     BotHands hands_;
@@ -80,6 +95,15 @@ private:
     double lastThrow_ = -10, nextSwing_ = 0, blockUntil_ = 0, lockTried_ = -10, weaponTried_ = -10;
     double replanAt_ = 0;
     std::vector<std::string> unreachable_;
+    struct GivenUp {
+        std::string what;
+        double until;  // game seconds
+    };
+    std::vector<GivenUp> givenUp_;
+    std::string watching_;
+    double watchSince_ = 0;
+    float watchBest_ = 0, watchHealth_ = 0;
+    double playStarted_ = -1;  // game seconds; -1 until the fight can start
     // Getting unstuck.
     engine::Vec3 stuckFrom_{};
     double stuckCheck_ = 0, unstickUntil_ = 0;

@@ -114,6 +114,27 @@ void BotNarrator::Finish(HUD& hud) {
     outcomes_.push_back(o);
 }
 
+void BotNarrator::Abandon(HUD& hud, int limitSeconds, const std::string& doing) {
+    finished_ = true;
+    BotOutcome o;
+    o.duel = session().isDungeonModeActivated;
+    o.level = o.duel ? session().currentOpponentPlayer : session().currentLevel;
+    o.result = "abandoned";
+    o.kills = kills_;
+    o.items = items_;
+    std::string counts;
+    if (GamePlayController* goals = Objectives()) {
+        if (const LevelSession* level = goals->mLevelSession.get()) o.required = level->RequiredKills();
+        o.itemsNeeded = static_cast<int>(goals->items.size());
+        counts = std::to_string(o.kills) + " of " + std::to_string(o.required) + " kills";
+        if (o.itemsNeeded > 0) counts += ", " + std::to_string(o.items) + " of " + std::to_string(o.itemsNeeded) + " items";
+        counts += "; ";
+    }
+    o.timeLeft = TimeLeft(hud);
+    Say(o.line() + ": not won within its " + std::to_string(limitSeconds) + " s (" + counts + doing + ")");
+    outcomes_.push_back(o);
+}
+
 void BotNarrator::Watch(HUD* hud) {
     if (!hud) return;
     if (!started_) {

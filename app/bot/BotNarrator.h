@@ -7,6 +7,8 @@
 //   bot: item 1/1 picked up
 //   bot: level 1 complete with 251 s left: paid 751 coins (level bonus 500, time bonus 251); 3251 in hand
 //   bot: level 3 failed: the fighter fell
+//   bot: giving up on Guard7 for now: no nearer in 15 s
+//   bot: level 8 abandoned: not won within its 475 s (6 of 7 kills; going for Guard7)
 //
 // It watches the game, not the bot: the objective on screen, the level's
 // counts, the HUD's result and the complete dialog's texts.
@@ -24,7 +26,7 @@ namespace app {
 struct BotOutcome {
     bool duel = false;
     int level = 0;             // the story level (0-based), or the opponent's position in a duel
-    std::string result;        // "complete" or "failed"
+    std::string result;        // "complete", "failed" or "abandoned" (by the bot, out of time)
     int kills = 0, required = 0;
     int items = 0, itemsNeeded = 0;
     int timeLeft = 0;          // seconds on the countdown (0 on Easy)
@@ -37,6 +39,11 @@ public:
     void SetOutput(std::ostream* out) { out_ = out; }
     // Once a frame, before the bot acts.
     void Watch(HUD* hud);
+    // A line of the bot's own (what it gives up).
+    void Tell(const std::string& line) { Say(line); }
+    // The bot ends the level unwon: its time limit is over; `doing` is what it
+    // was doing then.
+    void Abandon(HUD& hud, int limitSeconds, const std::string& doing);
     void Forget();  // a new scene
     const std::vector<BotOutcome>& outcomes() const { return outcomes_; }
 

@@ -4,7 +4,7 @@
 
 #include "app/AdScreen.h"
 #include "app/desktop/FightOverlay.h"
-#include "app/desktop/FocusPause.h"
+#include "app/PlayerAway.h"
 #include "app/desktop/GlApi.h"
 #include "app/desktop/Renderer.h"
 #include "app/desktop/SceneWalk.h"
@@ -78,11 +78,11 @@ void DesktopFrontend::pumpEvents() {
                 closeRequested_ = true;
                 eng.quit();
                 break;
-            case SDL_APP_WILLENTERBACKGROUND: front.setAppPaused(true); break;
-            case SDL_APP_DIDENTERFOREGROUND: front.setAppPaused(false); break;
+            case SDL_APP_WILLENTERBACKGROUND: AppBackgroundChanged(front, true); break;
+            case SDL_APP_DIDENTERFOREGROUND: AppBackgroundChanged(front, false); break;
             case SDL_WINDOWEVENT:
-                if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) front.setAppPaused(true);
-                if (e.window.event == SDL_WINDOWEVENT_RESTORED) front.setAppPaused(false);
+                if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) AppBackgroundChanged(front, true);
+                if (e.window.event == SDL_WINDOWEVENT_RESTORED) AppBackgroundChanged(front, false);
                 if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) WindowFocusChanged(front, false);
                 if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) WindowFocusChanged(front, true);
                 if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {

@@ -6,6 +6,8 @@
 //   frames N              run N frames
 //   wait S                run frames for S seconds of real frame time
 //   waitfor S WHAT VALUE  run frames until `print WHAT` shows VALUE, at most S seconds
+//                         (VALUE may list several split by '|': any of them ends it)
+//                         (VALUE may list several split by '|': any of them ends it)
 //   autoplay on|off       the bot plays the fighter (and tells what happens here)
 //   key NAME              the key goes down in the next frame (and up after)
 //   move X Y              the move stick at (X, Y), -1..1 each, held until changed
@@ -20,6 +22,7 @@
 //   logged TEXT           some log line equals TEXT
 //   tree [PATH]           the object hierarchy with active flags and components
 //   pause / resume        the app goes into the background / comes back
+//   focus lost / focus back  the window loses the player's focus / has it again
 //   load SCENE            load a scene by name or build index (runs the frame that loads it)
 //   quality N             the graphics quality level, 0 to 5, as the settings panel applies it
 //   screenshot FILE       (desktop) a PNG of the current frame
@@ -116,6 +119,7 @@ private:
     bool tree(const std::string& path, std::string& error);
     bool pause(const std::string& rest, std::string& error);
     bool resume(const std::string& rest, std::string& error);
+    bool focus(const std::string& rest, std::string& error);
     bool load(const std::string& rest, std::string& error);
     bool quality(const std::string& rest, std::string& error);
     bool screenshot(const std::string& rest, std::string& error);

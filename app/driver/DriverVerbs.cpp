@@ -1,11 +1,13 @@
 // The driver's commands: the table from a script line's first word to the
 // function that runs it, and the functions. Each gets the rest of the line.
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <ostream>
 
 #include "app/AdScreen.h"
 #include "app/GameApp.h"
+#include "app/PlayerAway.h"
 #include "app/driver/Driver.h"
 #include "app/driver/DriverText.h"
 #include "engine/ui/Button.h"
@@ -41,6 +43,7 @@ const std::map<std::string, Driver::Verb, std::less<>>& Driver::verbs() {
         {"tree", &Driver::tree},
         {"pause", &Driver::pause},
         {"resume", &Driver::resume},
+        {"focus", &Driver::focus},
         {"load", &Driver::load},
         {"quality", &Driver::quality},
         {"screenshot", &Driver::screenshot},
@@ -104,12 +107,20 @@ bool Driver::waitFor(const std::string& rest, std::string& error) {
         return false;
     }
     const long frames = static_cast<long>(std::ceil(seconds / frameSeconds_ - 1e-9));
+    // VALUE may name several, split by '|': the first to show ends the wait.
+    std::vector<std::string> wanted;
+    for (size_t from = 0;;) {
+        const size_t bar = expected.find('|', from);
+        wanted.push_back(expected.substr(from, bar == std::string::npos ? std::string::npos : bar - from));
+        if (bar == std::string::npos) break;
+        from = bar + 1;
+    }
     std::string last;
     for (long i = 0;; ++i) {
         std::string why;
         auto value = query(what, why);
         last = value ? *value : "(" + why + ")";
-        if (value && *value == expected) return true;
+        if (value && std::find(wanted.begin(), wanted.end(), *value) != wanted.end()) return true;
         if (i >= frames || app_.engine().quitRequested()) break;
         frame_();
     }
@@ -337,13 +348,31 @@ bool Driver::logged(const std::string& rest, std::string& error) {
     return true;
 }
 
-bool Driver::pause(const std::string&, std::string&) {
-    app_.frontEnd().setAppPaused(true);
+// The player's attention goes elsewhere and comes back (PlayerAway.h).
+bool Driver::pause(const std::string& rest, std::string& error) {
+    if (!rest.empty()) {
+        error = "pause takes nothing after it";
+        return false;
+    }
+    AppBackgroundChanged(app_.frontEnd(), true);
     return true;
 }
 
-bool Driver::resume(const std::string&, std::string&) {
-    app_.frontEnd().setAppPaused(false);
+bool Driver::resume(const std::string& rest, std::string& error) {
+    if (!rest.empty()) {
+        error = "resume takes nothing after it";
+        return false;
+    }
+    AppBackgroundChanged(app_.frontEnd(), false);
+    return true;
+}
+
+bool Driver::focus(const std::string& rest, std::string& error) {
+    if (rest != "lost" && rest != "back") {
+        error = "focus takes lost or back";
+        return false;
+    }
+    WindowFocusChanged(app_.frontEnd(), rest == "back");
     return true;
 }
 

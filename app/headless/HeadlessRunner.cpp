@@ -30,8 +30,9 @@ waitfor 5 scene 2
 say Level 1         -> the castle gate; the bot takes the fighter.
 
 autoplay on
-waitfor 900 autoplay.result complete
+waitfor 900 autoplay.result complete|abandoned
 autoplay off
+expect autoplay.result complete
 say Done            -> {state.coinsInHand} coins, unlocked level index {state.UnlockedLevel} (counted from 0). Run with a display for the window, or --script FILE to drive the game.
 )";
 

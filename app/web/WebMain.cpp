@@ -11,8 +11,8 @@
 #include <memory>
 
 #include "app/GameApp.h"
+#include "app/PlayerAway.h"
 #include "app/desktop/DesktopFrontend.h"
-#include "app/desktop/FocusPause.h"
 #include "app/web/BrowserStorage.h"
 #include "app/web/PageHaptics.h"
 #include "app/web/WebDriver.h"
@@ -62,20 +62,18 @@ void Frame() {
 }  // namespace
 
 // The page went out of sight (another tab, the phone's home screen, the page
-// being left) or came back: the app's background, as a phone's app gets it,
-// and the window's lost focus (sounds held, a level in play paused).
+// being left) or came back: the app's background, as a phone's app gets it
+// (held inputs let go, a level in play paused, no game time, no sound).
 extern "C" EMSCRIPTEN_KEEPALIVE void bladekeep_page_visible(int visible) {
     if (!run) return;
-    engine::FrontEnd& front = run->game->frontEnd();
-    front.setAppPaused(!visible);
-    app::desktop::WindowFocusChanged(front, visible != 0);
+    app::AppBackgroundChanged(run->game->frontEnd(), visible == 0);
     if (visible) run->lastFrameMs = emscripten_get_now();
 }
 
 // The "turn your phone" card covers the game (the phone is held upright) or
 // goes: the game is out of the player's reach as when the window loses focus.
 extern "C" EMSCRIPTEN_KEEPALIVE void bladekeep_page_covered(int covered) {
-    if (run) app::desktop::WindowFocusChanged(run->game->frontEnd(), covered == 0);
+    if (run) app::WindowFocusChanged(run->game->frontEnd(), covered == 0);
 }
 
 int main() {

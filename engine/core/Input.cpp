@@ -29,6 +29,13 @@ void Input::beginFrame() {
     tapsToRelease_.clear();
 }
 
+void Input::releaseAll() {
+    std::erase_if(queued_, [](const Change& c) { return c.down; });
+    tapsToRelease_.clear();
+    for (const std::string& name : held_) queued_.push_back({name, false});
+    for (auto& axis : axes_) axis.second = 0;
+}
+
 float Input::getAxis(std::string_view name) const {
     auto it = axes_.find(name);
     return it == axes_.end() ? 0.0f : it->second;

@@ -33,6 +33,7 @@ private:
     void queueTap(std::string name);  // down next frame, up the frame after
     void setAxis(std::string name, float value) { axes_[std::move(name)] = value; }
     void setPointer(Vec2 referencePixels) { pointer_ = referencePixels; }
+    void releaseAll();
     void beginFrame();
 
     struct Change { std::string name; bool down; };

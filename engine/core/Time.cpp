@@ -5,11 +5,11 @@
 
 namespace engine {
 
-void Time::beginFrame(float unscaledSeconds) {
+void Time::beginFrame(float unscaledSeconds, bool gameTimeHeld) {
     if (unscaledSeconds < 0) unscaledSeconds = 0;
     ++frame_;
     unscaledDelta_ = unscaledSeconds;
-    delta_ = unscaledSeconds * scale_;
+    delta_ = gameTimeHeld ? 0 : unscaledSeconds * scale_;
     time_ += delta_;
     unscaledTime_ += unscaledSeconds;
     physicsDebt_ += delta_;

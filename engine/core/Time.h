@@ -21,8 +21,10 @@ public:
 
 private:
     friend class Engine;
-    // At the start of each frame.
-    void beginFrame(float unscaledSeconds);
+    // At the start of each frame. A held frame passes no game time (the app is
+    // in the background): scaled time, physics and every game-time wait stand
+    // still while unscaled time goes on.
+    void beginFrame(float unscaledSeconds, bool gameTimeHeld = false);
     // How many physics steps this frame runs (consumes the accumulated time).
     int takePhysicsSteps();
     // How far scaled time has gone past the last physics step, as a fraction

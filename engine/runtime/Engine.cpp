@@ -141,7 +141,9 @@ void Engine::collectLive(std::vector<std::shared_ptr<Component>>& out) const {
 }
 
 void Engine::runFrame(float unscaledSeconds) {
-    time_.beginFrame(unscaledSeconds);
+    // In the background the game stands still; the ad networks' answers (real
+    // time) still come.
+    time_.beginFrame(unscaledSeconds, paused_);
     input_.beginFrame();
     runPosted();
 
@@ -180,7 +182,8 @@ void Engine::runFrame(float unscaledSeconds) {
     for (auto& c : comps)
         if (c->isLive() && !c->routines_.empty()) c->stepRoutines();
 
-    audio_->frame(unscaledSeconds);
+    // In the background nothing sounds and the music waits where it was.
+    if (!paused_) audio_->frame(unscaledSeconds);
     scenes_.endOfFrame();
     // What went at the end of the frame is let go now, as it always was: the
     // list holds no component of an object that is gone.

@@ -17,7 +17,8 @@
 // private here and open to FrontEnd alone.
 //
 // Order inside a frame:
-//   1. time and input advance; posted calls that are due run
+//   1. time and input advance (in the background no game time passes: the
+//      frame runs with a game duration of 0); posted calls that are due run
 //   2. onFirstUpdate for components that have not had it; the navigation
 //      crowd steers its agents (engine/nav/Navigation.h)
 //   3. the physics steps that fit in the scaled time: each runs onPhysicsStep,
@@ -29,7 +30,7 @@
 //      parameters set there play this frame, before routines so that they see
 //      this frame's pose)
 //   6. routines whose wait is over resume
-//   7. audio advances by the unscaled duration
+//   7. audio advances by the unscaled duration (not in the background)
 //   8. destroyed objects go; a requested scene load happens
 //
 // The frame's list of live components (steps 2 to 6) is taken when the frame
@@ -80,6 +81,10 @@ public:
     Engine& operator=(const Engine&) = delete;
 
     bool appPaused() const { return paused_; }
+    // Something that is not the game covers the whole screen (a full-screen
+    // ad): the game's count-downs and timers wait while it does, so the
+    // player loses no seconds they could not see.
+    bool screenCovered() const { return covered_; }
 
     Time& time() { return time_; }
     Input& input() { return input_; }
@@ -136,6 +141,7 @@ private:
     // The app went into the background or came back: onAppPause on every live component.
     void setAppPaused(bool paused);
     void setScreenSize(int w, int h) { screenW_ = w; screenH_ = h; }
+    void setScreenCovered(bool covered) { covered_ = covered; }
 
     struct Posted { double due; uint64_t seq; std::function<void()> call; };
     void runPosted();
@@ -173,6 +179,7 @@ private:
     mutable std::vector<GameObject*> walkStack_;
     uint64_t postSeq_ = 0;
     bool paused_ = false;
+    bool covered_ = false;
     bool quitRequested_ = false;
     int quality_ = kDefaultQualityLevel;
     int screenW_ = 1280, screenH_ = 720;

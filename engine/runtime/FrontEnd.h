@@ -26,8 +26,12 @@ public:
     // One frame of `unscaledSeconds` of real time (its order is in Engine.h).
     void runFrame(float unscaledSeconds);
     // The app went into the background (true) or came back: onAppPause on every
-    // live component, once per change.
+    // live component, once per change. In the background the frames pass no
+    // game time and nothing sounds (Engine.h).
     void setAppPaused(bool paused);
+    // Something that is not the game covers the screen (a full-screen ad) or
+    // no longer does (Engine::screenCovered).
+    void setScreenCovered(bool covered);
     // The window's size in pixels (game code reads engine().screenHeight()).
     void setScreenSize(int width, int height);
     // The sound device the mixer feeds; null for none (the mixer still keeps time).
@@ -41,6 +45,9 @@ public:
     void keyTap(std::string name);  // down in the next frame, up in the one after
     void setAxis(std::string name, float value);
     void setPointer(Vec2 referencePixels);
+    // Every key and button held goes up at the next frame and every axis (the
+    // move stick) goes back to 0; what was fed and not yet taken is dropped.
+    void releaseInputs();
 
 private:
     Engine& engine_;

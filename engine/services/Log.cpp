@@ -1,5 +1,11 @@
 #include "engine/services/Log.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 
@@ -45,10 +51,14 @@ bool Log::attachFile(const std::string& path, uint64_t maxBytes) {
     if (file_) std::fclose(file_);
     file_ = nullptr;
     path_ = path;
+    fileError_.clear();
     maxBytes_ = maxBytes > 0 ? maxBytes : kDefaultFileBytes;
     std::error_code ec;
-    // A file already past its size (left by an earlier run) is moved aside first.
-    if (std::filesystem::file_size(path_, ec) > maxBytes_ && !ec) rotate();
+    // A file already past its size (left by an earlier run) is moved aside
+    // first; what a link points at is never looked at.
+    const auto status = std::filesystem::symlink_status(path_, ec);
+    if (!ec && std::filesystem::is_regular_file(status) && std::filesystem::file_size(path_, ec) > maxBytes_ && !ec)
+        rotate();
     if (!file_ && !openFile()) {
         path_.clear();
         return false;
@@ -57,11 +67,30 @@ bool Log::attachFile(const std::string& path, uint64_t maxBytes) {
 }
 
 bool Log::openFile() {
-    file_ = std::fopen(path_.c_str(), "a");
-    if (!file_) return false;
-    std::error_code ec;
-    auto size = std::filesystem::file_size(path_, ec);
-    fileBytes_ = ec ? 0 : size;
+    // O_NOFOLLOW: a link planted at the path is refused, not written through.
+    // O_NONBLOCK: a FIFO there cannot hold the start; it is refused below.
+    const int fd = ::open(path_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        fileError_ = errno == ELOOP ? "it is a symbolic link" : std::strerror(errno);
+        return false;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        fileError_ = "it is not a regular file";
+        return false;
+    }
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags >= 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+    // Private like the profile beside it, also when an older run made it wider.
+    if ((st.st_mode & 0077) != 0) ::fchmod(fd, 0600);
+    file_ = ::fdopen(fd, "a");
+    if (!file_) {
+        fileError_ = std::strerror(errno);
+        ::close(fd);
+        return false;
+    }
+    fileBytes_ = static_cast<uint64_t>(st.st_size);
     return true;
 }
 
@@ -77,8 +106,10 @@ void Log::rotate() {
     }
     if (!openFile()) {
         // The terminal still gets the lines that matter; the file is given up.
+        const std::string why = "warning: the log file " + path_ + " cannot be reopened (" + fileError_ +
+                                "); logging to the terminal only\n";
         path_.clear();
-        std::fputs("warning: the log file cannot be reopened; logging to the terminal only\n", stderr);
+        std::fputs(why.c_str(), stderr);
     }
 }
 

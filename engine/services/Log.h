@@ -11,7 +11,12 @@
 //
 // The log file is appended to and kept bounded: when it grows past its size it
 // becomes FILE.1 (FILE.1 becomes FILE.2, the oldest goes), and a fresh FILE
-// starts, so at most three files of that size exist.
+// starts, so at most three files of that size exist. It is the player's own,
+// as the profile beside it is: made readable by its owner only (0600, and an
+// older one is tightened), and only ever a regular file at that path. Nothing
+// planted there is written through: a symbolic link is not followed, and a
+// FIFO or a device is refused without waiting on it; the log then goes on
+// without a file.
 #include <cstdint>
 #include <cstdio>
 #include <deque>
@@ -36,9 +41,11 @@ public:
     void write(LogLevel level, std::string_view text);
 
     // Also write every later line to this file (appended, rotated past
-    // maxBytes as above). False when it cannot open.
+    // maxBytes as above). False when it cannot open, or the path is not a
+    // regular file; fileError() then says why.
     bool attachFile(const std::string& path, uint64_t maxBytes = kDefaultFileBytes);
     const std::string& filePath() const { return path_; }
+    const std::string& fileError() const { return fileError_; }
     static constexpr uint64_t kDefaultFileBytes = 1024 * 1024;
     static constexpr int kOldFilesKept = 2;
 
@@ -62,6 +69,7 @@ private:
     std::deque<std::string> recent_;
     std::FILE* file_ = nullptr;
     std::string path_;
+    std::string fileError_;
     uint64_t maxBytes_ = kDefaultFileBytes;
     uint64_t fileBytes_ = 0;
     LogLevel terminal_ = LogLevel::Warning;

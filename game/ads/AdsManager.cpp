@@ -320,8 +320,27 @@ void AdsManager::HandlePaidEvent(const std::string& currencyCode, int64_t value)
     engine::log("Received paid event. (currency: " + currencyCode + ", value: " + std::to_string(value));
 }
 
+namespace {
+bool MainMenuUp() {
+    return engine::scenes().activeIndex() == static_cast<int>(GameContants::SceneNames::MainMenu) &&
+           !engine::scenes().loading();
+}
+}  // namespace
+
 void AdsManager::onAppPause(bool paused) {
-    if (!paused && gateOpen()) ShowOpenAppNetAAdIfAvailable();
+    if (paused || !gateOpen()) return;
+    // Over a fight the ad would cost the player health they could not defend.
+    if (!MainMenuUp()) {
+        openAppAdWaitsForMenu_ = true;
+        return;
+    }
+    ShowOpenAppNetAAdIfAvailable();
+}
+
+void AdsManager::onUpdate() {
+    if (!openAppAdWaitsForMenu_ || !MainMenuUp()) return;
+    openAppAdWaitsForMenu_ = false;
+    if (gateOpen()) ShowOpenAppNetAAdIfAvailable();
 }
 
 // --- Network B ---

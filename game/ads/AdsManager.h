@@ -9,6 +9,9 @@
 // - The first app-open ad is loaded when network A reports its initialisation
 //   complete, so that the first return to the foreground can show one; after
 //   that each dismissed or failed ad loads the next.
+// - The app-open ad of a return to the foreground shows at once only over the
+//   main menu: a level or duel in progress (or the loading scene on its way to
+//   one) is not covered, and the ad waits until the main menu is up.
 // - Every network callback arrives on the main thread; the manager takes none
 //   of them inside the call that asked (the networks promise that).
 //
@@ -141,10 +144,12 @@ public:
 
     void onCreate() override;
     void onAppPause(bool paused) override;  // back in the foreground: the app-open ad
+    void onUpdate() override;               // the app-open ad that waited for the menu
 
     static void RegisterOperations(engine::Operations& ops);
 
 private:
     bool gateOpen() const { return isDaySkipped && !isAdsRemoved; }
+    bool openAppAdWaitsForMenu_ = false;
     engine::Routine LoadMultipleAdRequestWithDelay();
 };

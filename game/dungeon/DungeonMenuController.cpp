@@ -126,6 +126,9 @@ engine::Routine DungeonMenuController::StartTimmerForOpponentSelection() {
         --mTimeInSec;
         ShowTimeLeft();
         co_await delay1Sec;
+        // A full-screen ad over the menu (the unlock's own) holds the count-down
+        // until it is gone, so its reward comes while the choice is still open.
+        while (engine::current().screenCovered()) co_await engine::NextFrame{};
         if (mTimeInSec <= 0) {
             if (session().currentOpponentPlayer < 0) session().currentOpponentPlayer = session().UnlockOpponentPlayers;
             ChangeSceneThroughLoading(G::SceneNames::GamePlay);

@@ -11,6 +11,7 @@
 // - When the countdown ends the duel is fought at the chosen position, or at
 //   the highest unlocked one: currentScene becomes the gameplay scene and the
 //   loading scene takes over. There is no other way to start the duel here.
+//   The countdown waits while a full-screen ad covers the menu.
 // - A saved status the game cannot have written (see OpponentLadder.h) shows
 //   as the fighter's default, with one log line; the bad text stays in the
 //   store until the player unlocks something, which writes the repaired status.

@@ -47,5 +47,6 @@ UnlockStatusRead ReadUnlockStatus(int fighter, std::string_view defaultText) {
 }
 
 int SelectedDungeonFighter() {
-    return ReadStoredIndex(PlayPrefName::PLAYER_SELECTED, session().currentPlayer);
+    // The ladder of the fighter that will fight the duel: one the player bought.
+    return ReadStoredSelection(PlayPrefName::PLAYER_SELECTED, session().currentPlayer);
 }

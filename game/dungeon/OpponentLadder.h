@@ -39,5 +39,5 @@ using UnlockStatusRead = OpponentStatusRead;
 UnlockStatusRead ReadUnlockStatus(int fighter, std::string_view defaultText);
 
 // The fighter whose ladder the dungeon shows: the saved selection, defaulting to
-// the game state's currentPlayer.
+// the game state's currentPlayer; a fighter never bought reads as fighter 0.
 int SelectedDungeonFighter();

@@ -96,14 +96,25 @@ bool HUD::ClaimResult(LevelResult result, const char* request) {
     return false;
 }
 
+bool HUD::ResultStands(const char* what) const {
+    const LevelResult result = levelResult();
+    if (result == LevelResult::None) return false;
+    engine::log(std::string("HUD: ") + what + " ignored, the level is already " + ResultName(result));
+    return true;
+}
+
 void HUD::RequestDialog(float delay, Dialogs id) {
     session().currentGameState = static_cast<int>(G::GameStates::Pause);
     startRoutine(showDialogWithDelay(delay, id));
 }
 
-void HUD::showLevelObjectiveDialogWithDelay(float delay) { RequestDialog(delay, Dialogs::Objective); }
+void HUD::showLevelObjectiveDialogWithDelay(float delay) {
+    if (ResultStands("the objective dialog")) return;
+    RequestDialog(delay, Dialogs::Objective);
+}
 
 void HUD::showLevelPausedDialogWithDelay(float delay) {
+    if (ResultStands("the pause dialog")) return;
     PlayGameSound(Sound::Button);
     RequestDialog(delay, Dialogs::Paused);
 }
@@ -121,12 +132,22 @@ void HUD::showLevelRateUsDialogWithDelay(float delay) { RequestDialog(delay, Dia
 // The caller's delay does not change the timing: every dialog has the same lead-in.
 engine::Routine HUD::showDialogWithDelay(float /*delay*/, Dialogs ID) {
     const bool advancesAds = ID == Dialogs::Paused || ID == Dialogs::Failed || ID == Dialogs::Complete;
+    // Asked for while the app is in the background (its pause): no one sees
+    // an ad or a slow motion there, and no game time would pass for it.
+    const bool away = engine::current().appPaused();
     HideAndShowUserControls(false);
-    if (advancesAds)
+    if (advancesAds && !away)
         if (AdsManager* ads = AdsManager::Instance()) ads->showInterstitialAdsInCounter();
-    // The scene plays on in slow motion for a moment before the dialog.
-    engine::time().setTimeScale(kLeadInTimeScale);
-    co_await engine::WaitSeconds{kLeadInGameSeconds};
+    if (!away) {
+        // The scene plays on in slow motion for a moment before the dialog.
+        engine::time().setTimeScale(kLeadInTimeScale);
+        co_await engine::WaitSeconds{kLeadInGameSeconds};
+    }
+    // A result that came during the lead-in has its own dialog, which stays;
+    // its sequence sets the time scale.
+    if ((ID == Dialogs::Objective || ID == Dialogs::Paused) &&
+        ResultStands(ID == Dialogs::Objective ? "the objective dialog" : "the pause dialog"))
+        co_return;
 
     engine::time().setTimeScale(1);
     SetActiveObject(dialogPanel, true);
@@ -193,6 +214,7 @@ void HUD::EnterGamePlay() {
 }
 
 void HUD::HideObjectiveDialog() {
+    if (ResultStands("play")) return;
     PlayGameSound(Sound::Button);
     HideAndShowUserControls(true);
     HideDialogs({Dialogs::Objective, Dialogs::Paused, Dialogs::Failed, Dialogs::Complete, Dialogs::RateUs});
@@ -201,6 +223,7 @@ void HUD::HideObjectiveDialog() {
 }
 
 void HUD::gameResumed() {
+    if (ResultStands("resume")) return;
     engine::time().setTimeScale(1);
     PlayGameSound(Sound::Button);
     HideAndShowUserControls(true);

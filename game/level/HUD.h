@@ -10,9 +10,17 @@
 //   the scene plays on in slow motion (time scale 0.01) for 0.05 game seconds,
 //   which is 5 real seconds, then the dialog shows at time scale 1 (0.001 for
 //   the pause dialog, so the scene crawls while paused). The pause, failed and
-//   complete dialogs also advance the interstitial ad rotation.
+//   complete dialogs also advance the interstitial ad rotation. A dialog asked
+//   for while the app is in the background (its pause) shows at once, with no
+//   lead-in and no interstitial: no one is there to see them.
 // - A level has one result: a complete or failed request opens its dialog only
-//   when the session takes it as the result; a later one only logs a line.
+//   when the session takes it as the result; a later one only logs a line, so a
+//   level never pays twice, pays after the fighter fell, or shows "failed" after
+//   paying. Pausing is not a result. Once the result has come it owns the
+//   screen: no objective or pause dialog opens over it (not even one asked for
+//   before it, whose lead-in was still under way), and neither the objective's
+//   play, the pause's resume nor the end of a duel's count-down starts play
+//   again, so the result's dialog, with its way back to the menu, stays.
 // - The complete dialog shows what the session paid: the level bonus, the time
 //   bonus and their total (LevelReward.h).
 // - Leaving (restart, home, next) removes the controls, the birds and the
@@ -116,6 +124,8 @@ private:
     void RequestDialog(float delay, Dialogs id);
     bool ClaimResult(LevelResult result, const char* request);
     void ListenToLevel();
+    // True (with a log line) when a result has come, so `what` is not done.
+    bool ResultStands(const char* what) const;
     engine::Routine showDialogWithDelay(float delay, Dialogs ID);
     void HideDialogs(std::initializer_list<Dialogs> ids);
     void EnterGamePlay();

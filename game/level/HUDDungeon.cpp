@@ -6,6 +6,8 @@
 #include "game/level/LockOnMarker.h"
 
 void HUD::PlayInDungeonMode() {
+    // A duel decided before its count-down ended keeps its result's dialog.
+    if (ResultStands("the duel's start")) return;
     // The last control has no use in a duel.
     for (size_t i = 0; i < userControls.size(); ++i)
         SetActiveObject(userControls[i], i + 1 < userControls.size());

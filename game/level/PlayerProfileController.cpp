@@ -29,7 +29,8 @@ int ScaleInt(int setting, int stat) {
 }
 float ScaleFloat(float setting, int stat) { return setting * (static_cast<float>(stat) / 100.0f); }
 
-int Selected(K key) { return ReadStoredIndex(key, 0); }
+// What plays is what the player bought: a selection of anything else reads as item 0.
+int Selected(K key) { return ReadStoredSelection(key, 0); }
 
 // The first child that is not on its way out (a weapon sheathed this frame).
 engine::GameObject* FirstLiveChild(engine::GameObject* o) {
@@ -85,7 +86,7 @@ void PlayerProfileController::onCreate() {
 
     // 2-3. The fighter's stats scale its kit settings, in this order.
     const int fighter = Selected(K::PLAYER_SELECTED);
-    const std::vector<int> stats = ReadStoredStats(K::PLAYER_STATES_VALUES, fighter, "40,50,50,50").values;
+    const std::vector<int> stats = ReadStoredStatsAtLeast(K::PLAYER_STATES_VALUES, fighter, "40,50,50,50").values;
     const int health = stats[0], attack = stats[1], defence = stats[2], stemna = stats[3];
     if (kit::ThirdPersonController* cc = mChrController.get()) {
         cc->maxHealth = ScaleFloat(cc->maxHealth, health);

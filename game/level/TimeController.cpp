@@ -34,7 +34,9 @@ void TimeController::StartAgainTimer() {
 
 engine::Routine TimeController::showGameTimer() {
     for (;;) {
-        if (session().currentGameState == static_cast<int>(G::GameStates::GamePlay)) --timeRemaining;
+        // Held in Pause, and under a full-screen ad: seconds the player could not play.
+        if (session().currentGameState == static_cast<int>(G::GameStates::GamePlay) && !engine::current().screenCovered())
+            --timeRemaining;
         if (timeRemaining <= 0) {
             if (LevelSession* level = mLevelSession.get()) level->TimeUp();
             co_await delay;

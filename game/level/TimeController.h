@@ -1,7 +1,7 @@
 #pragma once
 // The level's countdown, on the HUD's timer object. On Medium and Hard it
 // counts whole seconds down while the game is played (the Pause state holds
-// it), shows minutes and seconds ("4:59", "1:5"), and asks the HUD for the
+// it, and so does a full-screen ad over the game), shows minutes and seconds ("4:59", "1:5"), and asks the HUD for the
 // failed dialog when the time is up. Easy has no countdown: timeRemaining then
 // keeps its scene value, which is what the time bonus counts. The time running
 // out is reported to the level's session, which asks for the failed result.

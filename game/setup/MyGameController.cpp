@@ -42,9 +42,10 @@ engine::GameObject* KatanasHolder(engine::GameObject& fighter) {
 }  // namespace
 
 int MyGameController::SelectedFighter() const {
-    // The profile's reading already turns a stored index out of range into 0;
-    // a scene built with fewer fighters than the game has is a content fault.
-    const int stored = ReadStoredIndex(PlayPrefName::PLAYER_SELECTED, 0);
+    // The profile's reading already turns a stored index out of range, or a
+    // fighter never bought, into 0; a scene built with fewer fighters than the
+    // game has is a content fault.
+    const int stored = ReadStoredSelection(PlayPrefName::PLAYER_SELECTED, 0);
     if (stored >= 0 && static_cast<size_t>(stored) < parts.fighters.size()) return stored;
     engine::log("MyGameController: the saved fighter " + std::to_string(stored) + " is not one of the " +
                 std::to_string(parts.fighters.size()) + " fighters; fighter 0 plays");

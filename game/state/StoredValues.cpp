@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include "engine/runtime/Engine.h"
 
@@ -70,6 +71,32 @@ int ReadStoredIndex(PlayPrefName name, int defaultValue) {
     return fallback;
 }
 
+namespace {
+// The unlock flag that says a selected item was bought.
+std::optional<PlayPrefName> UnlockKeyOf(PlayPrefName selected) {
+    switch (selected) {
+        case K::PLAYER_SELECTED: return K::UNLOCK_PLAYER;
+        case K::SIMPLE_SWORD_SELECTED: return K::UNLOCK_SIMPLE_SWORD;
+        case K::KATANA_SWORD_SELECTED: return K::UNLOCK_KATANA_SWORD;
+        case K::SHURIKEN_SELECTED: return K::UNLOCK_SHURIKEN;
+        case K::SHIELD_SELECTED: return K::UNLOCK_SHIELD;
+        default: return std::nullopt;
+    }
+}
+}  // namespace
+
+int ReadStoredSelection(PlayPrefName name, int defaultValue) {
+    const int index = ReadStoredIndex(name, defaultValue);
+    const std::optional<PlayPrefName> unlock = UnlockKeyOf(name);
+    // The first item of every class comes with the game; its flag is never read.
+    if (index == 0 || !unlock) return index;
+    const std::string flag = PrefKey(*unlock, index);
+    if (ReadStoredFlag(flag, 0) || ReadStoredFlag(K::UNLOCK_ALL, 0)) return index;
+    engine::log("profile: " + PrefKey(name) + " holds " + std::to_string(index) + ", an item not bought (" + flag +
+                " is not set); reading 0 (the stored value is kept until it changes)");
+    return 0;
+}
+
 bool ReadStoredFlag(const std::string& key, int defaultValue, FlagReading reading) {
     const int stored = engine::store().getInt(key, defaultValue);
     if (stored != 0 && stored != 1 && engine::store().hasKey(key))
@@ -124,6 +151,22 @@ StatsRead ReadStoredStats(PlayPrefName name, int index, std::string_view default
     }
     if (clamped) {
         logRepair(key, "\"" + stored + "\"", "\"" + JoinInts(read.values) + "\"");
+        read.repaired = true;
+    }
+    return read;
+}
+
+StatsRead ReadStoredStatsAtLeast(PlayPrefName name, int index, std::string_view startText) {
+    StatsRead read = ReadStoredStats(name, index, startText);
+    const std::vector<int> start = SplitInts(startText, StatsCount(name)).value_or(std::vector<int>(read.values.size(), 0));
+    std::vector<int> raised = read.values;
+    for (size_t i = 0; i < raised.size() && i < start.size(); ++i) raised[i] = std::max(raised[i], start[i]);
+    if (raised != read.values) {
+        const std::string key = PrefKey(name, index);
+        engine::log("profile: " + key + " reads \"" + JoinInts(read.values) + "\", below the starting \"" +
+                    std::string(startText) + "\"; reading \"" + JoinInts(raised) +
+                    "\" (the stored value is kept until it changes)");
+        read.values = std::move(raised);
         read.repaired = true;
     }
     return read;

@@ -31,6 +31,13 @@ int ReadStoredInt(PlayPrefName name, int defaultValue);
 // key's first entry when the default itself is out of range.
 int ReadStoredIndex(PlayPrefName name, int defaultValue);
 
+// A selection that is played (the fighter, the swords, the shuriken, the
+// shield): read as ReadStoredIndex does, then checked against what the player
+// owns. An item never bought (its unlock flag not set, as the shops read it,
+// and the unlock-all offer not taken) reads as the class's first item, which
+// every profile owns, with one log line naming the key.
+int ReadStoredSelection(PlayPrefName name, int defaultValue);
+
 enum class FlagReading {
     OnlyOneIsSet,  // most readers
     NonZeroIsSet,  // the weapon menu hub's unlock flags and the level-complete rate-us check
@@ -51,6 +58,10 @@ struct StatsRead {
     bool repaired = false;  // the stored text was out of range or malformed
 };
 StatsRead ReadStoredStats(PlayPrefName name, int index, std::string_view defaultText);
+// The same read, with startText as its default and each part below its
+// starting value read as that value (a fighter never starts a level weaker
+// than a fresh one, nor dead at a health of 0).
+StatsRead ReadStoredStatsAtLeast(PlayPrefName name, int index, std::string_view startText);
 
 // A fighter's dungeon ladder: eleven "0"/"1" entries with the first two open.
 struct OpponentStatusRead {

@@ -34,7 +34,7 @@ void ItemManager::CycleWeapon() {
 }
 
 void ItemManager::Equip(int index) {
-    if (index >= static_cast<int>(weapons.size())) index = -1;
+    if (index < 0 || index >= static_cast<int>(weapons.size())) index = -1;
     if (auto* c = gameObject().getComponent<Character>(); c && c->isDead) return;
     wanted_ = index;
     if (busy_ == Busy::None) Next();
@@ -53,6 +53,7 @@ void ItemManager::TellDisplay(int identifier) {
 void ItemManager::StartDraw(int index) {
     busy_ = Busy::Drawing;
     busyFor_ = 0;
+    drawing_ = index;
     TellDisplay(weapons[static_cast<size_t>(index)].identifier);
     if (Figure f = AnimatorOf(gameObject())) f.animator->setTrigger(f.ids->Draw);
 }
@@ -66,7 +67,8 @@ void ItemManager::StartSheathe() {
 
 void ItemManager::FinishDraw() {
     busy_ = Busy::None;
-    const WeaponItem& item = weapons[static_cast<size_t>(wanted_)];
+    // The weapon this draw began with: a later tap has only changed where the cycle goes next.
+    const WeaponItem& item = weapons[static_cast<size_t>(drawing_)];
     engine::GameObject* holder = rightHandHolder.get();
     if (!holder || !item.handWeapon) {
         engine::logWarning("ItemManager: " + gameObject().path() + " cannot draw " + item.name +
@@ -83,7 +85,7 @@ void ItemManager::FinishDraw() {
         wanted_ = drawn_;
         return;
     }
-    drawn_ = wanted_;
+    drawn_ = drawing_;
     held_ = *weapon;
     weapon->attributes = item.attributes;
     weapon->Equip();

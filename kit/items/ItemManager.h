@@ -12,6 +12,11 @@
 //   (MeleeWeapon::Equip, with the item's attributes) and becomes the melee
 //   manager's right-hand weapon; the animator's "IsArmed" goes on. Sheathing plays "Sheathe"; at its event
 //   the weapon is unequipped and removed. Changing swords sheathes first.
+// - The weapon asked for (targetIndex) is always an entry of `weapons` or -1;
+//   Equip reads any other index as -1. Asking again while a draw or a sheathe
+//   is under way changes only where the cycle goes next: the move under way
+//   finishes with the weapon it began with, then the hand goes on to the
+//   newest request.
 // - The equipment display hears of each change as it starts: the new
 //   identifier, or 0 when the sword goes back.
 // - While a draw or a sheathe is under way the fighter's attacks wait
@@ -46,7 +51,8 @@ public:
 
     // The weapon input: the next in the cycle.
     void CycleWeapon();
-    // Draws weapon `index` (sheathing another first); -1 sheathes.
+    // Draws weapon `index` (sheathing another first); -1, or an index the list
+    // does not have, sheathes.
     void Equip(int index);
     void Sheathe() { Equip(-1); }
 
@@ -70,6 +76,7 @@ private:
     void TellDisplay(int identifier);
 
     int drawn_ = -1, wanted_ = -1;
+    int drawing_ = -1;  // the entry being drawn, while busy_ is Drawing
     Busy busy_ = Busy::None;
     float busyFor_ = 0;
     engine::SceneRef<MeleeWeapon> held_;

@@ -1,6 +1,7 @@
 // The driver through the real binary: exit codes and the line that names a failure.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -42,7 +43,9 @@ TEST(Driver, AFailedExpectationOrABadCommandNamesItsLineAndExitsNonZero) {
                           Case{"waitfor soon scene 1\n", "waitfor takes seconds, then what to print and the value"},
                           Case{"waitfor 0.5 scene\n", "waitfor takes seconds, then what to print and the value"},
                           Case{"frames 3\nwaitfor 0.5 scene 2\n", "script.txt:2: waitfor 0.5 scene 2: no scene = 2 "
-                                                                   "within 0.5 s; it is 1"}}) {
+                                                                   "within 0.5 s; it is 1"},
+                          Case{"frames 3\nwaitfor 0.5 scene 1|2\nwaitfor 0.5 scene 0|2\n",
+                               "script.txt:3: waitfor 0.5 scene 0|2: no scene = 0|2 within 0.5 s; it is 1"}}) {
         BinaryRun r = RunGame(c.script);
         EXPECT_EQ(r.exitCode, 1) << c.script;
         EXPECT_NE(r.out.find(c.says), std::string::npos) << r.out;
@@ -105,6 +108,22 @@ TEST(Driver, TheConsoleShowsWarningsAndThePrintsWhileTheLogFileBesideTheProfileK
 
     BinaryRun verbose = game.run(args + " --verbose");
     EXPECT_NE(verbose.err.find("CP:::::4\n"), std::string::npos) << verbose.err;
+}
+
+TEST(Driver, ALinkPlantedAtTheLogFilesPathIsNotWrittenThroughAndTheGameStartsWithoutALogFile) {
+    GameBinary game;
+    const std::filesystem::path target = game.dir() / "someone-elses.txt";
+    std::ofstream(target) << "untouched\n";
+    std::filesystem::create_symlink(target, game.dir() / "bladekeep.log");
+    BinaryRun r = game.run("--headless --script " + game.script("frames 3\nprint scene\n"));
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_NE(r.out.find("scene = 1"), std::string::npos) << r.out;
+    EXPECT_NE(r.err.find("warning: cannot write the log file " + (game.dir() / "bladekeep.log").string() +
+                         " (it is a symbolic link); logging to the terminal only"),
+              std::string::npos)
+        << r.err;
+    std::ifstream in(target);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "untouched\n");
 }
 
 TEST(Driver, ABadOptionOrAnUnreadableProfileStopsWithAMessage) {

@@ -117,6 +117,42 @@ TEST_F(EngineTest, PostedCallsRunOnALaterFrameAfterTheirDelayInOrder) {
     EXPECT_EQ(ran, (std::vector<int>{1, 2}));
 }
 
+// In the background the frames still run (a window minimised, a driver's
+// `wait`) but pass no game time: waits, physics and clocks stand still, while
+// the real-time answers posted to the main thread still come.
+TEST_F(EngineTest, InTheBackgroundNoGameTimePassesButPostedCallsStillRun) {
+    StartScene([](engine::Scene&) {});
+    bool answered = false;
+    eng->post(0.5f, [&] { answered = true; });
+    const double before = eng->time().time();
+    front->setAppPaused(true);
+    Frames(60);
+    EXPECT_EQ(eng->time().time(), before);
+    EXPECT_EQ(eng->time().deltaTime(), 0.0f);
+    EXPECT_TRUE(answered);
+    front->setAppPaused(false);
+    Frames(60);
+    EXPECT_NEAR(eng->time().time() - before, 1.0, 1e-6);
+}
+
+TEST_F(EngineTest, ReleasingInputsLetsGoOfHeldKeysAxesAndWhatWasNotYetTaken) {
+    front->keyDown("LB");
+    front->setAxis("Vertical", 1);
+    Frames(1);
+    ASSERT_TRUE(eng->input().getKey("LB"));
+    front->keyDown("RB");  // fed, not yet taken
+    front->keyTap("Jump");
+    front->releaseInputs();
+    EXPECT_EQ(eng->input().getAxis("Vertical"), 0.0f);
+    Frames(1);
+    EXPECT_FALSE(eng->input().getKey("LB"));
+    EXPECT_TRUE(eng->input().getKeyUp("LB"));
+    for (const char* never : {"RB", "Jump"}) {
+        EXPECT_FALSE(eng->input().getKeyDown(never)) << never;
+        EXPECT_FALSE(eng->input().getKey(never)) << never;
+    }
+}
+
 namespace {
 class Manager : public engine::Component {
     BK_COMPONENT(Manager)

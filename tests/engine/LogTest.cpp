@@ -1,10 +1,15 @@
 // The log's levels, its terminal and its file: diagnostic lines stay off the
 // terminal unless asked for, every line reaches the file and the kept lines,
-// and the file never grows past its bound.
+// the file never grows past its bound, is its owner's alone, and nothing
+// planted at its path (a link, a FIFO, a folder) is written through or waited on.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <fcntl.h>
+
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -93,6 +98,70 @@ TEST_F(LogTest, AnOversizedFileLeftByAnEarlierRunIsMovedAsideWhenAttached) {
     log_.line("fresh");
     EXPECT_EQ(ReadAll(file), "fresh\n");
     EXPECT_EQ(fs::file_size(dir_ / "bladekeep.log.1"), 501u);
+}
+
+fs::perms PermissionsOf(const fs::path& file) {
+    return fs::status(file).permissions() & fs::perms::all;
+}
+
+TEST_F(LogTest, TheFileAndItsRotationsAreTheOwnersAloneAndAnOlderWideFileIsTightened) {
+    const fs::path file = dir_ / "bladekeep.log";
+    ASSERT_TRUE(log_.attachFile(file.string(), 100));
+    log_.line("first");
+    EXPECT_EQ(PermissionsOf(file), fs::perms::owner_read | fs::perms::owner_write);
+    for (int i = 0; i < 10; ++i) log_.line(std::string(30, 'r'));
+    ASSERT_TRUE(fs::exists(dir_ / "bladekeep.log.1"));
+    EXPECT_EQ(PermissionsOf(file), fs::perms::owner_read | fs::perms::owner_write) << "the fresh file after a rotation";
+
+    const fs::path older = dir_ / "older.log";
+    std::ofstream(older) << "kept\n";
+    fs::permissions(older, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read);
+    engine::Log second;
+    ASSERT_TRUE(second.attachFile(older.string()));
+    second.line("appended");
+    EXPECT_EQ(PermissionsOf(older), fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(ReadAll(older), "kept\nappended\n");
+}
+
+TEST_F(LogTest, ALinkOrAFolderAtThePathIsRefusedAndNothingIsWrittenThroughIt) {
+    const fs::path elsewhere = dir_ / "elsewhere.txt";
+    std::ofstream(elsewhere) << std::string(500, 'e');  // past the size, too: not moved aside
+    const fs::path link = dir_ / "bladekeep.log";
+    fs::create_symlink(elsewhere, link);
+    EXPECT_FALSE(log_.attachFile(link.string(), 100));
+    EXPECT_EQ(log_.fileError(), "it is a symbolic link");
+    log_.warning("to the terminal only");
+    EXPECT_EQ(ReadAll(elsewhere), std::string(500, 'e'));
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_FALSE(fs::exists(dir_ / "bladekeep.log.1"));
+    EXPECT_EQ(log_.filePath(), "");
+
+    const fs::path folder = dir_ / "folder.log";
+    fs::create_directory(folder);
+    EXPECT_FALSE(log_.attachFile(folder.string()));
+    EXPECT_FALSE(log_.fileError().empty());
+    EXPECT_EQ(ReadStream(terminal_), "warning: to the terminal only\n");
+}
+
+// In a child process with an alarm: a start that waited on the FIFO would
+// never come back.
+TEST_F(LogTest, AFifoAtThePathIsRefusedWithoutWaitingForAReader) {
+    const fs::path fifo = dir_ / "bladekeep.log";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    EXPECT_EXIT(
+        {
+            ::alarm(5);
+            engine::Log log;
+            log.setEchoToStderr(false);
+            std::_Exit(log.attachFile(fifo.string()) ? 1 : 0);
+        },
+        ::testing::ExitedWithCode(0), "");
+    // With a reader at the other end the open does not wait, and is refused all the same.
+    const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    EXPECT_FALSE(log_.attachFile(fifo.string()));
+    EXPECT_EQ(log_.fileError(), "it is not a regular file");
+    ::close(reader);
 }
 
 TEST_F(LogTest, AFileThatCannotBeOpenedIsRefused) {

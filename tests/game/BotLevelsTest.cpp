@@ -1,8 +1,9 @@
 // The bot plays the story levels through the real menu and scene, with the
 // inputs a player has: a fully upgraded fighter with the best weapons clears
 // every level on Medium before the countdown runs out, a fresh fighter clears
-// the first level on Easy, and the same level played twice from the same seed
-// comes out the same.
+// the first level on Easy (and level four from a seed where it once hung on a
+// ladder), a level it cannot win is abandoned at its time limit, and the same
+// level played twice from the same seed comes out the same.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -10,6 +11,7 @@
 #include <string>
 
 #include "LevelFixture.h"
+#include "kit/character/Character.h"
 
 namespace {
 
@@ -61,6 +63,42 @@ TEST_F(BotLevels, AFreshFighterClearsTheFirstLevelOnEasyAndIsPaid) {
     EXPECT_NE(told.find("level 1 complete: paid 500 coins"), std::string::npos) << told;
     EXPECT_EQ(std::stoi(Query("state.coinsInHand")), std::stoi(coinsBefore) + 500);
     EXPECT_EQ(Query("state.UnlockedLevel"), "1");
+}
+
+// From this seed a fresh fighter on Easy once walked into the wall ladder's
+// foot on its way to the last guard below and hung there for ever ("going for
+// 0" at 2 of 4 kills); now it climbs off and, where it cannot get nearer,
+// gives the guard up for a while and looks again.
+TEST_F(BotLevels, AFreshFighterClearsLevelFourOnEasyFromTheSeedWhereItOnceHungOnALadder) {
+    options.seed = 13;
+    StartWith(3, Mode::Easy);
+    const std::string told = BotPlays(3);
+    EXPECT_NE(told.find("level 4 complete: paid 650 coins"), std::string::npos) << told;
+}
+
+// A level nobody can win (every guard and the fighter too strong to fall): on
+// Easy, with no countdown to end it, the bot ends it at the countdown's length
+// and says why, instead of playing on for ever.
+TEST_F(BotLevels, OnEasyALevelItCannotWinIsAbandonedAtItsTimeLimitSayingWhy) {
+    StartWith(0, Mode::Easy);
+    EnterLevel(0);
+    Run("autoplay on");
+    WaitForDialog("objective", 12);
+    for (int frame = 0; frame < 5 * 60 && Query("level.dialog") != "none"; ++frame) Frames(1);
+    ASSERT_EQ(Query("state.currentGameState"), "1") << "the bot started play";
+    const double started = Engine().time().time();
+    ASSERT_EQ(engine::scenes().live<kit::Character>().size(), 5u) << "the fighter and four guards";
+    for (kit::Character* body : engine::scenes().live<kit::Character>()) body->maxHealth = body->currentHealth = 1e9f;
+    // Long frames, as a slow machine's: the limit is game time.
+    for (int frame = 0; frame < 4000 && Query("autoplay.result") == "none"; ++frame) Frame(0.1f);
+    EXPECT_EQ(Query("autoplay.result"), "abandoned");
+    EXPECT_EQ(Query("autoplay.last"), "level 1 abandoned");
+    // Counted from when the controls first showed, before the cut scene.
+    EXPECT_NEAR(Engine().time().time() - started, 300, 5);
+    EXPECT_NE(DriverOutput().find("bot: level 1 abandoned: not won within its 300 s (0 of 4 kills; "), std::string::npos)
+        << DriverOutput();
+    EXPECT_EQ(Query("autoplay"), "off") << "it stops playing";
+    EXPECT_EQ(Query("level.result"), "none");
 }
 
 TEST_F(BotLevels, TheSameLevelPlayedTwiceFromTheSameSeedComesOutTheSame) {

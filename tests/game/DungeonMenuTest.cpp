@@ -22,6 +22,11 @@ class DungeonMenu : public testsupport::AdsFixture {
 protected:
     static std::string Card(int position) { return At("DungeonMenu/Opponents/Opponent" + std::to_string(position)); }
     static std::string StatusKey(int fighter) { return "UNLOCK_OPPONENT_STATUS" + std::to_string(fighter); }
+    // A fighter the player bought and selected, as the player shop saves it.
+    void PresetSelected(int fighter, std::vector<std::pair<std::string, PresetValue>> more = {}) {
+        more.insert(more.begin(), {{"PLAYER_SELECTED", fighter}, {"UNLOCK_PLAYER" + std::to_string(fighter), 1}});
+        Preset(more);
+    }
 
     // The player's way in: the mode menu's dungeon card.
     void EnterDungeon() {
@@ -79,7 +84,7 @@ class DungeonFirstShowing : public DungeonMenu, public ::testing::WithParamInter
 
 TEST_P(DungeonFirstShowing, ShowsTheFirstFoeOpenTheSecondOfferedByVideoAndSavesTheDefaultAtOnce) {
     const FighterCase c = GetParam();
-    Preset({{"PLAYER_SELECTED", c.fighter}});
+    PresetSelected(c.fighter);
     StartGame();
     ASSERT_EQ(SavedOnDisk(StatusKey(c.fighter)), "<none>");
     EnterDungeon();
@@ -114,7 +119,7 @@ INSTANTIATE_TEST_SUITE_P(EachSelectableFighter, DungeonFirstShowing,
                          [](const auto& info) { return "Fighter" + std::to_string(info.param.fighter); });
 
 TEST_F(DungeonMenu, FighterFoursCountdownStartsADuelAtPositionOneAgainstOpponentThree) {
-    Preset({{"PLAYER_SELECTED", 4}});
+    PresetSelected(4);
     StartGame();
     EnterDungeon();  // shown 0.4 s ago
     Wait(1.0f);
@@ -143,7 +148,7 @@ TEST_F(DungeonMenu, ThePickIsThePositionFoughtAndOnlyUnlockedCardsCanBePicked) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Preset({{"PLAYER_SELECTED", 7}, {StatusKey(7), std::string("1,1,1,1,0,0,0,0,0,0,0")}});
+        PresetSelected(7, {{StatusKey(7), std::string("1,1,1,1,0,0,0,0,0,0,0")}});
         StartGame();
         EnterDungeon();
         ExpectLadderOpenTo(3);
@@ -182,7 +187,7 @@ TEST_F(DungeonMenu, APickOfALockedOrMissingPositionFromTheDriverIsRefusedWithARe
 }
 
 TEST_F(DungeonMenu, AWatchedVideoUnlocksTheNextPositionForThatFighterOnly) {
-    Preset({{"PLAYER_SELECTED", 4}, {StatusKey(0), std::string("1,1,1,0,0,0,0,0,0,0,0")}});
+    PresetSelected(4, {{StatusKey(0), std::string("1,1,1,0,0,0,0,0,0,0,0")}});
     StartWithAds();
     WaitUntilAdsAreLoaded();
     EnterDungeon();
@@ -235,20 +240,26 @@ TEST_F(DungeonMenu, TheVideoControlMovesUpTheLadderToPositionNineAndPositionTens
     Run("expect sprite " + At("DungeonMenu/CurrentOpponent") + " portrait_10");
 }
 
-TEST_F(DungeonMenu, ARewardThatArrivesAfterTheCountdownChangedTheSceneGrantsNothing) {
+// The ad covers the menu: its countdown waits under it, so a watched ad
+// unlocks before the duel can start. (A reward for a screen already left
+// grants nothing: RewardedTest.)
+TEST_F(DungeonMenu, AFullScreenAdHoldsTheCountdownSoAWatchedUnlockIsGrantedBeforeTheDuel) {
     StartWithAds("", 8);
     WaitUntilAdsAreLoaded();
     EnterDungeon();
     Wait(15);
-    Run("press " + Card(2) + "/VideoUnlock");  // the ad ends 3 s after the duel has started
-    SecondsUntilLoadingScene(6);
-    Wait(6);
+    Run("expect dungeon.time 4\npress " + Card(2) + "/VideoUnlock");
+    Wait(1);
+    ASSERT_EQ(Query("ads.screen").rfind("a.rewarded", 0), 0u) << Query("ads.screen");
+    Wait(6);  // longer than the seconds that were left
+    Run("expect scene 1\nexpect dungeon.time 4");
+    Wait(1.5f);  // the ad is over
     ASSERT_TRUE(Logged("HandleUserEarnedRewardNetAAds event received for 1 Reward"));
-    EXPECT_NE(Engine().scenes().activeIndex(), 1);
-    EXPECT_EQ(SavedOnDisk(StatusKey(0)), kDefaultStatus);
-    EXPECT_EQ(LoggedCount("UOrder:::"), 1) << "only the showing wrote the status";
+    EXPECT_EQ(SavedOnDisk(StatusKey(0)), "1,1,1,0,0,0,0,0,0,0,0");
+    ExpectCard(2, {true, false, false});
     EXPECT_TRUE(Ads().myRefClass.expired());
-    EXPECT_TRUE(Ads().rewardedActionName.empty());
+    // The countdown goes on from where the ad found it.
+    EXPECT_NEAR(SecondsUntilLoadingScene(6), 3.5f, 0.6f);
 }
 
 TEST_F(DungeonMenu, ShowingThePanelAgainStartsOverAndAHiddenPanelStartsNoDuel) {
@@ -301,7 +312,7 @@ TEST_F(DungeonMenu, AMalformedSavedStatusShowsTheDefaultAndStaysStoredUntilAnUnl
     };
     for (const char* stored : cases) {
         SCOPED_TRACE(std::string("\"") + stored + "\"");
-        Preset({{"PLAYER_SELECTED", 8}, {StatusKey(8), std::string(stored)}});
+        PresetSelected(8, {{StatusKey(8), std::string(stored)}});
         StartGame();
         EnterDungeon();
         ExpectLadderOpenTo(1);
@@ -320,7 +331,7 @@ TEST_F(DungeonMenu, AMalformedSavedStatusShowsTheDefaultAndStaysStoredUntilAnUnl
 }
 
 TEST_F(DungeonMenu, AStatusSavedAsANumberAndASelectionWithoutALadderReadAsDefaults) {
-    Preset({{"PLAYER_SELECTED", 3}, {StatusKey(0), 7}});
+    PresetSelected(3, {{StatusKey(0), 7}});  // bought, though the shop never offers it
     StartGame();
     EnterDungeon();
     EXPECT_TRUE(Logged("DungeonMenu: fighter 3 has no opponent ladder; showing fighter 0's"));
@@ -332,7 +343,7 @@ TEST_F(DungeonMenu, AStatusSavedAsANumberAndASelectionWithoutALadderReadAsDefaul
 }
 
 TEST_F(DungeonMenu, TheDriversDungeonQueriesOutsideTheMenu) {
-    Preset({{"PLAYER_SELECTED", 7}, {StatusKey(7), std::string("1,1,1,1,1,0,0,0,0,0,0")}});
+    PresetSelected(7, {{StatusKey(7), std::string("1,1,1,1,1,0,0,0,0,0,0")}});
     StartGame();
     EXPECT_EQ(Query("dungeon.order"), "7,0,4,1,3,5,6,8,2,9,10");
     EXPECT_EQ(Query("dungeon.status"), "1,1,1,1,1,0,0,0,0,0,0");

@@ -113,3 +113,23 @@ INSTANTIATE_TEST_SUITE_P(
                       // A status the game did not write is read as the default.
                       LadderCase{"AMalformedStatusReadsAsTheDefault", "1,x", 4, "1,1,0,0,0,1,0,0,0,0,0"}),
     [](const ::testing::TestParamInfo<LadderCase>& info) { return std::string(info.param.name); });
+
+// The duel ends before its count-down does (the fighter falls, or the
+// opponent): the result's dialog stays when "Fight!" comes, with its way back.
+TEST_F(HudDuel, AResultBeforeTheCountDownEndsKeepsItsDialogWhenTheFightWouldStart) {
+    for (bool won : {false, true}) {
+        SCOPED_TRACE(won ? "won" : "lost");
+        StartDuel(1);
+        if (won) {
+            Win();
+        } else {
+            Hud().showLevelFailedDialogWithDelay(0.5f);
+            WaitForDialog("failed");
+        }
+        Wait(DuelCountDownSeconds());
+        Run(std::string("expect level.dialog ") + (won ? "complete" : "failed") + "\nexpect state.currentGameState 0");
+        Run(won ? "press HUD/CompleteDialog/HomeBtn" : "press HUD/FailedDialog/HomeBtn");
+        WaitForScene(0);
+        WaitForScene(1);
+    }
+}

@@ -37,8 +37,8 @@ protected:
 };
 
 TEST_F(KitExtensions, DrawingASimpleSwordAppliesItsSavedStatsAtOnceAndAKatanaA12thOfASecondLater) {
-    Preset({{"SIMPLE_SWORD_SELECTED", 2}, {"SIMPLE_SWORD_STATES_VALUES2", std::string("70,60")},
-            {"KATANA_SWORD_SELECTED", 1}, {"KATANA_SWORD_STATES_VALUES1", std::string("60,80")}});
+    Preset({{"UNLOCK_SIMPLE_SWORD2", 1}, {"SIMPLE_SWORD_SELECTED", 2}, {"SIMPLE_SWORD_STATES_VALUES2", std::string("70,60")},
+            {"UNLOCK_KATANA_SWORD1", 1}, {"KATANA_SWORD_SELECTED", 1}, {"KATANA_SWORD_STATES_VALUES1", std::string("60,80")}});
     StartArena({});
     Run("tap Weapon");
     FighterMeleeWeapon* drawn = DrawnWith(1);

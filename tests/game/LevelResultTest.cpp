@@ -159,3 +159,25 @@ TEST_F(LevelResult, APauseIsNoResult) {
     Win(0);
     Run("expect state.coinsInHand 3000");
 }
+
+// The last guard falls before the objective dialog has come up: the result
+// stands alone, and the player still has a way back to the menu.
+TEST_F(LevelResult, NoObjectiveOrPauseDialogOpensOverAResult) {
+    StartWith(0);
+    EnterLevel(0);
+    Wait(2.05f);
+    Run("press CutSceneController/SkipBtn");
+    Kill(4);  // the objective's lead-in is still under way
+    Wait(12);
+    Run("expect level.dialog complete\nexpect level.result complete\nexpect state.coinsInHand 3000");
+    // Nor does one asked for later, nor do the objective's and pause's buttons start play again.
+    Run("call HUD.showLevelObjectiveDialogWithDelay 0\ncall HUD.showLevelPausedDialogWithDelay 0\nwait 7");
+    Run("call HUD.HideObjectiveDialog\ncall HUD.gameResumed\nwait 1");
+    Run(R"(expect level.dialog complete
+expect active HUD/CompleteDialog true
+expect timescale 1
+expect state.coinsInHand 3000
+expect interactable HUD/CompleteDialog/HomeBtn true)");
+    Run("press HUD/CompleteDialog/HomeBtn");
+    WaitForScene(1);
+}

@@ -1,5 +1,5 @@
 // The level countdown on Medium and Hard: what it shows, how it holds while a
-// dialog pauses the game, that one tick chain counts after resuming, and the
+// dialog pauses the game or an ad covers it, that one tick chain counts after resuming, and the
 // failure when it runs out. Easy has none.
 #include <gtest/gtest.h>
 
@@ -39,6 +39,20 @@ TEST_F(LevelTimer, APauseHoldsTheTimeAndAfterTwoResumesItFallsByOneASecond) {
     EXPECT_EQ(Clock().runningRoutines(), 1u) << "one tick chain";
     Wait(5.0f);
     Run("expect level.time 291");
+}
+
+TEST_F(LevelTimer, AFullScreenAdOverThePlayHoldsTheTime) {
+    StartWith(0, Mode::Medium);
+    EnterAndPlay(0);
+    Wait(1.0f);
+    Run("expect level.time 298\ncall AdsManager.showInterstitialAdsInCounter\nwait 0.5");
+    ASSERT_EQ(Query("ads.screen").rfind("b.interstitial", 0), 0u) << Query("ads.screen");
+    Wait(4.0f);
+    Run("expect level.time 298");
+    Wait(2.0f);  // the ad is gone and the clock goes on
+    Run("expect ads.screen none");
+    Wait(3.0f);
+    EXPECT_NEAR(std::stoi(Query("level.time")), 295, 1);
 }
 
 TEST_F(LevelTimer, RunningOutOfTimeFailsTheLevelOnce) {

@@ -58,10 +58,14 @@ TEST_F(Loadout, AFreshProfileScalesByTheDefaultStatsAndShowsTheFirstOfEverything
 TEST_F(Loadout, AnUpgradedProfileScalesByItsOwnStatsAndKeepsTheSelectedModels) {
     Preset({{"PLAYER_SELECTED", 0},
             {"PLAYER_STATES_VALUES0", std::string("100,80,70,60")},
+            {"UNLOCK_SIMPLE_SWORD3", 1},
             {"SIMPLE_SWORD_SELECTED", 3},
+            {"UNLOCK_KATANA_SWORD2", 1},
             {"KATANA_SWORD_SELECTED", 2},
+            {"UNLOCK_SHURIKEN2", 1},
             {"SHURIKEN_SELECTED", 2},
             {"SHURIKEN_STATES_VALUES2", std::string("50,70")},
+            {"UNLOCK_SHIELD1", 1},
             {"SHIELD_SELECTED", 1},
             {"SHIELD_STATES_VALUES1", std::string("90")}});
     StartArena({});
@@ -89,6 +93,33 @@ TEST_F(Loadout, StatsThatDoNotReadAsIntegersFallBackToTheDefaultsAndSayWhich) {
     EXPECT_TRUE(named);
     // The bad text is never written back.
     EXPECT_EQ(Engine().store().getString("PLAYER_STATES_VALUES0", ""), "40,fifty,50,50");
+}
+
+// A stored stat below a fresh fighter's (0 or less: a fighter that would start
+// dead) reads as the fresh fighter's, and the stored text stays.
+TEST_F(Loadout, StatsBelowTheStartingOnesReadAsTheStartingOnes) {
+    struct Case {
+        const char* stored;
+        float maxHealth, maxStamina;
+        int damage, defence;
+    };
+    for (const Case& c : {Case{"0,50,50,50", 200, 100, 10, 15}, Case{"-50,50,50,50", 200, 100, 10, 15},
+                          Case{"30,0,100,-5", 200, 100, 10, 30}, Case{"60,70,80,90", 300, 180, 14, 24}}) {
+        SCOPED_TRACE(c.stored);
+        Preset({{"PLAYER_STATES_VALUES0", std::string(c.stored)}});
+        StartArena({});
+        EXPECT_FLOAT_EQ(Fighter().maxHealth, c.maxHealth);
+        EXPECT_FLOAT_EQ(Fighter().currentHealth, c.maxHealth);
+        EXPECT_FALSE(Fighter().isDead);
+        EXPECT_FLOAT_EQ(Fighter().maxStamina, c.maxStamina);
+        EXPECT_EQ(Fighter().meleeManager()->defaultDamage.damageValue, c.damage);
+        EXPECT_EQ(Fighter().meleeManager()->defaultDefenseRate, c.defence);
+        bool named = false;
+        for (const std::string& line : Engine().log().recent())
+            named = named || line.rfind("profile: PLAYER_STATES_VALUES0 ", 0) == 0;
+        EXPECT_EQ(named, std::string(c.stored) != "60,70,80,90");
+        EXPECT_EQ(Engine().store().getString("PLAYER_STATES_VALUES0", ""), c.stored);
+    }
 }
 
 TEST_F(Loadout, AFallenFighterWithoutAHudSaysSoInsteadOfFailingQuietly) {

@@ -71,7 +71,7 @@ TEST_F(SceneSetUp, ASavedChoiceThatNamesNoFighterPlaysFighterZero) {
     };
     for (const Case& c : {Case{7, "Fighter7", false}, Case{11, "Fighter0", true}, Case{-1, "Fighter0", true}}) {
         SCOPED_TRACE(c.saved);
-        Preset({{"PLAYER_SELECTED", c.saved}});
+        Preset({{"PLAYER_SELECTED", c.saved}, {"UNLOCK_PLAYER7", 1}});
         StartWith(0);
         EnterLevel(0);
         EXPECT_EQ(Playing().name(), c.plays);
@@ -80,6 +80,42 @@ TEST_F(SceneSetUp, ASavedChoiceThatNamesNoFighterPlaysFighterZero) {
                   c.logged);
         EXPECT_EQ(Engine().store().getInt("PLAYER_SELECTED", 99), c.saved) << "the saved choice is not rewritten";
     }
+}
+
+// A profile that names a fighter and weapons never bought (fighter 1, sword 4
+// on a fresh profile): the level and the duel are played with what the player
+// owns, and the stored choice stays as it is.
+TEST_F(SceneSetUp, ASavedChoiceOfSomethingNeverBoughtPlaysTheFirstItemInALevelAndADuel) {
+    const std::vector<std::pair<std::string, PresetValue>> tampered = {
+        {"PLAYER_SELECTED", 1}, {"SIMPLE_SWORD_SELECTED", 4}, {"KATANA_SWORD_SELECTED", 3},
+        {"SHURIKEN_SELECTED", 2}, {"SHIELD_SELECTED", 1}, {"UNLOCK_KATANA_SWORD3", 1}};
+    for (bool duel : {false, true}) {
+        SCOPED_TRACE(duel ? "a duel" : "a level");
+        Preset(tampered);
+        StartWith(0);
+        if (duel) Run("press Canvas/MenuRoot/MainMenu/PlayButton\nwait 1.2\npress Canvas/MenuRoot/ModeMenu/DungeonButton\nwait 20.5");
+        else EnterLevel(0);
+        WaitForScene(2);
+        Frames(1);
+        EXPECT_EQ(Playing().name(), "Fighter0");
+        const std::string swords = Playing().findDescendant("SimpleSwordHolder")->child(0).name();
+        EXPECT_EQ(swords, "Sword0") << "sword 4 was never bought";
+        EXPECT_EQ(Playing().findDescendant("KatanaHolder")->child(0).name(), "Sword3") << "katana 3 was";
+        for (const char* line :
+             {"profile: PLAYER_SELECTED holds 1, an item not bought (UNLOCK_PLAYER1 is not set); reading 0 (the stored "
+              "value is kept until it changes)",
+              "profile: SIMPLE_SWORD_SELECTED holds 4, an item not bought (UNLOCK_SIMPLE_SWORD4 is not set); reading 0 "
+              "(the stored value is kept until it changes)"})
+            EXPECT_TRUE(Logged(line)) << line;
+        EXPECT_EQ(Engine().store().getInt("PLAYER_SELECTED", 99), 1);
+        EXPECT_EQ(Engine().store().getInt("SIMPLE_SWORD_SELECTED", 99), 4);
+    }
+    // The unlock-all offer owns everything: the choice plays as saved.
+    Preset({{"UNLOCK_ALL", 1}});
+    StartWith(0);
+    EnterLevel(0);
+    Frames(1);
+    EXPECT_EQ(Playing().name(), "Fighter1");
 }
 
 TEST_F(SceneSetUp, TheFightersFallFailsTheLevel) {
