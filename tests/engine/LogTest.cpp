@@ -143,6 +143,8 @@ TEST_F(LogTest, ALinkOrAFolderAtThePathIsRefusedAndNothingIsWrittenThroughIt) {
     EXPECT_EQ(ReadStream(terminal_), "warning: to the terminal only\n");
 }
 
+// A death test forks: not in the browser build, which has no processes.
+#if GTEST_HAS_DEATH_TEST
 // In a child process with an alarm: a start that waited on the FIFO would
 // never come back.
 TEST_F(LogTest, AFifoAtThePathIsRefusedWithoutWaitingForAReader) {
@@ -163,6 +165,7 @@ TEST_F(LogTest, AFifoAtThePathIsRefusedWithoutWaitingForAReader) {
     EXPECT_EQ(log_.fileError(), "it is not a regular file");
     ::close(reader);
 }
+#endif
 
 TEST_F(LogTest, AFileThatCannotBeOpenedIsRefused) {
     EXPECT_FALSE(log_.attachFile((dir_ / "missing-folder" / "bladekeep.log").string()));
