@@ -107,6 +107,8 @@ private:
     std::string Status() const {
         std::string s = "campaign " + std::string(DifficultyWord(options_.difficulty));
         if (current_.empty()) return s + ": starting";
+        if (game_.engine().scenes().activeIndex() == static_cast<int>(GameContants::SceneNames::MainMenu))
+            return s + ": " + current_ + " next, in the menus";
         const size_t tried = game_.autoplay().outcomes().size() - triesBefore_;
         s += ": " + current_ + ", try " + std::to_string(tried + 1);
         if (watch_.playing()) s += ", " + std::to_string(static_cast<int>(watch_.playSeconds())) + " s of play";
