@@ -8,10 +8,9 @@
 #include "app/AdScreen.h"
 #include "app/GameApp.h"
 #include "app/PlayerAway.h"
+#include "app/PlayerPress.h"
 #include "app/driver/Driver.h"
 #include "app/driver/DriverText.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Slider.h"
 #include "kit/camera/ThirdPersonCamera.h"
 
 namespace app {
@@ -236,47 +235,19 @@ bool Driver::tap(const std::string& rest, std::string& error) {
     return true;
 }
 
-// A full-screen ad owns the player's presses and drags (AdScreen.h).
+// A full-screen ad owns the player's presses and drags (PlayerPress.h).
 bool Driver::press(const std::string& rest, std::string& error) {
-    if (AdOwnsInput()) {
-        error = "refused: a full-screen ad covers the screen";
-        return false;
-    }
-    engine::GameObject* o = app_.engine().scenes().findPath(rest);
-    if (!o) {
-        error = "no object at " + rest;
-        return false;
-    }
-    auto* button = o->getComponent<engine::Button>();
-    if (!button) {
-        error = rest + " is not a button";
-        return false;
-    }
-    return button->press(&error);
+    return PressAsPlayer(app_.engine().scenes(), rest, error);
 }
 
 bool Driver::slide(const std::string& rest, std::string& error) {
-    if (AdOwnsInput()) {
-        error = "refused: a full-screen ad covers the screen";
-        return false;
-    }
     auto [path, value] = Head(rest);
     double v = 0;
     if (!ParseNumber(value, v)) {
         error = "slide takes a path and a number";
         return false;
     }
-    engine::GameObject* o = app_.engine().scenes().findPath(path);
-    if (!o) {
-        error = "no object at " + path;
-        return false;
-    }
-    auto* slider = o->getComponent<engine::Slider>();
-    if (!slider) {
-        error = path + " is not a slider";
-        return false;
-    }
-    return slider->slide(static_cast<float>(v), &error);
+    return SlideAsPlayer(app_.engine().scenes(), path, static_cast<float>(v), error);
 }
 
 bool Driver::call(const std::string& rest, std::string& error) {

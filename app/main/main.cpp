@@ -1,11 +1,13 @@
 // bladekeep: the game. With a display it opens the window; with --headless, or
-// where there is no display, it runs without one. Built once more as
+// where there is no display, it runs without one; with --campaign it plays the
+// whole game by itself, headless (app/campaign). Built once more as
 // bladekeep_dev (BLADEKEEP_BENCH_SCENES), the same game with the developers'
 // bench scenes, for scripts/bench-render.sh and `load FightBench`.
 #include <chrono>
 #include <cstdlib>
 #include <iostream>
 
+#include "app/campaign/CampaignRun.h"
 #include "app/headless/HeadlessRunner.h"
 #include "app/main/Options.h"
 #ifdef BLADEKEEP_HAS_DESKTOP
@@ -18,7 +20,8 @@
 int main(int argc, char** argv) {
     auto started = std::chrono::steady_clock::now();
     app::AppOptions options;
-    if (auto problem = app::ParseOptions(argc, argv, options)) {
+    std::optional<app::campaign::CampaignOptions> campaign;
+    if (auto problem = app::ParseOptions(argc, argv, options, campaign)) {
         if (problem->empty()) {
             std::cout << app::kUsage;
             return 0;
@@ -29,6 +32,7 @@ int main(int argc, char** argv) {
 #ifdef BLADEKEEP_BENCH_SCENES
     options.moreScenes = content::bench::RegisterBenchScenes;
 #endif
+    if (campaign) return app::campaign::RunCampaign(options, *campaign);
     if (!options.headless) {
 #ifdef BLADEKEEP_HAS_DESKTOP
         if (auto result = app::RunDesktop(options, started)) return *result;

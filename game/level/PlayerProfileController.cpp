@@ -86,7 +86,7 @@ void PlayerProfileController::onCreate() {
 
     // 2-3. The fighter's stats scale its kit settings, in this order.
     const int fighter = Selected(K::PLAYER_SELECTED);
-    const std::vector<int> stats = ReadStoredStatsAtLeast(K::PLAYER_STATES_VALUES, fighter, "40,50,50,50").values;
+    const std::vector<int> stats = ReadStoredStatsAtLeast(K::PLAYER_STATES_VALUES, fighter, kFighterStatsDefault).values;
     const int health = stats[0], attack = stats[1], defence = stats[2], stemna = stats[3];
     if (kit::ThirdPersonController* cc = mChrController.get()) {
         cc->maxHealth = ScaleFloat(cc->maxHealth, health);
@@ -109,7 +109,7 @@ void PlayerProfileController::onCreate() {
 
     // 6. The shuriken's damage.
     const int shuriken = Selected(K::SHURIKEN_SELECTED);
-    const std::vector<int> shurikenStats = ReadStoredStats(K::SHURIKEN_STATES_VALUES, shuriken, "50,50").values;
+    const std::vector<int> shurikenStats = ReadStoredStats(K::SHURIKEN_STATES_VALUES, shuriken, kWeaponStatsDefault).values;
     if (engine::GameObject* s = mShuriken.get()) {
         if (auto* attackObject = s->getComponent<kit::MeleeAttackObject>())
             attackObject->damage.damageValue = GetShurikenDamage(shuriken, shurikenStats[1]);
@@ -117,7 +117,7 @@ void PlayerProfileController::onCreate() {
 
     // 7. The shield's defence, and its model.
     const int shield = Selected(K::SHIELD_SELECTED);
-    const std::vector<int> shieldStats = ReadStoredStats(K::SHIELD_STATES_VALUES, shield, "50").values;
+    const std::vector<int> shieldStats = ReadStoredStats(K::SHIELD_STATES_VALUES, shield, kShieldStatsDefault).values;
     if (engine::GameObject* s = mShield.get()) {
         if (auto* weapon = s->getComponent<kit::MeleeWeapon>()) weapon->defenseRate = shieldStats[0];
         engine::GameObject* mount = s->childOrNull(0);
@@ -140,7 +140,7 @@ void PlayerProfileController::ApplyHeldWeaponStats(int index, int attack, int da
 
 void PlayerProfileController::SetSimpleSwordStats() {
     const int k = Selected(K::SIMPLE_SWORD_SELECTED);
-    const std::vector<int> s = ReadStoredStats(K::SIMPLE_SWORD_STATES_VALUES, k, "50,50").values;
+    const std::vector<int> s = ReadStoredStats(K::SIMPLE_SWORD_STATES_VALUES, k, kWeaponStatsDefault).values;
     ApplyHeldWeaponStats(k, s[0], GetSimpleSwordDamage(k, s[1]));
 }
 
@@ -149,7 +149,7 @@ void PlayerProfileController::SetKatanaSwordStats() { startRoutine(setKatanaSwor
 engine::Routine PlayerProfileController::setKatanaSwordStats() {
     co_await engine::WaitSeconds{kKatanaStatsDelay};
     const int k = Selected(K::KATANA_SWORD_SELECTED);
-    const std::vector<int> s = ReadStoredStats(K::KATANA_SWORD_STATES_VALUES, k, "50,50").values;
+    const std::vector<int> s = ReadStoredStats(K::KATANA_SWORD_STATES_VALUES, k, kWeaponStatsDefault).values;
     ApplyHeldWeaponStats(k, s[0], GetKatanaSwordDamage(k, s[1]));
 }
 

@@ -46,6 +46,13 @@ public:
     engine::SceneRef<kit::MeleeManager> mMeleeManager;
     engine::SceneRef<HUD> mHUD;          // set by the scene set-up before the fighter is shown
 
+    // What plays until an item's first upgrade in its shop, whatever the shop
+    // shows: a fighter's health, attack, defence and stemna; a sword's or a
+    // shuriken's attack and damage; a shield's defend.
+    static constexpr const char* kFighterStatsDefault = "40,50,50,50";
+    static constexpr const char* kWeaponStatsDefault = "50,50";
+    static constexpr const char* kShieldStatsDefault = "50";
+
     void SetSimpleSwordStats();
     void SetKatanaSwordStats();
     static int GetSimpleSwordDamage(int pSwordID, int pDamageRatio);

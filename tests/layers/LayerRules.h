@@ -73,9 +73,9 @@ inline const Rules& GameRules() {
             {"content",
              {"ui", "audio", "ads", "anim", "models", "fighters", "world", "loading", "mainmenu", "gameplay", ".",
               "bench"}},
-            // The run of the game (GameApp) under the driver and the front-ends; main
-            // picks a front-end.
-            {"app", {"bot", ".", "driver", "headless", "desktop", "web", "main"}},
+            // The run of the game (GameApp) under the driver, the campaign and the
+            // front-ends; main picks one.
+            {"app", {"bot", ".", "driver", "campaign", "headless", "desktop", "web", "main"}},
         },
         {"app/desktop", "app/headless", "app/web"},
         {

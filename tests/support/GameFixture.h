@@ -102,6 +102,8 @@ protected:
     void FrameOf(float seconds) { app_->frame(seconds); }
 
     engine::Engine& Engine() { return app_->engine(); }
+    // The run itself, for what plays it as the front-ends do (the campaign's hands).
+    app::GameApp& App() { return *app_; }
     // What a front-end does to the engine (the window's focus, the sound held).
     engine::FrontEnd& Front() { return app_->frontEnd(); }
     void Frames(int n) {
