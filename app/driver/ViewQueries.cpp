@@ -4,6 +4,7 @@
 
 #include "app/driver/Driver.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/render/Sparks.h"
 #include "engine/runtime/Engine.h"
 #include "engine/ui/UiRect.h"
@@ -42,10 +43,14 @@ std::optional<std::string> DescribeView(std::string& error) {
            ", " + FormatFloat(eye.z) + ")";
 }
 
+// Shown or hidden (a cut scene hides the controls).
 FightButtons* FindButtons() {
-    for (auto& c : engine::current().liveComponents())
-        if (auto* b = dynamic_cast<FightButtons*>(c.get())) return b;
-    return nullptr;
+    FightButtons* found = nullptr;
+    for (engine::GameObject* root : engine::scenes().liveRoots())
+        root->visit([&](engine::GameObject& o) {
+            if (!found) found = o.getComponent<FightButtons>();
+        });
+    return found;
 }
 
 std::optional<std::string> DescribeHud(std::string& error) {

@@ -26,8 +26,10 @@ namespace content {
 namespace {
 
 void WireDungeonLoader(DungeonLoader& loader, const world::Environments& environments, HUD& hud) {
-    for (int i = 0; i < DungeonLoader::kOpponents; ++i)
+    for (int i = 0; i < DungeonLoader::kOpponents; ++i) {
         loader.enemiesArray[static_cast<size_t>(i)] = MakeDuelOpponentTemplate(i);
+        loader.enemyNames[static_cast<size_t>(i)] = DuelOpponentStats(i).displayName;
+    }
     if (environments.duelSpots) loader.playerAndEnemyPositionForEachDungeon = *environments.duelSpots;
     if (environments.startingCamera) loader.mStartingCamera = *environments.startingCamera;
     loader.mHUD = hud;

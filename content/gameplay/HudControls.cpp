@@ -81,8 +81,8 @@ engine::GameObject& MakeFightButtons(engine::GameObject& hudObject) {
             ring.setEnabled(false);
             control.ring = ring;
         }
-        auto& hint = *MakeImage(button, "Hint", "hint_stamina", {1, 1}, {-b.size * 0.14f, -b.size * 0.14f},
-                                {b.size * 0.4f, b.size * 0.4f})
+        auto& hint = *MakeImage(button, "Hint", "hint_stamina", {1, 1}, {-b.size * 0.19f, -b.size * 0.19f},
+                                {b.size * 0.38f, b.size * 0.38f})
                           .getComponent<engine::Image>();
         hint.setEnabled(false);
         control.hint = hint;

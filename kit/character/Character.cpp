@@ -182,6 +182,10 @@ void Character::Die() {
         a->setBool(animatorIds().IsBlocking, false);
     }
     if (TrailEffect* trail = pTrailEffect.get()) trail->active = false;
+    // The blade's trail goes with its swing: a fallen one leaves no wedge of it in the air.
+    gameObject().visit([](engine::GameObject& o) {
+        if (auto* trail = o.getComponent<TrailEffect>(); trail && trail->active) trail->Clear();
+    });
     OnDeath();
     // Handlers may destroy this object (at the end of the frame) or change the
     // lists; run copies, and hand on the object only while it is there.
