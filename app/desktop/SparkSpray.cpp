@@ -22,10 +22,10 @@ struct SprayLook {
 
 SprayLook LookOf(Kind kind) {
     switch (kind) {
-        case Kind::Hit: return {16, 4.5f, 0.8f, 0.26f, 0.34f, {1, 0.95f, 0.7f, 1}, {1, 0.45f, 0.1f, 1}};
-        case Kind::Block: return {12, 3.5f, 0.65f, 0.2f, 0.28f, {0.85f, 0.95f, 1, 1}, {0.35f, 0.6f, 1, 1}};
-        case Kind::Heavy: return {24, 6.0f, 0.9f, 0.34f, 0.48f, {1, 1, 0.85f, 1}, {1, 0.3f, 0.08f, 1}};
-        case Kind::Parry: return {32, 7.0f, 1.0f, 0.4f, 0.62f, {1, 1, 1, 1}, {1, 0.8f, 0.2f, 1}};
+        case Kind::Hit: return {16, 7.0f, 0.8f, 0.3f, 0.34f, {1, 0.95f, 0.7f, 1}, {1, 0.45f, 0.1f, 1}};
+        case Kind::Block: return {12, 6.0f, 0.65f, 0.24f, 0.28f, {0.85f, 0.95f, 1, 1}, {0.35f, 0.6f, 1, 1}};
+        case Kind::Heavy: return {24, 9.0f, 0.9f, 0.4f, 0.48f, {1, 1, 0.85f, 1}, {1, 0.3f, 0.08f, 1}};
+        case Kind::Parry: return {32, 10.0f, 1.0f, 0.45f, 0.62f, {1, 1, 1, 1}, {1, 0.8f, 0.2f, 1}};
     }
     return LookOf(Kind::Hit);
 }
@@ -90,7 +90,7 @@ void AddSparkSpray(const engine::Sparks::Burst& burst, double now, std::vector<M
         Vec3 back = velocity.lengthSquared() > 1e-6f ? velocity.normalized() : way;
         engine::Color c = Mix(look.hot, look.cool, t);
         c.a = 1 - t * t;
-        out.push_back(Streak(head - back * tail, head, 0.03f + 0.02f * (1 - t), c));
+        out.push_back(Streak(head - back * tail, head, 0.035f + 0.025f * (1 - t), c));
     }
     // The flash at the point: the first third of the burst.
     if (t < 0.35f) {
