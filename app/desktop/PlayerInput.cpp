@@ -1,6 +1,7 @@
 #include "app/desktop/PlayerInput.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/runtime/FrontEnd.h"
 #include "engine/ui/Button.h"
@@ -67,7 +68,11 @@ void PlayerInput::handle(const SDL_Event& e, engine::FrontEnd& input, const Lett
             engine::Vec2 p = box.toReference(static_cast<float>(e.motion.x) * pxX, static_cast<float>(e.motion.y) * pxY);
             mouseAt_ = p;
             mouseInside_ = true;
-            if (middleHeld_ && !blocked) look_ = look_ + engine::Vec2{p.x - pointer_.x, p.y - pointer_.y};
+            if (worldPress_ && !worldDragged_ &&
+                std::hypot(p.x - worldPress_->x, p.y - worldPress_->y) > kClickSlop)
+                worldDragged_ = true;
+            if ((middleHeld_ || (worldPress_ && worldDragged_)) && !blocked)
+                look_ = look_ + engine::Vec2{p.x - pointer_.x, p.y - pointer_.y};
             pointerMove(kMouse, p, input);
             return;
         }
@@ -82,10 +87,16 @@ void PlayerInput::handle(const SDL_Event& e, engine::FrontEnd& input, const Lett
             switch (e.button.button) {
                 case SDL_BUTTON_LEFT:
                     if (down) {
-                        // A click on a control is the control's, not a swing.
-                        if (!pointerDown(kMouse, p, frame, blocked) && !blocked) input.keyDown("Mouse0");
+                        // A click on a control is the control's, not a swing. Over the
+                        // world, a drag turns the camera and a click swings.
+                        worldPress_.reset();
+                        if (!pointerDown(kMouse, p, frame, blocked) && !blocked) {
+                            worldPress_ = p;
+                            worldDragged_ = false;
+                        }
                     } else {
-                        input.keyUp("Mouse0");
+                        if (worldPress_ && !worldDragged_ && !blocked) input.keyTap("Mouse0");
+                        worldPress_.reset();
                         pointerUp(kMouse, p, frame, blocked);
                     }
                     return;

@@ -12,11 +12,12 @@
 // - Several fingers at once, each on its own control: the move stick under
 //   one thumb while the other holds block or taps attack. The mouse is one
 //   more pointer.
-// - The world: the left mouse button pressed over no control is "Mouse0" (the
-//   weak attack), the right one "Mouse1" (block); a finger on no control, or
-//   the mouse dragged with its middle button, turns the camera: the movement
-//   is written to the axes "Mouse X" and "Mouse Y" (reference pixels this
-//   frame, up positive).
+// - The world: a click of the left mouse button over no control taps "Mouse0"
+//   (the weak attack) as the button comes up; dragged further than
+//   kClickSlop first, it turns the camera instead. The right button is
+//   "Mouse1" (block). A finger on no control, or the mouse dragged with its
+//   left or middle button, turns the camera: the movement is written to the
+//   axes "Mouse X" and "Mouse Y" (reference pixels this frame, up positive).
 // The mouse events that the system makes up from touches are ignored, so a
 // tap clicks once.
 #include <SDL.h>
@@ -90,6 +91,9 @@ private:
     std::optional<engine::Vec2> click_;
     engine::Vec2 look_{};          // camera turn gathered since the last frame
     bool middleHeld_ = false;
+    static constexpr float kClickSlop = 8;      // reference pixels a click may wander and stay a click
+    std::optional<engine::Vec2> worldPress_;   // the left button went down over the world here
+    bool worldDragged_ = false;
     bool keysMoved_ = false;       // the movement keys wrote the axes last frame
     bool held_[8] = {};            // the movement keys, in the order of kAxisKeys
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/desktop/SparkSpray.h"
 #include "app/desktop/TrailRibbon.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
@@ -10,6 +11,8 @@
 #include "engine/render/Flash.h"
 #include "engine/render/PointLight.h"
 #include "engine/render/Ribbon.h"
+#include "engine/render/SeeThrough.h"
+#include "engine/render/Sparks.h"
 #include "engine/runtime/Engine.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/Button.h"
@@ -63,10 +66,15 @@ public:
                                    light->flicker});
 
         // A flash (a character just hit) lights every shape under it.
-        float outerFlash = flash_;
+        float outerFlash = flash_, outerSeeThrough = seeThrough_;
         if (auto* flash = o.getComponent<engine::Flash>(); flash && flash->enabled())
             flash_ = std::max(flash_, flash->amount);
+        // What stands between the camera and the fight is drawn see-through.
+        if (auto* clear = o.getComponent<engine::SeeThrough>(); clear && clear->enabled())
+            seeThrough_ = std::min(seeThrough_, clear->opacity());
         if (auto* trail = o.getComponent<engine::Ribbon>(); trail && trail->showing() && !inCanvas) trails_.push_back(trail);
+        if (auto* sparks = o.getComponent<engine::Sparks>(); sparks && sparks->enabled() && !inCanvas)
+            sparks_.push_back(sparks);
         if (auto* bar = o.getComponent<engine::WorldBar>(); bar && bar->enabled() && bar->shown)
             out_.bars.push_back({bar->place, bar->rect, bar->worldPosition, bar->size, bar->fraction, bar->opacity,
                                  bar->color});
@@ -108,7 +116,13 @@ public:
         // pass), so a mesh is drawn where its object is.
         if (auto* mesh = o.getComponent<engine::MeshRenderer>(); mesh && mesh->enabled()) {
             MeshItem item = meshItem(o, *mesh, opacity);
-            if (flash_ > 0 && !inCanvas) item.color = Flashed(item.color, flash_);
+            if (!inCanvas) {
+                // A struck body glows near white for its first moments, unlit, so
+                // the flash reads in shadow and in sun alike.
+                if (flash_ > 0) item.color = Flashed(item.color, flash_);
+                if (flash_ > kGlowingFlash) item.material = engine::MeshRenderer::Material::Emissive;
+                item.color.a *= seeThrough_;
+            }
             // Only opaque still shapes of the world are merged; a see-through
             // one is drawn with the moving shapes, after everything opaque.
             bool merge = mesh->isStatic && !inCanvas && item.color.a >= 1.0f;
@@ -117,14 +131,19 @@ public:
 
         for (auto& child : o.children()) walk(*child, xf, opacity, inCanvas);
         flash_ = outerFlash;
+        seeThrough_ = outerSeeThrough;
     }
 
-    // The trails, once the camera they face is known.
-    void addTrails() {
+    // The trails, once the camera they face is known, and the sparks.
+    void addEffects() {
+        double now = engine::time().time();
+        for (const engine::Sparks* sparks : sparks_)
+            for (const engine::Sparks::Burst& burst : sparks->live(now)) AddSparkSpray(burst, now, out_.world);
         if (!out_.camera || trails_.empty()) return;
         Vec3 eye = out_.camera->gameObject().transform().worldPosition();
-        double now = engine::time().time();
-        for (const engine::Ribbon* trail : trails_) AddTrailRibbon(*trail, eye, now, out_.world);
+        const float pixelsPerRadian =
+            0.5f * engine::UiRect::kReferenceHeight / std::tan(out_.camera->fieldOfViewDegrees * 3.14159265f / 360.0f);
+        for (const engine::Ribbon* trail : trails_) AddTrailRibbon(*trail, eye, now, out_.world, pixelsPerRadian);
     }
 
 private:
@@ -159,14 +178,17 @@ private:
     }
 
     // Towards a warm white, most of the way at the blow's instant.
+    static constexpr float kGlowingFlash = 0.3f;
     static engine::Color Flashed(engine::Color c, float flash) {
-        float k = 0.65f * std::min(flash, 1.0f);
+        float k = 0.8f * std::min(flash, 1.0f);
         return {c.r + (1.0f - c.r) * k, c.g + (0.92f - c.g) * k, c.b + (0.8f - c.b) * k, c.a};
     }
 
     DrawList& out_;
     float flash_ = 0;
+    float seeThrough_ = 1;  // the opacity what stands in the camera's way gives the shapes under it
     std::vector<const engine::Ribbon*> trails_;
+    std::vector<const engine::Sparks*> sparks_;
 };
 
 }  // namespace
@@ -175,7 +197,7 @@ void WalkScenes(const engine::SceneManager& scenes, DrawList& out) {
     out = DrawList{};
     Walker walker(out);
     for (GameObject* root : scenes.liveRoots()) walker.walk(*root, {}, 1.0f, false);
-    walker.addTrails();
+    walker.addEffects();
 }
 
 }  // namespace app::desktop

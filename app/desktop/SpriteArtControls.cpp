@@ -99,11 +99,11 @@ void paintHourglass(PaintCanvas& c, FontAtlas&) {
 }  // namespace
 
 void AddControlSprites(SpriteBook& book) {
-    book.add("control_round", {160, 160, 0, 0, paintControlRound});
-    book.add("stick_base", {256, 256, 0, 0, paintStickBase});
-    book.add("stick_knob", {128, 128, 0, 0, paintStickKnob});
-    book.add("icon_pause", {128, 128, 0, 0, paintPause});
-    book.add("icon_camera", {128, 128, 0, 0, paintCamera});
+    book.add("control_round", {160, 160, 0, 0, paintControlRound, true});
+    book.add("stick_base", {256, 256, 0, 0, paintStickBase, true});
+    book.add("stick_knob", {128, 128, 0, 0, paintStickKnob, true});
+    book.add("icon_pause", {128, 128, 0, 0, paintPause, true});
+    book.add("icon_camera", {128, 128, 0, 0, paintCamera, true});
     book.add("icon_skull", {96, 96, 0, 0, paintSkull});
     book.add("icon_hourglass", {96, 96, 0, 0, paintHourglass});
 }

@@ -11,24 +11,18 @@ namespace app::desktop {
 
 namespace {
 
-// Four red-gold chevrons closing in on the middle, round a small ring: a
-// sight, not a button, so nothing in it looks pressable.
+// A red-gold arrowhead pointing down at the target's head from above it, with
+// a second, fainter chevron over it: a sight, not a button, and it leaves the
+// head itself in view.
 void paintLockOn(PaintCanvas& c, FontAtlas&) {
     const float s = static_cast<float>(c.width()), m = s / 2;
-    auto chevrons = [=](float x, float y) {
-        float d = 1e9f;
-        for (int k = 0; k < 4; ++k) {
-            float a = k * 1.5707964f, ca = std::cos(a), sa = std::sin(a);
-            // One chevron pointing at the middle, drawn for "above" and turned.
-            float px = (x - m) * ca + (y - m) * sa, py = -(x - m) * sa + (y - m) * ca;
-            float tipY = -s * 0.16f, armY = -s * 0.40f, armX = s * 0.17f;
-            d = std::fmin(d, std::fmin(sdSegment(px, py, -armX, armY, 0, tipY, s * 0.045f),
-                                       sdSegment(px, py, armX, armY, 0, tipY, s * 0.045f)));
-        }
-        return d;
+    std::vector<engine::Vec2> head = {{s * 0.22f, s * 0.42f}, {s * 0.78f, s * 0.42f}, {m, s * 0.86f}};
+    auto shape = [=](float x, float y) {
+        const float arrow = sdPolygon(x, y, head);
+        const float chevron = std::fmin(sdSegment(x, y, s * 0.26f, s * 0.14f, m, s * 0.32f, s * 0.05f),
+                                        sdSegment(x, y, s * 0.74f, s * 0.14f, m, s * 0.32f, s * 0.05f));
+        return std::fmin(arrow, chevron);
     };
-    auto ring = [=](float x, float y) { return std::fabs(sdCircle(x, y, m, m, s * 0.08f)) - s * 0.02f; };
-    auto shape = [=](float x, float y) { return std::fmin(chevrons(x, y), ring(x, y)); };
     c.fill([=](float x, float y) { return shape(x, y) - 3; }, rgba(0.05f, 0.02f, 0.01f, 0.85f));
     c.fill(shape, [=](float, float y) { return mix(rgba(1.0f, 0.84f, 0.40f), rgba(0.86f, 0.18f, 0.12f), y / s); });
 }
@@ -73,8 +67,9 @@ void paintWeaponButton(PaintCanvas& c, bool drawn) {
 }  // namespace
 
 void AddFightSprites(SpriteBook& book) {
-    book.add("weapon_sheathed", {128, 128, 0, 0, [](PaintCanvas& c, FontAtlas&) { paintWeaponButton(c, false); }});
-    book.add("weapon_drawn", {128, 128, 0, 0, [](PaintCanvas& c, FontAtlas&) { paintWeaponButton(c, true); }});
+    book.add("weapon_sheathed",
+             {128, 128, 0, 0, [](PaintCanvas& c, FontAtlas&) { paintWeaponButton(c, false); }, true});
+    book.add("weapon_drawn", {128, 128, 0, 0, [](PaintCanvas& c, FontAtlas&) { paintWeaponButton(c, true); }, true});
     book.add("lockon_marker", {96, 96, 0, 0, paintLockOn});
     book.add("map_arrow", {48, 48, 0, 0, paintMapArrow});
 }

@@ -34,6 +34,7 @@ const Sprite& SpriteAtlas::paint(const std::string& key, const SpriteDef& def) {
     s.border = def.border / static_cast<float>(def.w);
     s.borderV = def.border / static_cast<float>(def.h);
     s.borderRef = def.border > 0 ? def.borderRef : 0;
+    s.round = def.round;
     return painted_[key] = s;
 }
 

@@ -22,6 +22,7 @@ struct Sprite {
     float border = 0;     // nine-slice border, as a fraction of the picture's width and height
     float borderV = 0;
     float borderRef = 0;  // reference pixels the border spans on screen; 0: stretched
+    bool round = false;   // a disc
 };
 
 class SpriteAtlas {

@@ -11,6 +11,7 @@ SpriteBook::SpriteBook() {
     AddWheelSprites(*this);
     AddWeaponSprites(*this);
     AddControlSprites(*this);
+    AddButtonIconSprites(*this);
     AddFightSprites(*this);
 }
 

@@ -19,6 +19,7 @@ struct SpriteDef {
     float border = 0;       // nine-slice border in texels; 0: stretched
     float borderRef = 0;    // reference pixels the border spans on screen
     std::function<void(PaintCanvas&, FontAtlas&)> paint;
+    bool round = false;     // a disc (a round button): a hover sheen is round too
 };
 
 class SpriteBook {
@@ -40,6 +41,7 @@ void AddPortraitSprites(SpriteBook& book);  // portrait_0 .. portrait_10, portra
 void AddWheelSprites(SpriteBook& book);     // wheel, wheel_pointer
 void AddWeaponSprites(SpriteBook& book);    // the armoury's cards
 void AddControlSprites(SpriteBook& book);   // the level HUD: fight buttons, stick, pause, camera
+void AddButtonIconSprites(SpriteBook& book);  // the fight buttons' icons, cooldown ring and hint badges
 void AddFightSprites(SpriteBook& book);     // lockon_marker, map_arrow, weapon_sheathed, weapon_drawn
 
 // Shared by the groups: the coin also appears on the wheel.

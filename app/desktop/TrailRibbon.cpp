@@ -26,7 +26,8 @@ Vec3 InnerEdge(const engine::Ribbon::Point& p, float width, Vec3 eye, Vec3 along
 
 }  // namespace
 
-void AddTrailRibbon(const engine::Ribbon& trail, Vec3 eye, double now, std::vector<MeshItem>& out) {
+void AddTrailRibbon(const engine::Ribbon& trail, Vec3 eye, double now, std::vector<MeshItem>& out,
+                    float pixelsPerRadian) {
     const auto& points = trail.points();
     if (points.size() < 2 || trail.lifetime <= 0) return;
     for (size_t i = 1; i < points.size(); ++i) {
@@ -37,6 +38,9 @@ void AddTrailRibbon(const engine::Ribbon& trail, Vec3 eye, double now, std::vect
         if (life <= 0) continue;
         // Older parts narrow toward the outer edge as they fade.
         float width = trail.width * (0.35f + 0.65f * life);
+        // Far away, a thin ribbon keeps the width on screen it asks for.
+        if (trail.minScreenWidth > 0 && pixelsPerRadian > 0)
+            width = std::max(width, trail.minScreenWidth * engine::distance(eye, p1.position) / pixelsPerRadian);
         Vec3 a0 = p0.position, a1 = p1.position;
         Vec3 b0 = InnerEdge(p0, width, eye, along), b1 = InnerEdge(p1, width, eye, along);
         // One strip from the mid-line of one step to the next: a parallelogram

@@ -14,6 +14,9 @@ class Ribbon;
 namespace app::desktop {
 
 // Appends the strips of `ribbon` as seen from `eye` at game time `now`.
-void AddTrailRibbon(const engine::Ribbon& ribbon, engine::Vec3 eye, double now, std::vector<MeshItem>& out);
+// `pixelsPerRadian` (reference pixels a radian of the view spans; 0: not
+// known) keeps a ribbon with a minScreenWidth at least that wide however far.
+void AddTrailRibbon(const engine::Ribbon& ribbon, engine::Vec3 eye, double now, std::vector<MeshItem>& out,
+                    float pixelsPerRadian = 0);
 
 }  // namespace app::desktop

@@ -34,6 +34,8 @@ struct UiBatch {
     // (u0, v1) bottom-left to (u1, v0) top-right.
     void quad(const engine::Vec2 corners[4], float u0, float v0, float u1, float v1, int page, QuadMode mode,
               engine::Color colour);
+    // A triangle with a texture coordinate at each corner (a slice of a round picture).
+    void triangle(const engine::Vec2 corners[3], const engine::Vec2 uv[3], int page, QuadMode mode, engine::Color colour);
 };
 
 }  // namespace app::desktop

@@ -1,6 +1,7 @@
 #include "app/desktop/UiPainter.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "app/desktop/TextLayout.h"
 #include "engine/core/GameObject.h"
@@ -72,6 +73,33 @@ void UiPainter::sprite(const Sprite& s, const Rect& r, const Affine2& xf, Color 
         }
 }
 
+void UiPainter::radial(const Sprite& s, const Rect& r, const Affine2& xf, Color colour, float fill, UiBatch& batch) {
+    fill = std::min(fill, 1.0f);
+    if (fill <= 0 || r.w <= 0 || r.h <= 0 || s.region.page < 0) return;
+    const PageRegion& g = s.region;
+    const Vec2 centre{r.x + r.w / 2, r.y + r.h / 2};
+    // Slices from the centre out past the corners, each mapped onto the picture.
+    const int steps = std::max(2, static_cast<int>(std::ceil(64 * fill)));
+    const float reach = 0.75f * std::max(r.w, r.h);
+    auto uvOf = [&](Vec2 p) {
+        return Vec2{g.u0 + (g.u1 - g.u0) * (p.x - r.x) / r.w, g.v1 + (g.v0 - g.v1) * (p.y - r.y) / r.h};
+    };
+    auto rim = [&](float turn) {
+        const float a = turn * 6.2831853f;
+        Vec2 p{centre.x + reach * std::sin(a), centre.y + reach * std::cos(a)};
+        // Kept inside the picture's square, so its texels are never left.
+        p.x = std::clamp(p.x, r.x, r.x + r.w);
+        p.y = std::clamp(p.y, r.y, r.y + r.h);
+        return p;
+    };
+    for (int i = 0; i < steps; ++i) {
+        const Vec2 a = rim(fill * static_cast<float>(i) / steps), b = rim(fill * static_cast<float>(i + 1) / steps);
+        const Vec2 corners[3] = {xf.apply(centre), xf.apply(b), xf.apply(a)};
+        const Vec2 uv[3] = {uvOf(centre), uvOf(b), uvOf(a)};
+        batch.triangle(corners, uv, g.page, QuadMode::Picture, colour);
+    }
+}
+
 void UiPainter::text(const std::string& str, Face face, float fontSize, engine::Text::Align align, const Rect& r,
                      const Affine2& xf, Color colour, UiBatch& batch) {
     if (colour.a <= 0) return;
@@ -113,12 +141,15 @@ void UiPainter::paint(const UiItem& item, UiBatch& batch) {
         const engine::Image& img = *item.image;
         const Sprite& s = img.sprite.empty() ? sprites_.plain(img.cornerRadius) : sprites_.get(img.sprite);
         float fill = img.fill == engine::Image::Fill::Horizontal ? img.fillAmount : 1.0f;
-        sprite(s, item.rect, item.xf, faded(tinted(img.color, item.look), item.opacity), fill, batch);
+        if (img.fill == engine::Image::Fill::Radial)
+            radial(s, item.rect, item.xf, faded(tinted(img.color, item.look), item.opacity), img.fillAmount, batch);
+        else sprite(s, item.rect, item.xf, faded(tinted(img.color, item.look), item.opacity), fill, batch);
         if (item.look == engine::Button::Look::Hovered) {
             const Rect& r = item.rect;
             float inset = std::min(4.0f, std::min(r.w, r.h) * 0.1f);
             Rect sheen{r.x + inset, r.y + inset, r.w - 2 * inset, r.h - 2 * inset};
-            float radius = std::min(12.0f, sheen.h * 0.25f);
+            // A round face gets a round sheen: no square box behind a disc.
+            float radius = s.round ? std::min(sheen.w, sheen.h) / 2 : std::min(12.0f, sheen.h * 0.25f);
             sprite(sprites_.plain(radius), sheen, item.xf, {1, 1, 1, 0.16f * img.color.a * item.opacity}, 1, batch);
         }
         slider(item, batch);

@@ -23,6 +23,10 @@ public:
               const Affine2& xf, engine::Color colour, UiBatch& batch);
     SpriteAtlas& sprites() { return sprites_; }
 
+    // A round picture shown clockwise from twelve o'clock over `fill` of the turn.
+    void radial(const Sprite& s, const engine::Rect& r, const Affine2& xf, engine::Color colour, float fill,
+                UiBatch& batch);
+
 private:
     void slider(const UiItem& item, UiBatch& batch);
 

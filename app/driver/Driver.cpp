@@ -14,6 +14,7 @@
 #include "app/driver/DungeonQueries.h"
 #include "app/driver/KitQueries.h"
 #include "app/driver/LevelQueries.h"
+#include "app/driver/ViewQueries.h"
 #include "app/driver/WorldQueries.h"
 #include "engine/core/AnimatorParameters.h"
 #include "engine/ui/Button.h"
@@ -67,6 +68,7 @@ Driver::Driver(GameApp& app, std::ostream& out, FrameFn frame, float frameSecond
     RegisterLevelQueries();
     RegisterDungeonQueries();
     RegisterWorldQueries();
+    RegisterViewQueries();
 }
 
 int Driver::run(std::istream& script, const std::string& sourceName) {

@@ -23,6 +23,10 @@ const GameAudioClips& GameAudio() {
         c.spinHopSound = clips::SpinHopSound();
         c.spinFailureSound = clips::SpinFailureSound();
         c.spinCoinsCollectionSound = clips::SpinCoinsCollectionSound();
+        c.hitSound = clips::HitSound();
+        c.blockSound = clips::BlockSound();
+        c.heavySound = clips::HeavySound();
+        c.parrySound = clips::ParrySound();
         return c;
     }();
     return clips;
@@ -32,7 +36,8 @@ std::vector<engine::ClipRef> ByFirstNeed(const GameAudioClips& c) {
     return {c.mainMenuMusic,      c.buttonSound,       c.spinTableStartSound,      c.spinHopSound,
             c.spinCheeringSound,  c.spinFailureSound,  c.spinCoinsCollectionSound, c.letterTypingSound,
             c.gameReadySound,     c.levelFailSound,    c.levelCompleteSound,       c.itemCollectSound,
-            c.itemDropSound,      c.gamePlayMusic01,   c.cutSceneMusic,            c.gamePlayMusic02,
+            c.itemDropSound,      c.hitSound,          c.blockSound,               c.heavySound,
+            c.parrySound,         c.gamePlayMusic01,   c.cutSceneMusic,            c.gamePlayMusic02,
             c.gamePlayMusic03};
 }
 

@@ -19,6 +19,8 @@ struct GameAudioClips {
     engine::ClipRef buttonSound, levelFailSound, levelCompleteSound, itemCollectSound, itemDropSound,
         letterTypingSound, gameReadySound, spinTableStartSound, spinCheeringSound, spinHopSound, spinFailureSound,
         spinCoinsCollectionSound;
+    // The fight's blows, by spark kind (engine::Sparks): hit, block, heavy, parry.
+    engine::ClipRef hitSound, blockSound, heavySound, parrySound;
 };
 
 const GameAudioClips& GameAudio();
@@ -47,6 +49,10 @@ engine::ClipRef SpinCheeringSound();
 engine::ClipRef SpinHopSound();
 engine::ClipRef SpinFailureSound();
 engine::ClipRef SpinCoinsCollectionSound();
+engine::ClipRef HitSound();
+engine::ClipRef BlockSound();
+engine::ClipRef HeavySound();
+engine::ClipRef ParrySound();
 }  // namespace clips
 
 }  // namespace content

@@ -193,4 +193,42 @@ engine::ClipRef SpinCoinsCollectionSound() {
     });
 }
 
+// The fight's blows, played as each burst of sparks appears (FightSounds).
+// A cut that gets through: a dull thud under a short hiss of the blade.
+engine::ClipRef HitSound() {
+    return Lazy("hitSound", 0.28f, 0.8f, [](Sketch& s) {
+        s.at(0, Tabor(0.22f, 70.0f, 41u), 0.9f);
+        s.at(0, Click(2600.0f, 0.09f, 1.5f, 42u), 0.45f);
+        s.at(0.004f, Sweep(180.0f, 90.0f, 0.14f, 0.05f), 0.5f);
+    });
+}
+
+// Steel on steel: a bright clang that rings a little.
+engine::ClipRef BlockSound() {
+    return Lazy("blockSound", 0.5f, 0.75f, [](Sketch& s) {
+        s.at(0, Click(3400.0f, 0.05f, 6.0f, 43u), 0.7f);
+        s.at(0, Bell(Hz(86), 0.42f), 0.45f);
+        s.at(0, Bell(Hz(91.5f), 0.3f), 0.3f);
+    });
+}
+
+// A strong or last blow: a deeper, longer thud.
+engine::ClipRef HeavySound() {
+    return Lazy("heavySound", 0.45f, 0.9f, [](Sketch& s) {
+        s.at(0, Tabor(0.4f, 52.0f, 44u), 1.0f);
+        s.at(0, Click(1800.0f, 0.12f, 1.2f, 45u), 0.5f);
+        s.at(0.006f, Sweep(140.0f, 55.0f, 0.3f, 0.1f), 0.6f);
+    });
+}
+
+// A blow turned aside at the last moment: a high ringing clash.
+engine::ClipRef ParrySound() {
+    return Lazy("parrySound", 0.8f, 0.85f, [](Sketch& s) {
+        s.at(0, Click(4200.0f, 0.06f, 8.0f, 46u), 0.8f);
+        s.at(0, Bell(Hz(93), 0.75f), 0.55f);
+        s.at(0.01f, Bell(Hz(100), 0.6f), 0.35f);
+        s.at(0, Bell(Hz(81), 0.5f), 0.3f);
+    });
+}
+
 }  // namespace content::clips

@@ -93,6 +93,10 @@ GuardStats DuelOpponentStats(int i) {
     const float f = static_cast<float>(i);
     GuardStats s;
     s.name = "Opponent" + std::to_string(i);
+    // The four fighters the shop names keep their names; the others are the dungeon's own.
+    static const char* const kNames[11] = {"DiMaggio", "Brannoc", "Osric",  "Halvard", "Fajita", "Corvin",
+                                           "Tamsin",   "Ziggy",   "Fiji",   "Magnar",  "Ulfric"};
+    s.displayName = kNames[i];
     s.maxHealth = 150 + 35 * f;
     s.defaultDamage = 8 + i;
     s.swordDamage = 14 + 2 * i;

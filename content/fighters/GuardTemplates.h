@@ -46,6 +46,7 @@ struct GuardStats {
     float comboChance, strongAttackChance, blockChance;
     int poise;
     int sword;  // which simple sword it carries
+    std::string displayName = {};  // what the player reads (a duel's banner)
 };
 
 const GuardStats& StatsOf(GuardKind kind);

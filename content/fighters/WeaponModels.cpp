@@ -85,7 +85,7 @@ GameObject& BuildGuardSword(GameObject& socket, int simpleSwordIndex, int damage
     BladeHitBox(blade);
     GameObject& models = blade.createChild("Models");
     GrippedSword(models, "Model", SwordClass::Simple, simpleSwordIndex);
-    TipTrail(blade, {1, 0.6f, 0.5f, 0.5f});
+    TipTrail(blade, {1, 0.82f, 0.7f, 0.45f});
     return root;
 }
 
@@ -134,10 +134,13 @@ engine::TemplateRef MakeThrownBladeTemplate(kit::MeleeAttackObject& damageFrom) 
         for (int i = 0; i < 4; ++i)
             Part(look, "Point" + std::to_string(i), Shape::Cone, {0, 0, 0}, {0.06f, 0.24f, 0.012f}, colour::Steel,
                  {90, static_cast<float>(i) * 90, 0});
+        // A bright streak behind it that stays a few pixels wide however far it flies.
         auto& trail = root.addComponent<kit::TrailEffect>();
         trail.active = true;
         trail.lifetime = 0.12f;
-        trail.width = 0.08f;
+        trail.width = 0.1f;
+        trail.minScreenWidth = 5;
+        trail.color = {1, 0.92f, 0.62f, 0.95f};
         root.addComponent<DestoryWeapon>();
     });
     engine::SceneRef<kit::MeleeAttackObject> source = damageFrom;

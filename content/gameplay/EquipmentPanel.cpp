@@ -1,6 +1,7 @@
 // The equipment display's panel in the top-right corner, left of the pause
 // button: a framed slot that shows the sword in hand (its card and its slot
-// number) and tells the weapon button which face to show. The scene set-up
+// number), nothing at all while none is drawn, and tells the weapon button
+// which face to show. The scene set-up
 // shows the panel in story levels and hides it in duels.
 //
 //   EquipmentPanel / Slot / Display   FighterEquipmentDisplay
@@ -28,7 +29,8 @@ FighterEquipmentDisplay& BuildEquipmentPanel(engine::GameObject& hudObject, engi
     display.slotSprites = {"", "", "card_simple_sword", "card_katana"};
     if (weaponButton)
         if (auto* image = weaponButton->getComponent<engine::Image>()) display.weaponBtn = *image;
-    display.weaponBtnSprites = {"control_round", "button_small"};
+    display.weaponBtnSprites = {"weapon_sheathed", "weapon_drawn"};
+    display.slotBackdrop = {*panel.getComponent<engine::Image>(), *slot.getComponent<engine::Image>()};
     parts.equipmentDisplay = display;
     parts.equipmentPanel = panel;
     return display;

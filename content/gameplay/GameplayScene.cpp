@@ -1,5 +1,6 @@
 #include "content/gameplay/GameplayScene.h"
 
+#include "content/audio/FightSoundsObject.h"
 #include "content/fighters/GuardTemplates.h"
 #include "content/gameplay/GameplayParts.h"
 #include "content/gameplay/LevelLayout.h"
@@ -11,7 +12,9 @@
 #include "game/level/CutSceneController.h"
 #include "game/level/BackKeyButtons.h"
 #include "game/level/FighterCamera.h"
+#include "game/level/FightButtons.h"
 #include "game/level/FighterEquipmentDisplay.h"
+#include "game/level/FighterViewOnly.h"
 #include "game/level/GameplaySceneParts.h"
 #include "game/level/HUD.h"
 #include "game/level/LevelLoader.h"
@@ -23,8 +26,10 @@ namespace content {
 namespace {
 
 void WireDungeonLoader(DungeonLoader& loader, const world::Environments& environments, HUD& hud) {
-    for (int i = 0; i < DungeonLoader::kOpponents; ++i)
+    for (int i = 0; i < DungeonLoader::kOpponents; ++i) {
         loader.enemiesArray[static_cast<size_t>(i)] = MakeDuelOpponentTemplate(i);
+        loader.enemyNames[static_cast<size_t>(i)] = DuelOpponentStats(i).displayName;
+    }
     if (environments.duelSpots) loader.playerAndEnemyPositionForEachDungeon = *environments.duelSpots;
     if (environments.startingCamera) loader.mStartingCamera = *environments.startingCamera;
     loader.mHUD = hud;
@@ -75,6 +80,11 @@ void BuildGameplayScene(engine::Scene& scene) {
     FighterEquipmentDisplay& display =
         BuildEquipmentPanel(hudObject, hudObject.findPath("ActionButtons/WeaponBtn"), parts);
     BuildMinimapPanel(hudObject, parts);
+    if (engine::GameObject* fight = hudObject.findChild("ActionButtons"))
+        if (auto* faces = fight->getComponent<FightButtons>()) parts.fightButtons = *faces;
+    // Nothing of play is drawn over a cut scene or the duel's intro.
+    auto& playOnly = hudObject.addComponent<FighterViewOnly>();
+    playOnly.objects = {parts.minimapPanel, parts.equipmentPanel};
     auto& duel = hudObject.addComponent<DungeonLoader>();
     BuildDuelCountDownPanel(hudObject, duel);
     WireDungeonLoader(duel, environments, hud);
@@ -89,6 +99,8 @@ void BuildGameplayScene(engine::Scene& scene) {
     // carries over when play starts.
     if (engine::GameObject* play = hudObject.findPath("ObjectiveDialog/PlayBtn"))
         Bind(*play, camera, FighterCamera::kClassName, "SmoothFollowActivated");
+
+    AddFightSounds(hudObject);
 
     // On the desktop the back key (Escape) pauses, resumes and skips.
     auto& back = hudObject.addComponent<BackKeyButtons>();

@@ -1,12 +1,19 @@
 // The playing controls of the HUD, laid out for a landscape screen held in
-// both hands: the move stick under the left thumb, the fight buttons in an arc
-// under the right thumb (the weak attack biggest and nearest), the pause button
-// and the extra-buttons drawer in the top-right corner, the kill display and
-// the timer along the top edge where a glance finds them.
+// both hands: the move stick under the left thumb, the fight buttons in two
+// arcs round the attack button under the right thumb (the attack biggest and
+// nearest; the heavy blow, the dodge and the block next to it; the jump, the
+// run, the throw, the sword and the lock-on a reach further), all kept off the
+// middle of the picture where the fight stands; the pause button and the
+// extra-buttons drawer in the top-right corner, the kill display and the timer
+// along the top edge where a glance finds them.
+//
+// Each fight button is a round plate with an icon (no words), a cooldown ring
+// and a badge that says why it is greyed (FightButtons keeps them). They are
+// at least kLeastButton reference pixels across: 9 mm on a phone whose screen
+// the picture fills, 1280 reference pixels to some 12 to 13 cm.
 #include <string>
 
 #include "content/gameplay/GameplayParts.h"
-#include "content/mainmenu/MenuFrame.h"
 #include "content/ui/Widgets.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/Button.h"
@@ -15,6 +22,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/TouchStick.h"
 #include "engine/ui/UiRect.h"
+#include "game/level/FightButtons.h"
 #include "game/level/HUD.h"
 #include "game/level/TimeController.h"
 #include "game/state/PlaySession.h"
@@ -23,24 +31,28 @@ namespace content {
 
 namespace {
 
-// The fight buttons: what the fighter kit reads each as (an input key), and
-// where it sits, from the bottom-right corner.
+constexpr float kLeastButton = 96;
+
+// The fight buttons: what the fighter kit reads each as (an input key), its
+// icon, and where its centre sits from the bottom-right corner.
 struct FightButton {
     const char* name;
-    const char* label;
+    const char* icon;  // the icon sprite is "icon_" + icon; the weapon button's face is its own
     const char* key;
     engine::Vec2 offset;
     float size;
+    bool ring;  // it has a cooldown ring
 };
 constexpr FightButton kFightButtons[] = {
-    {"WeakAttackBtn", "Attack", "RB", {-130, 130}, 150},
-    {"StrongAttackBtn", "Heavy", "RT", {-290, 78}, 110},
-    {"BlockBtn", "Block", "LB", {-112, 300}, 110},
-    {"ThrowBtn", "Throw", "TR", {-262, 222}, 100},
-    {"JumpBtn", "Jump", "Jump", {-424, 66}, 96},
-    {"SprintBtn", "Sprint", "Sprint", {-414, 186}, 96},
-    {"WeaponBtn", "Sword", "Weapon", {-250, 362}, 90},
-    {"LockOnBtn", "Lock", "LockOn", {-112, 428}, 90},
+    {"WeakAttackBtn", "sword", "RB", {-120, 135}, 140, false},
+    {"StrongAttackBtn", "heavy", "RT", {-275, 94}, 100, false},
+    {"DodgeBtn", "dodge", "Dodge", {-259, 215}, 100, true},
+    {"BlockBtn", "block", "LB", {-161, 290}, 100, false},
+    {"JumpBtn", "jump", "Jump", {-375, 62}, kLeastButton, false},
+    {"SprintBtn", "sprint", "Sprint", {-379, 190}, kLeastButton, false},
+    {"ThrowBtn", "throw", "TR", {-323, 305}, 100, true},
+    {"WeaponBtn", "weapon", "Weapon", {-219, 381}, 100, false},
+    {"LockOnBtn", "lock", "LockOn", {-130, 460}, 100, false},
 };
 
 engine::GameObject& MakeMoveStick(engine::GameObject& hudObject) {
@@ -53,13 +65,28 @@ engine::GameObject& MakeMoveStick(engine::GameObject& hudObject) {
 engine::GameObject& MakeFightButtons(engine::GameObject& hudObject) {
     engine::GameObject& group = hudObject.createChild("ActionButtons");
     group.addComponent<engine::UiRect>().fill();
+    auto& faces = group.addComponent<FightButtons>();
     for (const FightButton& b : kFightButtons) {
-        engine::GameObject& button =
-            MakeButton(group, b.name, b.label, {1, 0}, b.offset, {b.size, b.size}, "control_round");
-        SetButtonFont(button, b.size > 120 ? 28 : 21);
-        if (engine::GameObject* label = button.findChild("Text"))
-            label->getComponent<engine::Text>()->color = theme::Parchment;
+        const std::string icon = b.icon;
+        const bool ownFace = icon == "weapon";
+        engine::GameObject& button = MakeButton(group, b.name, "", {1, 0}, b.offset, {b.size, b.size},
+                                                ownFace ? "weapon_sheathed" : "control_round");
         button.addComponent<engine::InputButton>().key = b.key;
+        if (!ownFace) MakeImage(button, "Icon", "icon_" + icon, {0.5f, 0.5f}, {0, 0}, {b.size * 0.64f, b.size * 0.64f});
+        FightButtons::Control control(b.key, icon, button);
+        if (b.ring) {
+            auto& ring = *MakeImage(button, "Ring", "cooldown_ring", {0.5f, 0.5f}, {0, 0}, {b.size, b.size}, theme::Gold)
+                              .getComponent<engine::Image>();
+            ring.fill = engine::Image::Fill::Radial;
+            ring.setEnabled(false);
+            control.ring = ring;
+        }
+        auto& hint = *MakeImage(button, "Hint", "hint_stamina", {1, 1}, {-b.size * 0.19f, -b.size * 0.19f},
+                                {b.size * 0.38f, b.size * 0.38f})
+                          .getComponent<engine::Image>();
+        hint.setEnabled(false);
+        control.hint = hint;
+        faces.controls.push_back(std::move(control));
     }
     return group;
 }
@@ -123,6 +150,11 @@ void BuildHudControls(engine::GameObject& hudObject, HUD& hud) {
     engine::GameObject& fight = MakeFightButtons(hudObject);
     engine::GameObject& pause = MakePauseButton(hudObject, hudObject);
     engine::GameObject& extra = MakeExtraButtonsPanel(hudObject, hudObject);
+
+    // The stick and the pause button are on the HUD's list of controls too, as the driver shows them.
+    auto& faces = *fight.getComponent<FightButtons>();
+    faces.controls.insert(faces.controls.begin(), FightButtons::Control("", "stick", stick));
+    faces.controls.push_back(FightButtons::Control("", "pause", pause));
 
     hud.deathCounter = kills;
     hud.timer = timer;

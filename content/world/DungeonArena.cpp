@@ -2,7 +2,8 @@
 // high, a ring of sand in the middle, eight pillars with torches around it and
 // beams across the open top. Duels are fought in the sand ring: the fighter's
 // spot south of the middle facing north, the opponent's north of it facing the
-// fighter. During the count-down the intro camera circles the ring slowly.
+// fighter. During the count-down the intro camera swings slowly round the
+// side of the two, near enough that both read as fighters.
 #include <cmath>
 #include <string>
 
@@ -25,8 +26,13 @@ using engine::Vec3;
 constexpr float kPi = 3.14159265f;
 constexpr float kInner = 16, kWallHeight = 8, kWallThickness = 1.5f;
 constexpr float kSpotDistance = 6;  // of each fighter from the middle
-// The intro camera circles at 11 m, a little above head height, looking at the middle.
-constexpr Vec3 kOrbitStart{0, 4.2f, -11}, kOrbitLook{0, 1.5f, 0};
+// The intro camera circles at 12.5 m, a little above head height, looking at
+// the middle through a long lens, and starts off to the fighter's right side:
+// both fighters are in the picture all through the count-down, each a good
+// part of its height.
+constexpr float kOrbitRadius = 12.5f, kOrbitHeight = 2.8f, kOrbitStartDegrees = 75;
+constexpr Vec3 kOrbitLook{0, 1.1f, 0};
+constexpr float kIntroFieldOfView = 38;
 
 engine::GameObject& Spot(engine::GameObject& spots, const std::string& name, Vec3 at, float facing) {
     engine::GameObject& spot = spots.createChild(name);
@@ -37,19 +43,20 @@ engine::GameObject& Spot(engine::GameObject& spots, const std::string& name, Vec
 
 float Facing(Vec3 from, Vec3 to) { return std::atan2(to.x - from.x, to.z - from.z) * 180 / kPi; }
 
-// Once round the ring in 24 s, from behind the fighter's shoulder: the 6 s
-// count-down sees a quarter of it.
+Vec3 OrbitPoint(float degrees) {
+    const float a = degrees * kPi / 180;
+    return {kOrbitRadius * std::sin(a), kOrbitHeight, -kOrbitRadius * std::cos(a)};
+}
+
+// Once round the ring in 36 s: the 6 s count-down sees a sixth of it.
 engine::ControllerRef OrbitController() {
-    constexpr float kLoop = 24, kRadius = -kOrbitStart.z, kHeight = kOrbitStart.y;
-    constexpr int kKeys = 12;
+    constexpr float kLoop = 36;
+    constexpr int kKeys = 18;
     engine::ClipBuilder orbit("Orbit", kLoop, true);
     std::vector<CameraShot> shots;
-    for (int i = 0; i <= kKeys; ++i) {
-        float a = 2 * kPi * static_cast<float>(i) / kKeys;
+    for (int i = 0; i <= kKeys; ++i)
         shots.push_back({kLoop * static_cast<float>(i) / kKeys,
-                         {kRadius * std::sin(a), kHeight, -kRadius * std::cos(a)},
-                         kOrbitLook});
-    }
+                         OrbitPoint(kOrbitStartDegrees + 360.0f * static_cast<float>(i) / kKeys), kOrbitLook});
     KeyCameraPath(orbit, "", shots);
     engine::AnimatorController c;
     c.addLayer("Base").addState("Orbit", orbit.build());
@@ -63,7 +70,9 @@ engine::GameObject& BuildDungeonArena(engine::GameObject& parent, Environments& 
     AddDungeonAir(dungeon);
     const float outer = kInner + kWallThickness;
     Block(dungeon, "Floor", {0, -0.5f, 0}, {2 * outer + 2, 1, 2 * outer + 2}, look::Flagstones);
-    Decor(dungeon, "Sand", Shape::Cylinder, {0, 0.01f, 0}, {22, 0.02f, 22}, look::Dirt);
+    // Pale sand under the fight, so the figures stand out dark against it.
+    Decor(dungeon, "Sand", Shape::Cylinder, {0, 0.01f, 0}, {22, 0.02f, 22},
+          {engine::MeshRenderer::Material::Earth, {0.78f, 0.68f, 0.5f, 1}});
     Decor(dungeon, "RingEdge", Shape::Cylinder, {0, 0.005f, 0}, {23, 0.01f, 23}, look::DarkStone);
     const float mid = kInner + kWallThickness / 2, y = kWallHeight / 2, span = 2 * outer;
     Block(dungeon, "NorthWall", {0, y, mid}, {span, kWallHeight, kWallThickness}, look::DarkStone);
@@ -98,8 +107,10 @@ engine::GameObject& BuildDungeonArena(engine::GameObject& parent, Environments& 
     out.duelSpots = &spots;
 
     engine::GameObject& camera = dungeon.createChild("StartingCamera", false);
-    camera.transform().setLocalPose(kOrbitStart, engine::Quat::lookRotation(kOrbitLook - kOrbitStart));
+    const Vec3 start = OrbitPoint(kOrbitStartDegrees);
+    camera.transform().setLocalPose(start, engine::Quat::lookRotation(kOrbitLook - start));
     auto& lens = camera.addComponent<engine::Camera>();
+    lens.fieldOfViewDegrees = kIntroFieldOfView;
     lens.priority = engine::Camera::kCutScenePriority;
     lens.clearColor = {0.05f, 0.05f, 0.07f, 1};
     camera.addComponent<engine::PoseAnimator>(OrbitController());

@@ -20,11 +20,14 @@ void AddDungeonAir(engine::GameObject& dungeon) {
     air.background = engine::Environment::Background::Sky;
     air.zenith = {0.02f, 0.02f, 0.03f, 1};
     air.horizon = {0.07f, 0.06f, 0.07f, 1};
-    air.sunIntensity = 0.3f;  // a little light from above, so the far side of a figure is not black
-    air.sunColor = {0.65f, 0.70f, 0.85f, 1};
-    air.sunShadows = false;
-    air.ambientSky = {0.20f, 0.18f, 0.20f, 1};
-    air.ambientGround = {0.12f, 0.10f, 0.09f, 1};
+    // A shaft of daylight down through the open top onto the ring, so the two
+    // figures stand out from the dark walls, and each casts a shadow to stand on.
+    air.sunDirection = {-0.25f, -0.92f, 0.3f};
+    air.sunIntensity = 0.85f;
+    air.sunColor = {0.95f, 0.90f, 0.80f, 1};
+    air.sunShadows = true;
+    air.ambientSky = {0.30f, 0.28f, 0.30f, 1};
+    air.ambientGround = {0.16f, 0.13f, 0.11f, 1};
     air.fogHalfDistance = 45;
 }
 

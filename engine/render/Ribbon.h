@@ -20,6 +20,7 @@ class Ribbon : public Component {
 public:
     float lifetime = 0.3f;  // seconds a point stays
     float width = 0.25f;    // metres, at the newest point
+    float minScreenWidth = 0;  // reference pixels it is never drawn narrower than (0: none), however far
     Color color{1, 1, 1, 0.5f};
 
     struct Point {

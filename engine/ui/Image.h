@@ -1,7 +1,9 @@
 #pragma once
 // An image element: a sprite by name (the renderer knows how to draw each
-// name), a tint colour, and a fill amount for bars (0..1, filled from the left).
-// The component's enabled flag decides whether it is drawn.
+// name), a tint colour, and a fill amount (0..1): a bar filled from the left
+// (Horizontal), or a round picture shown clockwise from twelve o'clock
+// (Radial: a cooldown ring). The component's enabled flag decides whether it
+// is drawn.
 #include <string>
 
 #include "engine/core/Component.h"
@@ -12,7 +14,7 @@ namespace engine {
 class Image : public Component {
     BK_COMPONENT(Image)
 public:
-    enum class Fill { None, Horizontal };
+    enum class Fill { None, Horizontal, Radial };
     std::string sprite;  // empty: a plain rectangle of the colour
     Color color{1, 1, 1, 1};
     Fill fill = Fill::None;

@@ -12,6 +12,7 @@
 #include "game/state/GameContants.h"
 #include "game/state/PlaySession.h"
 #include "kit/ai/AIController.h"
+#include "kit/character/HealthBar.h"
 
 namespace {
 
@@ -74,7 +75,11 @@ void DungeonLoader::CreateOpponent() {
         const engine::Vec3 to = fighterSpot->transform().localPosition() - at;
         if (to.x * to.x + to.z * to.z > 1e-6f) yaw = std::atan2(to.x, to.z) * kRadiansToDegrees;
     }
-    currentEnemy = opponent->instantiate(*scene, at, engine::Quat::fromEulerDegrees({0, yaw, 0}));
+    engine::GameObject& made = opponent->instantiate(*scene, at, engine::Quat::fromEulerDegrees({0, yaw, 0}));
+    currentEnemy = made;
+    if (engine::Text* name = foeName.get()) name->text = enemyNames[static_cast<size_t>(index)];
+    if (kit::HealthBar* bar = foeBar.get())
+        if (auto* foe = made.getComponent<kit::Character>()) bar->Follow(*foe);
 }
 
 void DungeonLoader::HideExtraCameraAndControls() {
@@ -115,6 +120,7 @@ void DungeonLoader::StartFight() {
     } else {
         engine::log("DungeonLoader: no opponent to start the fight with");
     }
+    if (engine::GameObject* banner = foeBanner.get()) banner->setActive(true);
     if (HUD* hud = mHUD.get()) hud->PlayInDungeonMode();
     if (engine::GameObject* camera = mStartingCamera.get()) camera->setActive(false);
 }

@@ -14,11 +14,14 @@
 //   the opponent's AI switched off.
 // - The count-down (6 s of game time): sound 6, "3", "2", "1" a second each,
 //   "Ready!" (the controls go) for two, "Fight!" for one; then the panel goes,
-//   the opponent's AI is switched on and its health bar shown, the HUD starts
-//   duel play (PlayInDungeonMode) and the intro camera is put away.
+//   the opponent's AI is switched on and its health bar shown, the foe's
+//   banner comes up at the top of the screen (its name and a health bar that
+//   follows it), the HUD starts duel play (PlayInDungeonMode) and the intro
+//   camera is put away.
 // - An opponent index outside the 11 templates is logged and opponent 0 is
 //   made; a missing spot is logged and that placement skipped.
 #include <array>
+#include <string>
 
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
@@ -27,6 +30,10 @@
 #include "engine/ui/Text.h"
 
 class HUD;
+
+namespace kit {
+class HealthBar;
+}
 
 class DungeonLoader : public engine::Component {
     BK_COMPONENT(DungeonLoader)
@@ -42,6 +49,10 @@ public:
     engine::SceneRef<engine::Text> counterText;                // what the count-down writes
     engine::ObjectRef countDownPanel;                          // shown while it counts
     engine::SceneRef<HUD> mHUD;                                // the duel's controls and result
+    std::array<std::string, kOpponents> enemyNames;            // by opponent index: what the banner calls them
+    engine::ObjectRef foeBanner;                               // shown with the fight
+    engine::SceneRef<engine::Text> foeName;
+    engine::SceneRef<kit::HealthBar> foeBar;
 
     void HideExtraCameraAndControls();
 

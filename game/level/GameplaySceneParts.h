@@ -11,6 +11,7 @@
 class CutSceneController;
 class DungeonLoader;
 class FighterEquipmentDisplay;
+class FightButtons;
 class HUD;
 class LevelLoader;
 class LevelSession;
@@ -32,6 +33,7 @@ struct GameplaySceneParts {
     engine::SceneRef<engine::Minimap> minimap;
     engine::ObjectRef minimapPanel;                 // shown in story levels only
     engine::SceneRef<FighterEquipmentDisplay> equipmentDisplay;
+    engine::SceneRef<FightButtons> fightButtons;    // the fight controls' faces
     engine::ObjectRef equipmentPanel;               // shown in story levels only
     engine::SceneRef<CutSceneController> cutScene;  // its object shown in story levels only
     engine::ObjectRef castle;                       // the story levels' environment

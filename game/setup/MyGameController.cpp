@@ -7,6 +7,7 @@
 #include "engine/ui/Minimap.h"
 #include "game/dungeon/DungeonLoader.h"
 #include "game/level/CutSceneController.h"
+#include "game/level/FightButtons.h"
 #include "game/level/FighterEquipmentDisplay.h"
 #include "game/level/HUD.h"
 #include "game/level/LevelLoader.h"
@@ -87,6 +88,7 @@ void MyGameController::BindParts(engine::GameObject& fighter) {
     }
     kit::ThirdPersonCamera* camera = parts.camera.get();
     if (camera) camera->SetCameraStateList(CameraStateList[duel ? 1 : 0]);
+    if (FightButtons* faces = parts.fightButtons.get()) faces->fighter = fighter;
     if (LevelLoader* loader = parts.levelLoader.get()) loader->currentPlayer = fighter;
     if (DungeonLoader* loader = parts.dungeonLoader.get()) loader->currentPlayer = fighter;
     if (engine::Minimap* map = parts.minimap.get(); map && !duel) map->target = fighter;

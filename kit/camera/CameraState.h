@@ -7,6 +7,13 @@
 
 namespace kit {
 
+// Following, the camera orbits a pivot over the target's shoulder. Framing
+// the fighter and its foe (the "LockOn" state), `distance` is how far behind
+// the fighter the camera stands on the line to the foe, `height` how high
+// above the fighter's feet, `right` how far out to the side at least (more
+// when the two stand close, so the line to the foe clears the fighter by
+// `clearance`, up to `farthestSide`), and it looks at the point `lookHeight`
+// up between the two.
 struct CameraState {
     std::string name = "Default";
     float distance = 4.2f;      // behind the pivot
@@ -16,6 +23,9 @@ struct CameraState {
     float minPitch = -25, maxPitch = 55;  // looking down is positive
     float defaultPitch = 12;
     float followSmooth = 12;    // per second: how fast it catches up with the target
+    float lookHeight = 1.25f;   // framing two
+    float clearance = 0.75f;    // framing two
+    float farthestSide = 4.6f;  // framing two
 };
 
 struct CameraStateList {

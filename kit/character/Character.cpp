@@ -5,8 +5,10 @@
 
 #include "engine/physics/CharacterMover.h"
 #include "engine/render/Flash.h"
+#include "engine/render/Sparks.h"
 #include "engine/runtime/Engine.h"
 #include "kit/character/AnimatorRelay.h"
+#include "kit/character/BlowEffects.h"
 #include "kit/combat/DamageRules.h"
 #include "kit/combat/MeleeFighter.h"
 #include "kit/combat/MeleeManager.h"
@@ -30,6 +32,26 @@ void Character::onCreate() {
     engine::Flash* flash = gameObject().getComponent<engine::Flash>();
     if (!flash) flash = &gameObject().addComponent<engine::Flash>();
     flash_ = engine::refOf<engine::Component>(*flash);
+    engine::Sparks* sparks = gameObject().getComponent<engine::Sparks>();
+    if (!sparks) sparks = &gameObject().addComponent<engine::Sparks>();
+    sparks_ = engine::refOf<engine::Component>(*sparks);
+}
+
+const engine::Sparks* Character::sparks() const {
+    auto s = sparks_.lock();
+    return static_cast<const engine::Sparks*>(s.get());
+}
+
+void Character::ShowBlow(const Damage& damage, const DamageResult& result) {
+    SetHitFlash(result.blocked ? kBlockedFlash : 1);
+    if (auto s = sparks_.lock()) {
+        const engine::Vec3 feet = position();
+        const engine::Vec3 at = ContactPoint(damage, feet, height);
+        engine::Vec3 out = at - feet;
+        out.y = 0;
+        static_cast<engine::Sparks*>(s.get())->burst(SparkKindOf(damage, result), at, out.normalized() + engine::Vec3{0, 0.5f, 0},
+                                                     engine::time().time());
+    }
 }
 
 void Character::SetHitFlash(float amount) {
@@ -129,7 +151,7 @@ DamageResult Character::TakeDamage(const Damage& damage, bool hitReaction) {
     ++hitsTaken_;
     if (result.blocked) ++blockedHits_;
     sinceHit_ = 0;
-    SetHitFlash(1);
+    ShowBlow(damage, result);
     if (result.killed) {
         Die();
     } else {
@@ -160,6 +182,10 @@ void Character::Die() {
         a->setBool(animatorIds().IsBlocking, false);
     }
     if (TrailEffect* trail = pTrailEffect.get()) trail->active = false;
+    // The blade's trail goes with its swing: a fallen one leaves no wedge of it in the air.
+    gameObject().visit([](engine::GameObject& o) {
+        if (auto* trail = o.getComponent<TrailEffect>(); trail && trail->active) trail->Clear();
+    });
     OnDeath();
     // Handlers may destroy this object (at the end of the frame) or change the
     // lists; run copies, and hand on the object only while it is there.

@@ -1,9 +1,10 @@
 #pragma once
 // The base of every fighting character, the fighter and each guard: health
 // and stamina with their recovery, the dead flag and the death event, taking
-// damage (with the block and the hit reaction), the hit-stop and the hit
-// flash (drawn through an engine::Flash on its object, added at its creation
-// when the content gave it none), and the sprint trail's reference.
+// damage (with the block and the hit reaction), the hit-stop, what a blow
+// shows (its flash and sparks, BlowEffects.h: an engine::Flash and an
+// engine::Sparks on its object, added at its creation when the content gave
+// none), and the sprint trail's reference.
 //
 // Units: health and stamina are points; rates are points per second of game
 // time; delays are seconds of game time since the last hit or the last spend.
@@ -40,6 +41,10 @@
 #include "kit/combat/Damage.h"
 #include "kit/combat/Damageable.h"
 #include "kit/core/AnimatorNames.h"
+
+namespace engine {
+class Sparks;
+}
 
 namespace kit {
 
@@ -93,6 +98,8 @@ public:
 
     // 1 right after a hit, falling to 0 over 0.15 s; its engine::Flash shows it.
     float hitFlash() const { return hitFlash_; }
+    // The sparks of the blows that reached it (BlowEffects.h).
+    const engine::Sparks* sparks() const;
     bool inHitStop() const { return hitStopLeft_ > 0; }
     // What the last blow that reached it was and did.
     const Damage& lastDamage() const { return lastDamage_; }
@@ -138,7 +145,9 @@ private:
     mutable engine::Ref<engine::Component> animator_;
     mutable anim::AnimatorIds animatorIds_;
     engine::Listing<Character> listing_;
-    engine::Ref<engine::Component> flash_;  // the engine::Flash over its shapes
+    engine::Ref<engine::Component> flash_;   // the engine::Flash over its shapes
+    engine::Ref<engine::Component> sparks_;  // the engine::Sparks of its blows
+    void ShowBlow(const Damage& damage, const DamageResult& result);
 };
 
 }  // namespace kit

@@ -28,6 +28,8 @@ bool HiddenByWalls(const engine::Camera& camera, const engine::Vec3& point) {
 
 }  // namespace
 
+void HealthBar::Follow(const Character& who) { character_ = engine::refOf<engine::Component>(const_cast<Character&>(who)); }
+
 const Character* HealthBar::character() {
     if (auto c = character_.lock()) return static_cast<const Character*>(c.get());
     Character* found = gameObject().getComponentInParent<Character>();

@@ -1,7 +1,9 @@
 #pragma once
 // A character's bar, on a child of its object: a WorldBar (the front-end draws
 // it; headless runs and `print bars` see it) whose fill follows the health, or
-// the stamina, of the Character above it, and which the fight's rules show.
+// the stamina, of the Character above it (or of the one it is told to
+// Follow: a duel's foe's bar at the top of the screen), and which the fight's
+// rules show.
 //
 // Rules, each frame:
 // - Only through the fighter's own camera: while a cut scene's or a duel
@@ -34,6 +36,9 @@ public:
 
     enum class Vital { Health, Stamina };
     Vital vital = Vital::Health;
+
+    // Follows `who` instead of the Character above it.
+    void Follow(const Character& who);
 
     void onUpdate() override;
     void onHidden() override { shown = false; }

@@ -1,6 +1,7 @@
 #include "kit/combat/MeleeManager.h"
 
 #include "kit/combat/DamageRules.h"
+#include "kit/combat/Damageable.h"
 #include "kit/combat/MeleeWeapon.h"
 
 namespace kit {
@@ -53,6 +54,15 @@ int MeleeManager::BlockDefenseRate() const {
     return kit::BlockDefenseRate(defaultDefenseRate, weaponRate);
 }
 
-void MeleeManager::OnDamageHit(Damageable&, const DamageResult&) { ++blowsLanded_; }
+void MeleeManager::OnDamageHit(Damageable& target, const DamageResult& result) {
+    ++blowsLanded_;
+    lastTarget_ = engine::refOf<engine::Component>(target);
+    lastResult_ = result;
+}
+
+Damageable* MeleeManager::lastTarget() const {
+    auto t = lastTarget_.lock();
+    return static_cast<Damageable*>(t.get());
+}
 
 }  // namespace kit

@@ -51,10 +51,15 @@ public:
     // A blow of this character's landed.
     void OnDamageHit(Damageable& target, const DamageResult& result);
     int blowsLanded() const { return blowsLanded_; }
+    // The last blow that landed: whom it reached (null once gone) and what it did.
+    Damageable* lastTarget() const;
+    const DamageResult& lastResult() const { return lastResult_; }
 
 private:
     bool windowOpen_ = false;
     int blowsLanded_ = 0;
+    engine::Ref<engine::Component> lastTarget_;
+    DamageResult lastResult_;
 };
 
 }  // namespace kit

@@ -12,8 +12,9 @@ void TrailEffect::onUpdate() {
     const engine::Vec3 at = gameObject().transform().worldPosition();
     const engine::GameObject* parent = gameObject().parent();
     const engine::Vec3 parentAt = parent ? parent->transform().worldPosition() : at;
+    // A blade held still (a hit-stop) adds nothing: what it swept fades as it
+    // would, rather than standing in the air as a flat wedge.
     if (!points_.empty() && (points_.back().position - at).lengthSquared() < 1e-6f) {
-        points_.back().time = now;
         points_.back().toward = parentAt;
         return;
     }

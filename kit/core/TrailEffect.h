@@ -16,6 +16,11 @@ class TrailEffect : public engine::Ribbon {
     BK_COMPONENT(TrailEffect)
 public:
     bool active = false;
+    // Switches it off and forgets what it showed: nothing is left to fade out.
+    void Clear() {
+        active = false;
+        points_.clear();
+    }
 
     void onUpdate() override;
     void onHidden() override { points_.clear(); }

@@ -34,7 +34,7 @@ void ThirdPersonInput::BaseInputHandle() {
     if (weaponInput.GetButtonDown())
         if (ItemManager* items = itemManager()) items->CycleWeapon();
     if (LockOn* lock = lockOn()) {
-        if (lockOnInput.GetButtonDown()) lock->ToggleLock();
+        if (lockOnInput.GetButtonDown()) lock->PressLock();
         if (switchTargetInput.GetButtonDown()) lock->SwitchTarget();
     }
 }

@@ -45,16 +45,23 @@ bool LockOn::InSight(const Character& c) const {
     return !hit || hit->object == &c.gameObject() || hit->body == &c.gameObject();
 }
 
+bool LockOn::InFront(const engine::Vec3& to) const {
+    const float d = to.length();
+    if (d < 1e-3f) return true;
+    const float cosLimit = std::cos(frontAngle * 3.14159265f / 180.0f);
+    engine::Vec3 facing = Flat(gameObject().transform().forward());
+    facing = facing.lengthSquared() < 1e-6f ? engine::Vec3{0, 0, 1} : facing.normalized();
+    return engine::dot(to / d, facing) >= cosLimit || engine::dot(to / d, LookDirection()) >= cosLimit;
+}
+
 std::vector<Character*> LockOn::Candidates() const {
     const engine::Vec3 me = gameObject().transform().worldPosition();
-    const engine::Vec3 look = LookDirection();
-    const float cosLimit = std::cos(frontAngle * 3.14159265f / 180.0f);
     std::vector<std::pair<float, Character*>> found;
     for (Character* c : engine::scenes().live<Character>()) {
         if (c->isDead || c->gameObject().tag() != targetTag || &c->gameObject() == &gameObject()) continue;
         engine::Vec3 to = Flat(c->position() - me);
         const float d = to.length();
-        if (d > range || (d > 1e-3f && engine::dot(to / d, look) < cosLimit)) continue;
+        if (d > range || !InFront(to)) continue;
         if (!InSight(*c)) continue;
         found.push_back({d, c});
     }
@@ -69,8 +76,22 @@ bool LockOn::LockTarget() {
     if (candidates.empty()) return false;
     target_ = engine::refOf<engine::Component>(*candidates.front());
     outOfSight_ = 0;
+    switchedSinceLock_ = false;
     ShowMarker(true);
     return true;
+}
+
+void LockOn::PressLock() {
+    if (!currentTarget()) {
+        LockTarget();
+    } else if (!switchedSinceLock_) {
+        Character* now = currentTarget();
+        SwitchTarget();
+        if (currentTarget() == now) Release();
+        else switchedSinceLock_ = true;
+    } else {
+        Release();
+    }
 }
 
 void LockOn::Release() {
@@ -125,7 +146,8 @@ void LockOn::PlaceMarker() {
     engine::Camera* cam = camera.get();
     if (!m || !t || !cam) return;
     engine::ScreenPoint p = cam->worldToScreen(t->headPosition());
-    if (auto* rect = m->getComponent<engine::UiRect>()) rect->place({0, 0}, p.position, markerSize);
+    if (auto* rect = m->getComponent<engine::UiRect>())
+        rect->place({0, 0}, p.position + engine::Vec2{0, markerLift}, markerSize);
 }
 
 void LockOn::onUpdate() {

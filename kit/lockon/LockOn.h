@@ -3,10 +3,13 @@
 // over it.
 //
 // - LockTarget picks the nearest live character tagged `targetTag` within
-//   `range` metres, within `frontAngle` degrees of the camera's heading (the
-//   fighter's own without a camera) and in sight (no wall between their
-//   chests). ToggleLock locks or lets go; SwitchTarget moves to the next
-//   candidate, nearest first after the current one.
+//   `range` metres, in front of the fighter in a wide arc (within
+//   `frontAngle` degrees of where the fighter faces, or of the camera's
+//   heading), and in sight (no wall between their chests). SwitchTarget moves
+//   to the next candidate, nearest first after the current one.
+// - The lock button (PressLock): the first press locks on, a second changes
+//   to the next target (when there is another; else it lets go), a third lets
+//   go. ToggleLock locks or lets go.
 // - While locked the fighter's input faces the target and strafes. The lock
 //   lets go when the target dies (then it moves on to the next enemy in
 //   front, if any), goes beyond `loseRange`, or stays out of sight for
@@ -14,7 +17,8 @@
 // - The marker: the first time it is needed it is made from `lockOnSprite`
 //   under `aimCanvas` (so it is named "lockOnSprite(Clone)", the name the HUD
 //   finds it by); then the marker object is shown while locked, hidden
-//   otherwise, and kept over the target's head on the screen of `camera`.
+//   otherwise, and kept `markerLift` reference pixels above the target's head
+//   on the screen of `camera` (above its health bar, clear of the head).
 //   Making it is a virtual step: the game decides there whether its image
 //   starts enabled.
 #include <string>
@@ -37,14 +41,16 @@ public:
     std::string targetTag = "Enemy";
     float range = 15;
     float loseRange = 20;
-    float frontAngle = 70;
+    float frontAngle = 80;  // degrees either side of the fighter's facing or the camera's heading
     float loseSightSeconds = 1.5f;
     engine::ObjectRef aimCanvas;
     engine::TemplateRef lockOnSprite;
     engine::SceneRef<engine::Camera> camera;  // the screen the marker is placed on
-    engine::Vec2 markerSize{72, 72};          // reference pixels
+    engine::Vec2 markerSize{56, 56};          // reference pixels
+    float markerLift = 58;                    // reference pixels from the head's point to the marker's centre
 
     void ToggleLock();
+    void PressLock();
     bool LockTarget();
     void Release();
     bool SwitchTarget();
@@ -63,6 +69,7 @@ private:
     std::vector<Character*> Candidates() const;
     bool InSight(const Character& c) const;
     engine::Vec3 LookDirection() const;
+    bool InFront(const engine::Vec3& flatTo) const;
     engine::GameObject* Marker();
     void PlaceMarker();
     void ShowMarker(bool shown);
@@ -70,6 +77,7 @@ private:
     engine::Ref<engine::Component> target_;
     engine::ObjectRef marker_;
     bool markerTried_ = false;
+    bool switchedSinceLock_ = false;
     float outOfSight_ = 0;
     float sightCheck_ = 0;
 };

@@ -10,6 +10,7 @@
 #include "app/desktop/SceneWalk.h"
 #include "app/desktop/TrailRibbon.h"
 #include "content/fighters/FightBars.h"
+#include "kit/character/BlowEffects.h"
 #include "kit/core/TrailEffect.h"
 #include "engine/EngineFixture.h"
 #include "engine/physics/CharacterMover.h"
@@ -70,7 +71,15 @@ double WorldBrightness(const app::desktop::DrawList& list) {
     return sum;
 }
 
-TEST_F(FightMarksTest, ABlowThatLandsFlashesTheStruckCharacterForAMomentAndHoldsBothSides) {
+// The glowing shapes of a frame within `reach` of a point.
+size_t GlowingNear(const app::desktop::DrawList& list, Vec3 at, float reach) {
+    size_t n = 0;
+    for (const MeshItem& m : list.world)
+        n += m.material == engine::MeshRenderer::Material::Emissive && engine::distance(m.position, at) < reach;
+    return n;
+}
+
+TEST_F(FightMarksTest, ABlowThatLandsFlashesTheStruckCharacterForAMomentSparksWhereItLandsAndHoldsBothSides) {
     StartWithGuardsAt({{0, 0, 6}});
     app::desktop::DrawList before, struck, after;
     app::desktop::WalkScenes(Engine().scenes(), before);
@@ -78,15 +87,25 @@ TEST_F(FightMarksTest, ABlowThatLandsFlashesTheStruckCharacterForAMomentAndHolds
     blow.damageValue = 10;
     blow.ignoreDefense = true;
     kit::AIController& guard = *Guards()[0];
+    // From the fighter's side, at chest height.
+    blow.senderPosition = Fighter().position();
+    blow.hitPoint = guard.position() + Vec3{0, 1.2f, -0.6f};
     guard.TakeDamage(blow);
     guard.HitStop(guard.hitStopSeconds);
+    Frames(1);
     app::desktop::WalkScenes(Engine().scenes(), struck);
     EXPECT_GT(WorldBrightness(struck), WorldBrightness(before) + 1) << "the guard's shapes light up";
     EXPECT_TRUE(guard.inHitStop());
-    Seconds(0.3f);
+    const Vec3 contact = guard.position() + Vec3{0, 1.2f, -kit::kBodyRadius};
+    ASSERT_EQ(guard.sparks()->live(Engine().time().time()).size(), 1u);
+    EXPECT_LT(engine::distance(guard.sparks()->all()[0].position, contact), 0.05f) << "on the side the blow came from";
+    EXPECT_GE(GlowingNear(struck, contact, 0.6f), 8u) << "a spray of sparks where it landed";
+    EXPECT_EQ(GlowingNear(before, contact, 0.6f), 0u);
+    Seconds(0.6f);
     app::desktop::WalkScenes(Engine().scenes(), after);
     EXPECT_NEAR(WorldBrightness(after), WorldBrightness(before), 0.05 * WorldBrightness(before)) << "and settle back";
     EXPECT_FALSE(guard.inHitStop()) << "a hit-stop is a few frames, not a freeze";
+    EXPECT_EQ(GlowingNear(after, contact, 0.6f), 0u) << "the sparks have died";
 }
 
 TEST_F(FightMarksTest, ASwingLeavesATrailSweptAlongTheBladeNewestWidestAndBrightest) {

@@ -4,6 +4,7 @@
 #ifdef BLADEKEEP_HAS_DESKTOP
 #include "DesktopFixture.h"
 #include "content/fighters/FightBars.h"
+#include "engine/render/Sparks.h"
 #include "kit/character/Character.h"
 #include "kit/ai/AIController.h"
 #include "kit/input/MeleeCombatInput.h"
@@ -91,6 +92,45 @@ TEST_F(FightWindowTest, HealthBarsReadOverTheGuardsHeadsAndTheFightersEmptyAsItI
     int mid = (fighter.x0 + fighter.x1) / 2;
     EXPECT_GT(Share(hurt, {fighter.x0, fighter.y0, mid - 4, fighter.y1}, Red), 0.8) << "the left half stays";
     EXPECT_LT(Share(hurt, {mid + 4, fighter.y0, fighter.x1, fighter.y1}, Red), 0.1) << "the right half is spent";
+}
+
+TEST_F(FightWindowTest, ABlowThatLandsSparksWhereItLandsAndFlashesTheStruckBody) {
+    testsupport::ArenaPlan plan;
+    testsupport::ArenaGuard g;
+    g.position = {2.2f, 0, 4};  // to the right of the fighter, clear of its body in the picture
+    g.tune = [](kit::AIController& ai) { ai.sightRange = 0, ai.hearingRange = 0; };  // it stays put
+    plan.guards.push_back(g);
+    ShowArena(plan);
+    auto& scenes = app_->engine().scenes();
+    auto* guard = scenes.findPath("Guards")->child(0).getComponent<kit::Character>();
+    const engine::Camera* camera = engine::DrawnCamera(scenes);
+    ASSERT_TRUE(guard && camera);
+    Picture before = Shot("fight_before_blow");
+    // A blow from the fighter's side at chest height: the sparks fly back toward the fighter, off the guard's body.
+    kit::Damage blow;
+    blow.damageValue = 10;
+    blow.ignoreDefense = true;
+    blow.senderPosition = {0, 0, 0};
+    blow.hitPoint = guard->position() + engine::Vec3{0, 1.2f, -0.6f};
+    guard->TakeDamage(blow);
+    Run("frames 2");
+    Picture struck = Shot("fight_blow_sparks");
+    const engine::ScreenPoint at = camera->worldToScreen(guard->sparks()->all().back().position);
+    ASSERT_TRUE(at.onScreen);
+    const int x = static_cast<int>(at.position.x), y = static_cast<int>(720 - at.position.y);
+    auto bright = [](std::array<int, 3> c) { return c[0] > 230 && c[1] > 200; };
+    const PixelBox spot{x - 45, y - 40, x - 4, y + 20};  // beside the contact, toward the fighter
+    EXPECT_GT(Share(struck, spot, bright), Share(before, spot, bright) + 0.05) << "sparks where the blow landed";
+    // The body flashes: the guard's figure is lighter than it was, head to feet.
+    const engine::ScreenPoint feet = camera->worldToScreen(guard->position());
+    const engine::ScreenPoint head = camera->worldToScreen(guard->headPosition());
+    const PixelBox body{static_cast<int>(feet.position.x) - 25, static_cast<int>(720 - head.position.y),
+                        static_cast<int>(feet.position.x) + 25, static_cast<int>(720 - feet.position.y)};
+    EXPECT_GT(MeanLuminance(struck, body), MeanLuminance(before, body) + 20) << "a white flash on the struck body";
+    Run("wait 0.8");
+    Picture after = Shot("fight_after_blow");
+    EXPECT_LT(Share(after, spot, bright), Share(before, spot, bright) + 0.02) << "the sparks have died";
+    EXPECT_NEAR(MeanLuminance(after, body), MeanLuminance(before, body), 8) << "and the flash has gone";
 }
 
 }  // namespace

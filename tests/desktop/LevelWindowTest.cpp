@@ -185,8 +185,9 @@ TEST_F(LevelWindowTest, TheFighterInPlayCarriesItsBarsAGuardsBarTheMapsArrowAndT
     EXPECT_GT(Share(play, {ax - 4, ay - 6, ax + 5, ay + 4}, [](auto c) { return Near(c, kGold, 70); }), 0.3)
         << "the fighter's gold arrow where the fighter is";
 
-    // The weapon button is drawn with its face, and the equipment slot shows the sword in hand.
-    EXPECT_GT(Share(play, BoxOf("HUD/ActionButtons/WeaponBtn", 12), Light), 0.02) << "the weapon button's label";
+    // The weapon button is drawn with the drawn sword's face, and the equipment slot shows the sword in hand.
+    Run("expect sprite HUD/ActionButtons/WeaponBtn weapon_drawn");
+    EXPECT_GT(Share(play, BoxOf("HUD/ActionButtons/WeaponBtn", 12), Light), 0.003) << "the bare blade on its face";
     PixelBox slot = BoxOf("HUD/EquipmentPanel/Slot/Display", 6);
     std::map<int, int> colours;
     for (int y = slot.y0; y < slot.y1; ++y)

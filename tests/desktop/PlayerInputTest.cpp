@@ -51,6 +51,11 @@ protected:
         e.button.button = SDL_BUTTON_LEFT;
         e.button.x = static_cast<int>(at.x);
         e.button.y = static_cast<int>(720 - at.y);
+        if (type == SDL_MOUSEMOTION) {
+            e.motion.which = 0;
+            e.motion.x = static_cast<int>(at.x);
+            e.motion.y = static_cast<int>(720 - at.y);
+        }
         input.handle(e, *front, box, 1, 1, frame, false);
     }
     void Frame() {
@@ -91,15 +96,31 @@ TEST_F(PlayerInputTest, AFingerOnTheWorldTurnsTheCameraByHowFarItMovesEachFrame)
     EXPECT_EQ(eng->input().getAxis("Mouse X"), 0) << "nothing moved since";
 }
 
-TEST_F(PlayerInputTest, TheLeftButtonSwingsOnlyWhenItIsNotPressingAControl) {
+TEST_F(PlayerInputTest, TheLeftButtonSwingsOnAClickOverTheWorldAndADragOfItTurnsTheCamera) {
     Mouse(SDL_MOUSEBUTTONDOWN, {1100, 200});
     Frame();
-    EXPECT_TRUE(eng->input().getKey("LB"));
+    EXPECT_TRUE(eng->input().getKey("LB")) << "over a control it is the control's";
     EXPECT_FALSE(eng->input().getKey("Mouse0"));
     Mouse(SDL_MOUSEBUTTONUP, {1100, 200});
+    // A click over the world: the swing as the button comes up.
     Mouse(SDL_MOUSEBUTTONDOWN, {640, 500});
     Frame();
-    EXPECT_TRUE(eng->input().getKey("Mouse0"));
+    EXPECT_FALSE(eng->input().getKey("Mouse0"));
+    Mouse(SDL_MOUSEBUTTONUP, {642, 501});
+    Frame();
+    EXPECT_TRUE(eng->input().getKeyDown("Mouse0"));
+    // A drag over the world: the camera turns, and no swing.
+    Mouse(SDL_MOUSEBUTTONDOWN, {640, 500});
+    Frame();
+    Mouse(SDL_MOUSEMOTION, {700, 480});
+    Frame();
+    EXPECT_FLOAT_EQ(eng->input().getAxis("Mouse X"), 60);
+    EXPECT_FLOAT_EQ(eng->input().getAxis("Mouse Y"), -20);
+    Mouse(SDL_MOUSEBUTTONUP, {700, 480});
+    Frame();
+    Frame();
+    EXPECT_FALSE(eng->input().getKey("Mouse0"));
+    EXPECT_FALSE(eng->input().getKeyDown("Mouse0"));
 }
 
 }  // namespace

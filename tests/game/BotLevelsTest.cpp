@@ -49,7 +49,9 @@ TEST_P(BotClearsEachLevel, WithTheBestFighterOnMediumWithinTheCountdown) {
     StartWith(level, Mode::Medium);
     const std::string told = BotPlays(level);
     // "with N s left": cleared before the countdown ran out.
-    EXPECT_NE(told.find("level " + std::to_string(level + 1) + " complete with "), std::string::npos) << told;
+    EXPECT_NE(told.find("level " + std::to_string(level + 1) + " complete with "), std::string::npos)
+        << told << "; the bot told:\n"
+        << DriverOutput();
     EXPECT_EQ(Query("level.result"), "complete");
 }
 

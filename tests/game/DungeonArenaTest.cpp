@@ -76,7 +76,7 @@ TEST_F(DungeonArena, TheIntroCameraIsDrawnWhileShownAndCirclesTheRingKeepingBoth
     }
     const Vec3 last = intro->transform().worldPosition();
     const float turned = std::fabs(std::atan2(last.x, -last.z) - std::atan2(first.x, -first.z)) * 180 / 3.14159265f;
-    EXPECT_NEAR(turned, 90, 10) << "a quarter of the ring in six seconds";
+    EXPECT_NEAR(turned, 60, 10) << "a sixth of the ring in six seconds: both spots stay near enough to read";
     Frames(4);
     EXPECT_FALSE(intro->activeSelf()) << "put away as the fight starts";
     EXPECT_EQ(Query("camera"), "MainCamera") << "the fighter's camera once the fight starts";

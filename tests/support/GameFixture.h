@@ -136,6 +136,7 @@ protected:
     }
     bool Logged(const std::string& line) { return Engine().log().contains(line); }
     std::string DriverOutput() const { return out_.str(); }
+    app::Driver& Driver() { return *driver_; }
 
     app::AppOptions options;
 
