@@ -14,7 +14,12 @@ set(web_skipped
   FakeSystemOpener.*
   # reads what the game wrote to standard error by redirecting its file
   # descriptor, which node's output does not pass through
-  SaveRefusals.ThePlayerIsToldOnceAndEveryRefusedSaveIsRetried)
+  SaveRefusals.ThePlayerIsToldOnceAndEveryRefusedSaveIsRetried
+  # the best fighter's clear of every level on Medium: a balance check that the
+  # native runs make; the browser's maths library rounds a little differently,
+  # the long fights of the last levels diverge from the native ones, and today's
+  # margins there are thin (the fight is being retuned)
+  Levels/BotClearsEachLevel.*)
 list(JOIN web_skipped ":" web_filter)
 
 function(bladekeep_web_tests name dir)
