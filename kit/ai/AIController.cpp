@@ -81,7 +81,7 @@ void AIController::onHidden() {
 void AIController::onUpdate() {
     Character::onUpdate();
     const float dt = engine::time().deltaTime();
-    if (!isDead && Awake()) Think(dt);
+    if (!isDead && Awake() && !holdStill) Think(dt);
     else if (!isDead) StandStill();
     Face(dt);
     if (engine::AnimatorParameters* a = animator()) {
@@ -148,13 +148,11 @@ void AIController::onAnimationStateChanged(int layer, std::string_view from, std
         attacking_ = true;
         swingPending_ = false;
         windowSeen_ = false;
-        swingFor_ = 0;
         if (MeleeManager* melee = meleeManager()) {
             melee->CloseAttackWindow();
             melee->strongSwing = to == anim::StateStrongAttack;
         }
-        if (anim::IsAttackState(from)) ++swingsStarted_;
-    } else if (anim::IsAttackState(from) && attacking_ && !swingPending_) {
+    } else if (anim::IsAttackState(from) && attacking_ && !swingPending_ && telegraphLeft_ <= 0) {
         AttackEnded();
     }
 }
@@ -167,13 +165,6 @@ void AIController::onAnimationEvent(const engine::AnimationEventInfo& e) {
         melee->OpenAttackWindow();
     } else if (e.name == anim::EventHitClose && (e.state == swing_ || swing_.empty())) {
         melee->CloseAttackWindow();
-        // Another swing while the fighter is still there.
-        if (attacking_ && comboCount_ + 1 < maxCombo && swing_ != anim::StateStrongAttack &&
-            swing_ != anim::StateAttack3 && DistanceToTarget() <= attackRange + 0.4f &&
-            engine::random().rangeFloat(0, 1) < comboChance) {
-            ++comboCount_;
-            if (engine::AnimatorParameters* a = animator()) a->setTrigger(animatorIds().Attack);
-        }
     }
 }
 
@@ -184,19 +175,37 @@ void AIController::OnDamaged(const Damage& damage, const DamageResult& result, b
     engine::AnimatorParameters* a = animator();
     if (result.blocked) {
         if (a) a->setTrigger(animatorIds().BlockHit);
+        // Its guard held: it swings back as soon as a token lets it.
+        cooldownLeft_ = 0;
         return;
     }
     if (!hitReaction || ++hitsSinceFlinch_ < std::max(1, poise)) return;
     hitsSinceFlinch_ = 0;
     if (a) a->setTrigger(animatorIds().Hit);
     OnHitReaction();
+    RecordStagger(&damage);
 }
 
 void AIController::OnHitReaction() {
     InterruptAttack();
     blocking_ = false;
     blockLeft_ = 0;
-    staggerLeft_ = staggerSeconds;
+    staggerLeft_ = std::max(staggerLeft_, staggerSeconds);
+}
+
+void AIController::OnParried() {
+    InterruptAttack();
+    blocking_ = false;
+    blockLeft_ = 0;
+    staggerLeft_ = std::max(staggerLeft_, parriedStaggerSeconds);
+    riposteOpen_ = true;
+    if (engine::AnimatorParameters* a = animator()) a->setTrigger(animatorIds().Stagger);
+}
+
+void AIController::OnBlowBlocked() {
+    InterruptAttack();
+    staggerLeft_ = std::max(staggerLeft_, recoilSeconds);
+    if (engine::AnimatorParameters* a = animator()) a->setTrigger(animatorIds().Recoil);
 }
 
 void AIController::OnDeath() {

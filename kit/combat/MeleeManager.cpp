@@ -53,6 +53,8 @@ int MeleeManager::BlockDefenseRate() const {
     return kit::BlockDefenseRate(defaultDefenseRate, weaponRate);
 }
 
-void MeleeManager::OnDamageHit(Damageable&, const DamageResult&) { ++blowsLanded_; }
+void MeleeManager::OnDamageHit(Damageable&, const DamageResult& result) {
+    if (!result.dodged) ++blowsLanded_;
+}
 
 }  // namespace kit
