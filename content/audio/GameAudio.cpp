@@ -23,6 +23,9 @@ const GameAudioClips& GameAudio() {
         c.spinHopSound = clips::SpinHopSound();
         c.spinFailureSound = clips::SpinFailureSound();
         c.spinCoinsCollectionSound = clips::SpinCoinsCollectionSound();
+        c.guardCueSound = clips::GuardCueSound();
+        c.heavyCueSound = clips::HeavyCueSound();
+        c.parrySound = clips::ParrySound();
         return c;
     }();
     return clips;
@@ -32,8 +35,8 @@ std::vector<engine::ClipRef> ByFirstNeed(const GameAudioClips& c) {
     return {c.mainMenuMusic,      c.buttonSound,       c.spinTableStartSound,      c.spinHopSound,
             c.spinCheeringSound,  c.spinFailureSound,  c.spinCoinsCollectionSound, c.letterTypingSound,
             c.gameReadySound,     c.levelFailSound,    c.levelCompleteSound,       c.itemCollectSound,
-            c.itemDropSound,      c.gamePlayMusic01,   c.cutSceneMusic,            c.gamePlayMusic02,
-            c.gamePlayMusic03};
+            c.itemDropSound,      c.guardCueSound,     c.heavyCueSound,            c.parrySound,
+            c.gamePlayMusic01,    c.cutSceneMusic,     c.gamePlayMusic02,          c.gamePlayMusic03};
 }
 
 }  // namespace content

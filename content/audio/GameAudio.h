@@ -19,6 +19,8 @@ struct GameAudioClips {
     engine::ClipRef buttonSound, levelFailSound, levelCompleteSound, itemCollectSound, itemDropSound,
         letterTypingSound, gameReadySound, spinTableStartSound, spinCheeringSound, spinHopSound, spinFailureSound,
         spinCoinsCollectionSound;
+    // The fight's cues (SoundManager::PlayFightSound).
+    engine::ClipRef guardCueSound, heavyCueSound, parrySound;
 };
 
 const GameAudioClips& GameAudio();
@@ -47,6 +49,10 @@ engine::ClipRef SpinCheeringSound();
 engine::ClipRef SpinHopSound();
 engine::ClipRef SpinFailureSound();
 engine::ClipRef SpinCoinsCollectionSound();
+
+engine::ClipRef GuardCueSound();
+engine::ClipRef HeavyCueSound();
+engine::ClipRef ParrySound();
 }  // namespace clips
 
 }  // namespace content

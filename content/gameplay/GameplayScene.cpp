@@ -11,6 +11,7 @@
 #include "game/level/CutSceneController.h"
 #include "game/level/BackKeyButtons.h"
 #include "game/level/FighterCamera.h"
+#include "game/level/FightSounds.h"
 #include "game/level/FighterEquipmentDisplay.h"
 #include "game/level/GameplaySceneParts.h"
 #include "game/level/HUD.h"
@@ -61,6 +62,7 @@ void BuildGameplayScene(engine::Scene& scene) {
     engine::GameObject& hudObject = MakeCanvas(scene, "HUD");
     hudObject.setTag("PlayerUI");
     auto& hud = hudObject.addComponent<HUD>();
+    hudObject.addComponent<FightSounds>();
     auto& level = hudObject.addComponent<LevelSession>();
     hud.levelSession = level;
     auto& loader = hudObject.addComponent<LevelLoader>();

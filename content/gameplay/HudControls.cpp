@@ -41,6 +41,7 @@ constexpr FightButton kFightButtons[] = {
     {"SprintBtn", "Sprint", "Sprint", {-414, 186}, 96},
     {"WeaponBtn", "Sword", "Weapon", {-250, 362}, 90},
     {"LockOnBtn", "Lock", "LockOn", {-112, 428}, 90},
+    {"DodgeBtn", "Dodge", "Dodge", {-404, 306}, 96},
 };
 
 engine::GameObject& MakeMoveStick(engine::GameObject& hudObject) {
