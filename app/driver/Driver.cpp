@@ -67,6 +67,7 @@ Driver::Driver(GameApp& app, std::ostream& out, FrameFn frame, float frameSecond
     RegisterLevelQueries();
     RegisterDungeonQueries();
     RegisterWorldQueries();
+    RegisterFightQueries();
 }
 
 int Driver::run(std::istream& script, const std::string& sourceName) {
