@@ -10,7 +10,6 @@
 #include "game/level/HUD.h"
 #include "kit/ai/AIController.h"
 #include "kit/character/ThirdPersonController.h"
-#include "kit/input/MeleeCombatInput.h"
 #include "kit/items/ItemManager.h"
 #include "kit/lockon/LockOn.h"
 
@@ -23,7 +22,6 @@ constexpr double kReadSeconds = 0.8;     // real seconds it looks at a screen be
 constexpr float kEngageRange = 11;       // metres: closer than this, in sight and on its level, it fights
 constexpr float kSameLevel = 1.6f;       // metres up or down
 constexpr float kSwingReach = 2.1f;      // metres: the swing closes in on what is nearer
-constexpr float kBlockRange = 3.6f;
 constexpr float kCameraTurn = 240;       // degrees a second it drags the camera round
 constexpr int kThrowsPerGuard = 3;
 
@@ -68,6 +66,7 @@ void Autoplay::NewScene() {
     hands_.LetGo();
     sight_.Forget();
     narrator_.Forget();
+    defence_.Forget();
     route_.Clear();
     target_.reset();
     throwingAt_.reset();
@@ -242,6 +241,11 @@ void Autoplay::Play() {
         SteerWorld(unstickWay_);
         return;
     }
+    // The blows it sees coming first, whatever it was doing: parried or dodged in time.
+    if (!me->isClimbing() && defence_.Act(sight_.guards(), *me, hands_, now_).defending) {
+        KeepSprint(false);
+        return;
+    }
     const SeenGuard* target = ChooseTarget();
     if (target && target->distance < kEngageRange && std::abs(target->position.y - me->position().y) < kSameLevel &&
         target->inSight && !me->isClimbing()) {
@@ -315,7 +319,6 @@ void Autoplay::Engage(const SeenGuard& target) {
     engine::GameObject& self = me->gameObject();
     auto* lock = self.getComponent<kit::LockOn>();
     auto* items = self.getComponent<kit::ItemManager>();
-    auto* combat = self.getComponent<kit::MeleeCombatInput>();
     kit::AIController* ai = target.ai();
     status_ = "fighting " + target.name;
     KeepSprint(false);
@@ -359,27 +362,15 @@ void Autoplay::Engage(const SeenGuard& target) {
         return;
     }
 
-    // A guard close in front raising its sword: the block, until its swing is over.
-    bool threat = false;
-    for (const SeenGuard& g : sight_.guards())
-        if (g.distance < kBlockRange && (g.windingUp || (g.attacking && hands_.holding("LB")))) threat = true;
-    const bool swinging = combat && combat->isAttacking;
-    if (threat && !swinging && me->currentStamina > 8) {
-        hands_.Hold("LB");
-        blockUntil_ = now_ + 0.25;
-    } else if (hands_.holding("LB") && now_ >= blockUntil_) {
-        hands_.Release("LB");
-    }
-    if (hands_.holding("LB")) {
-        hands_.Stick({0, 0});
-        return;
-    }
     if (d > kSwingReach) {
         SteerWorld(toward);
         Stuck();
         return;
     }
     hands_.Stick({0, 0});
+    // A blow on its way: no swing that would still be cutting as it lands,
+    // unless the target reels (a riposte).
+    if (defence_.plan().holdOff && !target.staggered) return;
     if (now_ >= nextSwing_ && me->currentStamina >= 10) {
         hands_.Tap("RB");
         nextSwing_ = now_ + 0.22;

@@ -7,7 +7,9 @@
 //   bot: item 1/1 picked up
 //   bot: level 1 complete with 251 s left: paid 751 coins (level bonus 500, time bonus 251); 3251 in hand
 //   bot: level 3 failed: the fighter fell
+//   bot: fight: fighter landed 14, guards landed 3, fighter blocked 1, ...
 //
+// (after each result, the fight's counts of that level or duel: kit/combat/FightLog.h)
 // It watches the game, not the bot: the objective on screen, the level's
 // counts, the HUD's result and the complete dialog's texts.
 #include <iosfwd>
@@ -29,6 +31,7 @@ struct BotOutcome {
     int items = 0, itemsNeeded = 0;
     int timeLeft = 0;          // seconds on the countdown (0 on Easy)
     int paid = 0;              // coins the result paid
+    std::string fight;         // the fight's counts (FightLog::Summary)
     std::string line() const;  // as it is told
 };
 
