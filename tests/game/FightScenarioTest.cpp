@@ -181,17 +181,13 @@ TEST_F(FightScenario, ABlowThatLandsDuringAGuardsWindUpStopsItsSwing) {
     EXPECT_FLOAT_EQ(Fighter().currentHealth, health);
 }
 
-TEST_F(FightScenario, APressInTheLastPartOfASwingQueuesTheNextAndAnEarlyOneDoesNot) {
-    struct Case {
-        float pressAfter;
-        int swings;
-    };
-    for (Case c : {Case{0.15f, 1}, Case{0.55f, 2}}) {
+TEST_F(FightScenario, APressAtAnyMomentOfASwingIsKeptAndTheNextSwingFollows) {
+    for (float pressAfter : {0.03f, 0.15f, 0.3f}) {
         StartArena({});
         Run("tap Weapon\nwait 1\ntap RB");
-        Seconds(c.pressAfter);
-        Run("tap RB\nwait 1.6");
-        EXPECT_EQ(Query(F + "swings"), std::to_string(c.swings)) << "pressed after " << c.pressAfter << " s";
+        Seconds(pressAfter);
+        Run("tap RB\nwait 1.2");
+        EXPECT_EQ(Query(F + "swings"), "2") << "pressed after " << pressAfter << " s";
         EXPECT_EQ(Query(F + "attacking"), "false");
     }
 }
