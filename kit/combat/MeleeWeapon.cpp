@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Flash.h"
@@ -48,7 +49,7 @@ void MeleeWeapon::Drop() {
     dropped_ = true;
     Unequip();
     // Its length is its blade's: the longest hit box under it.
-    float length = 0.8f, middle = 0.4f;
+    float length = 0.8f, middle = 0.4f;  // metres from the grip
     gameObject().visit([&](engine::GameObject& o) {
         if (!o.getComponent<HitBox>()) return;
         if (auto* volume = o.getComponent<engine::Collider>())
@@ -57,17 +58,25 @@ void MeleeWeapon::Drop() {
                 middle = length / 2;
             }
     });
-    gameObject().moveToRoot();
-    auto& solid = gameObject().addComponent<engine::Collider>(engine::BoxShape{{kBladeWidth, length, kBladeThickness}});
-    solid.center = {0, middle, 0};
-    solid.layer = LayerIndex(layer::Corpse);
-    solid.friction = 0.9f;
-    auto& body = gameObject().addComponent<engine::RigidBody>();
+    engine::Scene* scene = gameObject().scene();
+    if (!scene) return;
+    // The body's centre is its object's origin: a root at the middle of the
+    // blade carries the weapon, so it falls and settles as a blade does
+    // rather than standing on its grip.
+    const engine::Quat turned = gameObject().transform().worldRotation();
+    const engine::Vec3 centre = gameObject().transform().worldPosition() + turned.rotate({0, middle, 0});
+    engine::GameObject& fallen = scene->createRoot(gameObject().name() + "Dropped");
+    fallen.transform().setWorldPose(centre, turned);
+    gameObject().setParent(fallen, true);
+    // The body first, so the shape added next is its own.
+    auto& body = fallen.addComponent<engine::RigidBody>();
     body.mass = kDropMass;
     body.angularDamping = 0.4f;
+    auto& solid = fallen.addComponent<engine::Collider>(engine::BoxShape{{kBladeWidth, length, kBladeThickness}});
+    solid.layer = LayerIndex(layer::Corpse);
+    solid.friction = 0.9f;
     // Tipped over about its own width, the way it points.
-    const engine::Vec3 across = gameObject().transform().worldRotation().rotate({1, 0, 0});
-    body.setAngularVelocity(across * kDropTipDegrees);
+    body.setAngularVelocity(turned.rotate({1, 0, 0}) * kDropTipDegrees);
 }
 
 }  // namespace kit

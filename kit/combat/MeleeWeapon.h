@@ -12,7 +12,8 @@
 // - Glint: the blade flashes (an engine::Flash over its shapes, fading out
 //   over kGlintSeconds): a guard's blow announced, a parry.
 // - Drop: it leaves the hand of one who fell and falls to the ground, where
-//   it lies flat: a body of its own on the Corpse layer (it meets the level,
+//   it lies flat: carried by a new root ("<name>Dropped") at the middle of
+//   its blade, a body of its own on the Corpse layer (it meets the level, in
 //   nobody's way), its blade's length long, tipped over as it goes.
 #include "kit/combat/MeleeAttackObject.h"
 
