@@ -18,6 +18,7 @@ engine::ControllerRef Build() {
     c.addBool("IsArmed");
     c.addBool("IsBlocking");
     c.addBool("IsDead");
+    c.addBool("IsSwinging");
     c.addBool("IsWindingUp");
     c.addBool("IsStrongWindUp");
     c.addBool("IsShurikenThrow");
@@ -141,6 +142,8 @@ engine::ControllerRef Build() {
     upper.transition(blockHit, block, 0.1f).afterExit(1).whenTrue("IsBlocking");
     upper.transition(blockHit, none, 0.18f).afterExit(1);
     for (int s : {toss, draw, sheathe}) upper.transition(s, none, 0.2f).afterExit(0.95f);
+    // A swing takes the arms back from a draw still settling.
+    for (int s : {draw, sheathe}) upper.transition(s, none, 0.06f).whenTrue("IsSwinging");
     return c.build();
 }
 

@@ -12,6 +12,8 @@
 //   bool    "IsArmed"          a sword in hand: the guard stance and armed gaits
 //   bool    "IsBlocking"       the upper body holds the block
 //   bool    "IsDead"           plays death and holds it
+//   bool    "IsSwinging"       the fighter's swing plays: a draw or sheathe on the
+//                              upper body gives way to it
 //   bool    "IsWindingUp"      a guard holds a weak swing's wind-up ("WindUp")
 //   bool    "IsStrongWindUp"   ... the cleave's ("StrongWindUp")
 //   bool    "IsShurikenThrow"  mirrors the combat input's throw flag (read by no transition)

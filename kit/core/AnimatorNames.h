@@ -19,6 +19,7 @@ inline constexpr const char* IsClimbing = "IsClimbing";
 inline constexpr const char* IsArmed = "IsArmed";
 inline constexpr const char* IsBlocking = "IsBlocking";
 inline constexpr const char* IsDead = "IsDead";
+inline constexpr const char* IsSwinging = "IsSwinging";              // the fighter's swing plays: the upper body's draw gives way
 inline constexpr const char* IsWindingUp = "IsWindingUp";            // a guard holds its sword up: a weak blow is coming
 inline constexpr const char* IsStrongWindUp = "IsStrongWindUp";      // ... a strong one
 // Triggers.
@@ -61,7 +62,7 @@ bool IsAttackState(std::string_view state);
 struct AnimatorIds {
     engine::ParameterId Speed{anim::Speed}, AttackSpeed{anim::AttackSpeed}, ClimbSpeed{anim::ClimbSpeed};
     engine::ParameterId IsGrounded{anim::IsGrounded}, IsClimbing{anim::IsClimbing}, IsArmed{anim::IsArmed},
-        IsBlocking{anim::IsBlocking}, IsDead{anim::IsDead}, IsWindingUp{anim::IsWindingUp},
+        IsBlocking{anim::IsBlocking}, IsDead{anim::IsDead}, IsSwinging{anim::IsSwinging}, IsWindingUp{anim::IsWindingUp},
         IsStrongWindUp{anim::IsStrongWindUp};
     engine::ParameterId Jump{anim::Jump}, Attack{anim::Attack}, StrongAttack{anim::StrongAttack}, Hit{anim::Hit},
         BlockHit{anim::BlockHit}, Draw{anim::Draw}, Sheathe{anim::Sheathe}, Dodge{anim::Dodge},

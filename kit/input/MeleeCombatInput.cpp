@@ -213,6 +213,7 @@ void MeleeCombatInput::StartSwing(bool strong) {
     if (!StaminaCondition(cost) || !cc_->SpendStamina(cost)) return;
     if (auto* a = cc_->animator()) {
         a->setBool(cc_->animatorIds().IsBlocking, false);
+        a->setBool(cc_->animatorIds().IsSwinging, true);
         a->setTrigger(strong ? cc_->animatorIds().StrongAttack : cc_->animatorIds().Attack);
     }
     isBlocking = false;
@@ -245,6 +246,7 @@ void MeleeCombatInput::EndSwing() {
         if (auto* a = cc_->animator()) {
             a->resetTrigger(cc_->animatorIds().Attack);
             a->resetTrigger(cc_->animatorIds().StrongAttack);
+            a->setBool(cc_->animatorIds().IsSwinging, false);
         }
 }
 

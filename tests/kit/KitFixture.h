@@ -41,8 +41,8 @@ inline engine::ControllerRef SwordsmanAnimator() {
     namespace a = kit::anim;
     engine::AnimatorController c;
     for (const char* f : {a::Speed, a::AttackSpeed, a::ClimbSpeed}) c.addFloat(f, 1);
-    for (const char* b : {a::IsGrounded, a::IsClimbing, a::IsArmed, a::IsBlocking, a::IsDead, a::IsWindingUp,
-                          a::IsStrongWindUp})
+    for (const char* b : {a::IsGrounded, a::IsClimbing, a::IsArmed, a::IsBlocking, a::IsDead, a::IsSwinging,
+                          a::IsWindingUp, a::IsStrongWindUp})
         c.addBool(b);
     for (const char* t : {a::Jump, a::Attack, a::StrongAttack, a::Hit, a::BlockHit, a::Draw, a::Sheathe, a::Dodge,
                           a::Stagger, a::Recoil})
