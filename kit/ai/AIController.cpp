@@ -175,8 +175,13 @@ void AIController::OnDamaged(const Damage& damage, const DamageResult& result, b
     engine::AnimatorParameters* a = animator();
     if (result.blocked) {
         if (a) a->setTrigger(animatorIds().BlockHit);
-        // Its guard held: it swings back as soon as a token lets it.
+        // Its guard held: it lowers it and swings back as soon as a token lets
+        // it (one it holds still from its last swing, or the next free one).
+        blocking_ = false;
+        blockLeft_ = 0;
         cooldownLeft_ = 0;
+        recoverLeft_ = 0;
+        releaseAfterRecover_ = false;
         return;
     }
     if (!hitReaction || ++hitsSinceFlinch_ < std::max(1, poise)) return;

@@ -22,6 +22,7 @@ namespace {
 constexpr float kBlockArcDegrees = 80;
 constexpr float kFlashSeconds = 0.15f;
 constexpr float kMovingSpeed = 0.2f;  // metres per second across: below it a character stands
+constexpr float kParriedFlash = 0.5f;  // half a hit's flash: told apart from a blow that landed
 
 Faction Other(Faction f) { return f == Faction::Fighter ? Faction::Guard : Faction::Fighter; }
 
@@ -185,11 +186,19 @@ void Character::OnBlowAnswered(const DamageResult& result) {
     MeleeFighter* f = fighter();
     if (!f || isDead) return;
     if (result.parried) {
+        // Its blade flashes where it met the parry, and the whole of it with the shock.
+        GlintWeapon();
+        SetHitFlash(kParriedFlash);
         f->OnParried();
         RecordStagger(nullptr);
     } else if (result.blocked) {
         f->OnBlowBlocked();
     }
+}
+
+void Character::GlintWeapon() {
+    if (MeleeManager* melee = meleeManager())
+        if (MeleeWeapon* weapon = melee->CurrentRightWeapon()) weapon->Glint(1);
 }
 
 void Character::RecordStagger(const Damage* cause) {
@@ -249,6 +258,7 @@ DamageResult Character::TakeDamage(const Damage& damage, bool hitReaction) {
         ++dodgedHits_;
         return result;
     }
+    if (result.parried) GlintWeapon();  // the clash, on the blade that met it
     ++hitsTaken_;
     if (result.blocked) ++blockedHits_;
     if (result.parried) ++parriedHits_;

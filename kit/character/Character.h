@@ -18,7 +18,7 @@
 //     1. meets a dodge's invulnerable part (SetInvulnerable): nothing dealt;
 //     2. meets a block raised within its parry window (its MeleeFighter's
 //        ParryOpen), a blow from a hand (not a thrown blade): parried,
-//        nothing dealt, and its dealer staggers;
+//        nothing dealt, both blades flash and its dealer staggers;
 //     3. meets a held block with the stamina the block costs, and is not
 //        unblockable: reduced by the block defence rate (combat/DamageRules.h);
 //   otherwise it gets through whole. A dodge takes a blow from any side.
@@ -160,6 +160,8 @@ protected:
     void SetHitFlash(float amount);
     // Tells the fight's log that this one reels, `by` the other side's doing.
     void RecordStagger(const Damage* cause);
+    // Flashes the blade in its right hand (a parry's clash).
+    void GlintWeapon();
 
 private:
     void Die();
