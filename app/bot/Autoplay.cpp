@@ -242,7 +242,9 @@ void Autoplay::Play() {
         return;
     }
     // The blows it sees coming first, whatever it was doing: parried or dodged in time.
-    if (!me->isClimbing() && defence_.Act(sight_.guards(), *me, hands_, now_).defending) {
+    auto* items = me->gameObject().getComponent<kit::ItemManager>();
+    const bool armed = items && items->drawnIndex() >= 0 && !items->inputLocked();
+    if (!me->isClimbing() && defence_.Act(sight_.guards(), *me, armed, hands_, now_).defending) {
         KeepSprint(false);
         return;
     }

@@ -78,7 +78,7 @@ BotDefence::Blow* BotDefence::Track(const SeenGuard& g, double now) {
 }
 
 BotDefence::Plan BotDefence::Act(const std::vector<SeenGuard>& guards, const kit::ThirdPersonController& me,
-                                 BotHands& hands, double now) {
+                                 bool canBlock, BotHands& hands, double now) {
     Plan plan;
     // Blows of guards it no longer sees are forgotten.
     std::erase_if(blows_, [&](const Blow& b) {
@@ -86,19 +86,22 @@ BotDefence::Plan BotDefence::Act(const std::vector<SeenGuard>& guards, const kit
         return !who || std::none_of(guards.begin(), guards.end(), [&](const SeenGuard& g) { return g.who.lock() == who; });
     });
     std::vector<Blow*> coming;
+    int announced = 0;  // blows on their way from near guards, let go or still held up
     for (const SeenGuard& g : guards) {
         Blow* b = Track(g, now);
         if (g.distance > kReach) continue;
         if (g.attacking && !g.staggered) plan.holdOff = true;
+        if (b && !b->answered) ++announced;
         if (b && b->releasedAt >= 0 && !b->answered) coming.push_back(b);
     }
     std::sort(coming.begin(), coming.end(), [](const Blow* a, const Blow* b) { return a->lands < b->lands; });
-    if (!coming.empty()) {
+    if (!coming.empty() && (canBlock || me.currentStamina >= kDodgeStamina)) {
         Blow& next = *coming.front();
-        const bool crowded = coming.size() > 1 && coming[1]->lands - next.lands < kTogether;
+        // Another blow close behind this one, or another guard winding up: out of both ways.
+        const bool crowded = announced > 1 || (coming.size() > 1 && coming[1]->lands - next.lands < kTogether);
         const bool facing = me.FacesPoint(next.from, kFacingDegrees);
         const bool dodge =
-            (next.strong || next.unblockable || crowded || !facing) && me.currentStamina >= kDodgeStamina;
+            (next.strong || next.unblockable || crowded || !facing || !canBlock) && me.currentStamina >= kDodgeStamina;
         const double lead = dodge ? kDodgeLead : kParryLead;
         // The tap reaches the game in the coming frame, a frame after `now`.
         if (now + kFrame >= next.lands - lead - 1e-6) {
@@ -110,7 +113,7 @@ BotDefence::Plan BotDefence::Act(const std::vector<SeenGuard>& guards, const kit
                 hands.Stick(StickFor(me, me.position() - next.from));
                 hands.Tap("Dodge");
                 ++dodges_;
-            } else {
+            } else if (canBlock) {
                 hands.Release("LB");  // the block must rise to parry: up again in a frame
                 holdUntil_ = next.lands + kHoldAfter;
                 ++parries_;

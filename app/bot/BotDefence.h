@@ -12,8 +12,9 @@
 // - It dodges instead, away from the guard, when the blow is a cleave (its
 //   wind-up is the big one) or was announced as going through a block, when
 //   it comes from a side the fighter does not face (a block meets only blows
-//   from in front), or when a second guard's blow lands close after the
-//   first; a dodge costs stamina, a parry nothing.
+//   from in front), when a second guard near it has a blow on its way too,
+//   or when it has no sword in hand to block with; a dodge costs stamina, a
+//   parry nothing.
 // - While a blow comes it starts no swing of its own (one would still be
 //   cutting when the blow lands); a guard left reeling by a parry is the
 //   moment to strike (a riposte deals double).
@@ -44,8 +45,9 @@ public:
 
     void Forget();
     // Before a frame of the fight (`now`: game seconds of the last frame).
-    Plan Act(const std::vector<SeenGuard>& guards, const kit::ThirdPersonController& me, BotHands& hands,
-             double now);
+    // `canBlock`: a sword is in hand (the block needs one).
+    Plan Act(const std::vector<SeenGuard>& guards, const kit::ThirdPersonController& me, bool canBlock,
+             BotHands& hands, double now);
     const Plan& plan() const { return plan_; }  // the last Act's
     int parries() const { return parries_; }
     int dodges() const { return dodges_; }
