@@ -46,15 +46,17 @@ void BotDefence::Forget() {
     holdUntil_ = -1;
 }
 
-BotDefence::Blow* BotDefence::Track(const SeenGuard& g, double now) {
+void BotDefence::Track(const SeenGuard& g, double now) {
     auto who = g.who.lock();
     Blow* blow = nullptr;
     for (Blow& b : blows_)
         if (b.who.lock() == who) blow = &b;
     if (!g.windingUp) {
-        // Its swing is past the part where the blade cannot hurt yet, or over.
+        // Its swing is past the part where the blade cannot hurt yet (kept,
+        // answered or not, until the swing is over), or over.
+        if (blow) blow->coming = false;
         if (blow && !g.attacking) std::erase_if(blows_, [&](const Blow& b) { return b.who.lock() == who; });
-        return nullptr;
+        return;
     }
     kit::AIController* ai = g.ai();
     const int swing = ai ? ai->swingsStarted() : 0;
@@ -74,7 +76,8 @@ BotDefence::Blow* BotDefence::Track(const SeenGuard& g, double now) {
         blow->lands = now + (g.strong ? kStrongOpenSeconds : kWeakOpenSeconds) / pace + kMeet;
     }
     blow->from = g.position;
-    return blow;
+    blow->distance = g.distance;
+    blow->coming = true;
 }
 
 BotDefence::Plan BotDefence::Act(const std::vector<SeenGuard>& guards, const kit::ThirdPersonController& me,
@@ -85,14 +88,16 @@ BotDefence::Plan BotDefence::Act(const std::vector<SeenGuard>& guards, const kit
         auto who = b.who.lock();
         return !who || std::none_of(guards.begin(), guards.end(), [&](const SeenGuard& g) { return g.who.lock() == who; });
     });
+    for (const SeenGuard& g : guards) {
+        Track(g, now);
+        if (g.distance <= kReach && g.attacking && !g.staggered) plan.holdOff = true;
+    }
     std::vector<Blow*> coming;
     int announced = 0;  // blows on their way from near guards, let go or still held up
-    for (const SeenGuard& g : guards) {
-        Blow* b = Track(g, now);
-        if (g.distance > kReach) continue;
-        if (g.attacking && !g.staggered) plan.holdOff = true;
-        if (b && !b->answered) ++announced;
-        if (b && b->releasedAt >= 0 && !b->answered) coming.push_back(b);
+    for (Blow& b : blows_) {
+        if (!b.coming || b.answered || b.distance > kReach) continue;
+        ++announced;
+        if (b.releasedAt >= 0) coming.push_back(&b);
     }
     std::sort(coming.begin(), coming.end(), [](const Blow* a, const Blow* b) { return a->lands < b->lands; });
     if (!coming.empty() && (canBlock || me.currentStamina >= kDodgeStamina)) {

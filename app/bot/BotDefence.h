@@ -60,9 +60,12 @@ private:
         double lands = 0;        // when it should meet the fighter
         bool strong = false, unblockable = false;
         bool answered = false;
+        bool coming = false;     // its blade cannot hurt yet: the blow is still to come
         engine::Vec3 from;       // where the guard stands
+        float distance = 0;      // from the fighter
     };
-    Blow* Track(const SeenGuard& g, double now);
+    // Keeps what it knows of `g`'s blow up to date (it may add or remove blows).
+    void Track(const SeenGuard& g, double now);
 
     std::vector<Blow> blows_;
     double holdUntil_ = -1;

@@ -10,7 +10,6 @@
 #include "kit/combat/MeleeManager.h"
 #include "kit/combat/MeleeWeapon.h"
 #include "kit/core/AnimatorNames.h"
-#include "kit/core/KitLayers.h"
 
 namespace kit {
 
@@ -220,7 +219,6 @@ void AIController::OnDeath() {
     moving_ = false;
     state_ = State::Dead;
     if (engine::NavAgent* nav = agent()) nav->stop();
-    if (auto* mover = gameObject().getComponent<engine::CharacterMover>()) mover->layer = LayerIndex(layer::Corpse);
 }
 
 }  // namespace kit

@@ -14,6 +14,7 @@
 #include "kit/combat/MeleeManager.h"
 #include "kit/combat/MeleeWeapon.h"
 #include "kit/core/AnimatorNames.h"
+#include "kit/core/KitLayers.h"
 #include "kit/core/TrailEffect.h"
 
 namespace kit {
@@ -299,7 +300,9 @@ void Character::Die() {
         a->setBool(animatorIds().IsBlocking, false);
     }
     if (TrailEffect* trail = pTrailEffect.get()) trail->active = false;
-    // What it held falls from its hand; nothing stands where it fell.
+    // It lies out of everybody's way (and the camera's), and what it held
+    // falls from its hand; nothing stands where it fell.
+    if (auto* mover = gameObject().getComponent<engine::CharacterMover>()) mover->layer = LayerIndex(layer::Corpse);
     if (MeleeManager* melee = meleeManager())
         if (MeleeWeapon* weapon = melee->CurrentRightWeapon()) {
             melee->SetRightWeapon(nullptr);

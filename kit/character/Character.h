@@ -23,7 +23,8 @@
 //        unblockable: reduced by the block defence rate (combat/DamageRules.h);
 //   otherwise it gets through whole. A dodge takes a blow from any side.
 //   The blow that brings health to 0 kills: the dead flag is set, the
-//   animator plays death, the weapon in its right hand drops
+//   animator plays death, its mover goes to the Corpse layer (in nobody's
+//   way, nor the camera's), the weapon in its right hand drops
 //   (MeleeWeapon::Drop) and the death event runs, once. A dead character
 //   takes no damage.
 // - The death event: operations bound in the scene (ShowLevelFailed with its
