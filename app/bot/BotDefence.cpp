@@ -86,7 +86,8 @@ BotDefence::Plan BotDefence::Act(const std::vector<SeenGuard>& guards, const kit
     // Blows of guards it no longer sees are forgotten.
     std::erase_if(blows_, [&](const Blow& b) {
         auto who = b.who.lock();
-        return !who || std::none_of(guards.begin(), guards.end(), [&](const SeenGuard& g) { return g.who.lock() == who; });
+        return !who ||
+               std::none_of(guards.begin(), guards.end(), [&](const SeenGuard& g) { return g.who.lock() == who; });
     });
     for (const SeenGuard& g : guards) {
         Track(g, now);

@@ -25,7 +25,8 @@ bool Driver::spar(const std::string& rest, std::string& error) {
     auto [distance, still] = Head(more);
     double n = 0, d = 0;
     if (!drivertext::ParseNumber(count, n) || n != std::floor(n) || n < 1 || n > kMostGuards ||
-        !drivertext::ParseNumber(distance, d) || d < kNearest || d > kFarthest || (!still.empty() && still != "still")) {
+        !drivertext::ParseNumber(distance, d) || d < kNearest || d > kFarthest ||
+        (!still.empty() && still != "still")) {
         error = "spar takes a number of guards from 1 to " + std::to_string(kMostGuards) + ", a distance from " +
                 FormatFloat(kNearest) + " to " + FormatFloat(kFarthest) + " metres, and optionally still";
         return false;

@@ -118,7 +118,8 @@ std::vector<SwingKey> Retimed(const std::vector<SwingKey>& keys, const SwingTimi
     return out;
 }
 
-engine::ClipRef Attack(const char* name, const SwingTiming& t, const BodyPose& start, const std::vector<SwingKey>& slow) {
+engine::ClipRef Attack(const char* name, const SwingTiming& t, const BodyPose& start,
+                       const std::vector<SwingKey>& slow) {
     const std::vector<SwingKey> keys = Retimed(slow, t);
     engine::ClipBuilder b(name, t.seconds);
     KeyPose(b, 0, start);

@@ -54,7 +54,8 @@ TEST_F(SceneBindings, EveryBindingOfEverySceneAndTemplateResolves) {
     // call operations), each level's content, each kind of guard and opponent,
     // every fighter (its death event) and the blades they hold.
     for (const char* expected :
-         {"scene 0 (Loading)", "scene 1 (MainMenu)", "scene 2 (GamePlay)", "scene 8 (Spar)", "scene 10 (CastleFight)", "template Level1", "template Level10",
+         {"scene 0 (Loading)", "scene 1 (MainMenu)", "scene 2 (GamePlay)", "scene 8 (Spar)", "scene 10 (CastleFight)",
+          "template Level1", "template Level10",
           "template Guard", "template King", "template Opponent0", "template Opponent10", "template Fighter0",
           "template Fighter10", "template Shuriken"}) {
         const bool found = std::any_of(checked.begin(), checked.end(),
