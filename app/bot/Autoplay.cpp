@@ -12,7 +12,6 @@
 #include "game/state/PlaySession.h"
 #include "kit/ai/AIController.h"
 #include "kit/character/ThirdPersonController.h"
-#include "kit/input/MeleeCombatInput.h"
 #include "kit/items/ItemManager.h"
 #include "kit/lockon/LockOn.h"
 
@@ -25,7 +24,6 @@ constexpr double kReadSeconds = 0.8;     // real seconds it looks at a screen be
 constexpr float kEngageRange = 11;       // metres: closer than this, in sight and on its level, it fights
 constexpr float kSameLevel = 1.6f;       // metres up or down
 constexpr float kSwingReach = 2.1f;      // metres: the swing closes in on what is nearer
-constexpr float kBlockRange = 3.6f;
 constexpr float kCameraTurn = 240;       // degrees a second it drags the camera round
 constexpr int kThrowsPerGuard = 3;
 constexpr double kGiveUpSeconds = 15;  // game seconds without coming nearer (or landing a blow)
@@ -79,6 +77,7 @@ void Autoplay::NewScene() {
     hands_.LetGo();
     sight_.Forget();
     narrator_.Forget();
+    defence_.Forget();
     route_.Clear();
     target_.reset();
     throwingAt_.reset();
@@ -321,6 +320,13 @@ void Autoplay::Play() {
         SteerWorld(unstickWay_);
         return;
     }
+    // The blows it sees coming first, whatever it was doing: parried or dodged in time.
+    auto* items = me->gameObject().getComponent<kit::ItemManager>();
+    const bool armed = items && items->drawnIndex() >= 0 && !items->inputLocked();
+    if (!me->isClimbing() && defence_.Act(sight_.guards(), *me, armed, hands_, now_).defending) {
+        KeepSprint(false);
+        return;
+    }
     const SeenGuard* target = ChooseTarget();
     const engine::Vec3 at = me->position();
     const float targetHealth = target && target->ai() ? target->ai()->currentHealth : 0;
@@ -407,7 +413,6 @@ void Autoplay::Engage(const SeenGuard& target) {
     engine::GameObject& self = me->gameObject();
     auto* lock = self.getComponent<kit::LockOn>();
     auto* items = self.getComponent<kit::ItemManager>();
-    auto* combat = self.getComponent<kit::MeleeCombatInput>();
     kit::AIController* ai = target.ai();
     status_ = "fighting " + target.name;
     KeepSprint(false);
@@ -451,27 +456,15 @@ void Autoplay::Engage(const SeenGuard& target) {
         return;
     }
 
-    // A guard close in front raising its sword: the block, until its swing is over.
-    bool threat = false;
-    for (const SeenGuard& g : sight_.guards())
-        if (g.distance < kBlockRange && (g.windingUp || (g.attacking && hands_.holding("LB")))) threat = true;
-    const bool swinging = combat && combat->isAttacking;
-    if (threat && !swinging && me->currentStamina > 8) {
-        hands_.Hold("LB");
-        blockUntil_ = now_ + 0.25;
-    } else if (hands_.holding("LB") && now_ >= blockUntil_) {
-        hands_.Release("LB");
-    }
-    if (hands_.holding("LB")) {
-        hands_.Stick({0, 0});
-        return;
-    }
     if (d > kSwingReach) {
         SteerWorld(toward);
         Stuck();
         return;
     }
     hands_.Stick({0, 0});
+    // A blow on its way: no swing that would still be cutting as it lands,
+    // unless the target reels (a riposte).
+    if (defence_.plan().holdOff && !target.staggered) return;
     if (now_ >= nextSwing_ && me->currentStamina >= 10) {
         hands_.Tap("RB");
         nextSwing_ = now_ + 0.22;

@@ -9,8 +9,8 @@
 // - the level: it goes for the nearest guard it knows of (on the minimap or in
 //   sight), over the ground or up and down the ladders (BotRoute), locks on,
 //   throws shurikens while its sword is sheathed and the guard comes on, then
-//   draws and fights: blocks when a guard close in front raises its sword,
-//   swings when in reach; it picks up what guards drop when no guard is near,
+//   draws and fights: parries (or dodges) the blows it sees coming, strikes a
+//   guard a parry left reeling, swings when in reach and no blow is coming; it picks up what guards drop when no guard is near,
 //   and with nobody in view it looks round the castle, check points first;
 // - a duel: the same fight against the opponent once the count-down is over;
 // - what it cannot get to it gives up: a guard, an item or a check point it
@@ -31,6 +31,7 @@
 #include <string>
 #include <vector>
 
+#include "app/bot/BotDefence.h"
 #include "app/bot/BotHands.h"
 #include "app/bot/BotNarrator.h"
 #include "app/bot/BotRoute.h"
@@ -78,6 +79,7 @@ private:
     BotSight sight_;
     BotRoute route_;
     BotNarrator narrator_;
+    BotDefence defence_;
     std::string status_ = "off";
     // The scene it plays, by address and build index: a new scene may be made
     // where the last one was.
@@ -92,7 +94,7 @@ private:
     engine::Ref<engine::Component> target_;
     engine::Ref<engine::Component> throwingAt_;
     int throwsAtTarget_ = 0;
-    double lastThrow_ = -10, nextSwing_ = 0, blockUntil_ = 0, lockTried_ = -10, weaponTried_ = -10;
+    double lastThrow_ = -10, nextSwing_ = 0, lockTried_ = -10, weaponTried_ = -10;
     double replanAt_ = 0;
     std::vector<std::string> unreachable_;
     struct GivenUp {

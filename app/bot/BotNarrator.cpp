@@ -12,6 +12,7 @@
 #include "game/level/TimeController.h"
 #include "game/state/GameContants.h"
 #include "game/state/PlaySession.h"
+#include "kit/combat/FightLog.h"
 
 namespace app {
 
@@ -111,6 +112,8 @@ void BotNarrator::Finish(HUD& hud) {
         Say(o.line() + (o.timeLeft <= 0 && session().currentGPMOde != G::GamePlayMode::Easy ? ": the time ran out"
                                                                                        : ": the fighter fell"));
     }
+    o.fight = kit::FightLog::Current().Summary();
+    Say("fight: " + o.fight);
     outcomes_.push_back(o);
 }
 

@@ -9,7 +9,9 @@
 //   bot: level 3 failed: the fighter fell
 //   bot: giving up on Guard7 for now: no nearer in 15 s
 //   bot: level 8 abandoned: not won within its 475 s (6 of 7 kills; going for Guard7)
+//   bot: fight: fighter landed 14, guards landed 3, fighter blocked 1, ...
 //
+// (after each result, the fight's counts of that level or duel: kit/combat/FightLog.h)
 // It watches the game, not the bot: the objective on screen, the level's
 // counts, the HUD's result and the complete dialog's texts.
 #include <iosfwd>
@@ -31,6 +33,7 @@ struct BotOutcome {
     int items = 0, itemsNeeded = 0;
     int timeLeft = 0;          // seconds on the countdown (0 on Easy)
     int paid = 0;              // coins the result paid
+    std::string fight;         // the fight's counts (FightLog::Summary)
     std::string line() const;  // as it is told
 };
 

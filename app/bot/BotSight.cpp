@@ -181,6 +181,10 @@ void BotSight::Look() {
         g.position = ai->position();
         g.distance = engine::distance(g.position, me->position());
         g.windingUp = ai->windingUp();
+        g.cue = ai->telegraphing();
+        g.strong = ai->strongSwing();
+        g.unblockable = ai->unblockableSwing();
+        g.staggered = ai->isStaggered();
         g.attacking = ai->isAttacking();
     }
     std::stable_sort(guards_.begin(), guards_.end(),

@@ -38,7 +38,11 @@ struct SeenGuard {
     engine::Vec3 position;
     float distance = 0;      // from the fighter, metres
     bool inSight = false;    // no wall between now
-    bool windingUp = false;  // raising its sword: the blow comes in about half a second
+    bool windingUp = false;  // from its cue (the glint and the sound) until its blade can hurt
+    bool cue = false;        // holding the wind-up it announced: the swing has not begun
+    bool strong = false;     // the long cleave (a bigger wind-up)
+    bool unblockable = false;  // announced as going through a held block (the whole guard flashed)
+    bool staggered = false;  // reeling: it can neither swing nor block
     bool attacking = false;
     kit::AIController* ai() const;
 };

@@ -69,6 +69,7 @@ Driver::Driver(GameApp& app, std::ostream& out, FrameFn frame, float frameSecond
     RegisterDungeonQueries();
     RegisterWorldQueries();
     RegisterViewQueries();
+    RegisterFightQueries();
 }
 
 int Driver::run(std::istream& script, const std::string& sourceName) {

@@ -30,6 +30,9 @@
 //   clock +S / clock -S   move the UTC clock S seconds (it stops following real time)
 //   say TEXT              print TEXT, each {WHAT} in it replaced by what
 //                         `print WHAT` shows: "say Coins: {state.coinsInHand}"
+//   spar N DIST [still]   a measured fight in the dungeon arena: the selected fighter
+//                         with its sword drawn and N guards (Sparring1..N) DIST metres
+//                         in front of it; `still` guards stand and start nothing
 //
 // N and S are bounded (kMaxFrames frames, that many frames' worth of seconds,
 // a clock move of kMaxClockMove): a number beyond them is refused, not run.
@@ -123,6 +126,7 @@ private:
     bool load(const std::string& rest, std::string& error);
     bool quality(const std::string& rest, std::string& error);
     bool screenshot(const std::string& rest, std::string& error);
+    bool spar(const std::string& rest, std::string& error);  // SparVerb.cpp
 
     // Runs frames for `frames N` or `wait S` (`command` names which, for errors).
     bool runFrames(const std::string& command, const std::string& rest, std::string& error);

@@ -46,6 +46,7 @@ const std::map<std::string, Driver::Verb, std::less<>>& Driver::verbs() {
         {"load", &Driver::load},
         {"quality", &Driver::quality},
         {"screenshot", &Driver::screenshot},
+        {"spar", &Driver::spar},
     };
     return table;
 }

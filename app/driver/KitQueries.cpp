@@ -10,6 +10,7 @@
 #include "kit/ai/AIController.h"
 #include "kit/camera/ThirdPersonCamera.h"
 #include "kit/character/ThirdPersonController.h"
+#include "kit/combat/FightLog.h"
 #include "kit/combat/MeleeManager.h"
 #include "kit/core/TrailEffect.h"
 #include "kit/input/MeleeCombatInput.h"
@@ -54,8 +55,12 @@ const std::map<std::string, Field<kit::Character>>& CharacterFields() {
         {"stamina", [](kit::Character& c) { return F(c.currentStamina); }},
         {"maxStamina", [](kit::Character& c) { return F(c.maxStamina); }},
         {"dead", [](kit::Character& c) { return B(c.isDead); }},
+        {"state", [](kit::Character& c) { return std::string(kit::FightStateName(c.fightState())); }},
+        {"height", [](kit::Character& c) { return F(c.HeadHeight()); }},
         {"hits", [](kit::Character& c) { return std::to_string(c.hitsTaken()); }},
         {"blocked", [](kit::Character& c) { return std::to_string(c.blockedHits()); }},
+        {"parried", [](kit::Character& c) { return std::to_string(c.parriedHits()); }},
+        {"dodged", [](kit::Character& c) { return std::to_string(c.dodgedHits()); }},
         {"position",
          [](kit::Character& c) {
              engine::Vec3 p = c.position();
@@ -91,6 +96,7 @@ const std::map<std::string, Field<kit::MeleeCombatInput>>& CombatFields() {
         {"blocking", [](kit::MeleeCombatInput& c) { return B(c.isBlocking); }},
         {"swing", [](kit::MeleeCombatInput& c) { return c.currentSwing().empty() ? std::string("none") : c.currentSwing(); }},
         {"swings", [](kit::MeleeCombatInput& c) { return std::to_string(c.swingsStarted()); }},
+        {"dodges", [](kit::MeleeCombatInput& c) { return std::to_string(c.dodges()); }},
         {"throwing",
          [](kit::MeleeCombatInput& c) {
              auto* f = dynamic_cast<FighterCombatInput*>(&c);
@@ -107,11 +113,12 @@ const std::map<std::string, Field<kit::MeleeCombatInput>>& CombatFields() {
 
 const std::map<std::string, Field<kit::AIController>>& GuardFields() {
     static const std::map<std::string, Field<kit::AIController>> f = {
-        {"state", [](kit::AIController& g) { return std::string(StateName(g.state())); }},
+        {"mind", [](kit::AIController& g) { return std::string(StateName(g.state())); }},
         {"target",
          [](kit::AIController& g) { return g.target() ? g.target()->gameObject().name() : std::string("none"); }},
         {"token", [](kit::AIController& g) { return B(g.holdsAttackToken()); }},
         {"windingUp", [](kit::AIController& g) { return B(g.windingUp()); }},
+        {"cue", [](kit::AIController& g) { return B(g.telegraphing()); }},
         {"attacking", [](kit::AIController& g) { return B(g.isAttacking()); }},
         {"blocking", [](kit::AIController& g) { return B(g.isBlocking()); }},
         {"swings", [](kit::AIController& g) { return std::to_string(g.swingsStarted()); }},
@@ -124,6 +131,7 @@ const std::map<std::string, Field<kit::MeleeManager>>& MeleeFields() {
         {"damage", [](kit::MeleeManager& m) { return std::to_string(m.defaultDamage.damageValue); }},
         {"defense", [](kit::MeleeManager& m) { return std::to_string(m.defaultDefenseRate); }},
         {"blows", [](kit::MeleeManager& m) { return std::to_string(m.blowsLanded()); }},
+        {"window", [](kit::MeleeManager& m) { return B(m.attackWindowOpen()); }},
     };
     return f;
 }
@@ -156,6 +164,12 @@ const std::map<std::string, Field<kit::ThirdPersonCamera>>& CameraFields() {
 }
 
 }  // namespace
+
+void RegisterFightQueries() {
+    AddDriverQuery("fight", NoArgument("fight", [](std::string&) -> std::optional<std::string> {
+                       return kit::FightLog::Current().Summary();
+                   }));
+}
 
 std::optional<std::string> KitQuery(const std::string& pathAndField, std::string& error) {
     const size_t dot = pathAndField.rfind('.');

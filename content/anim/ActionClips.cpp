@@ -143,15 +143,15 @@ void MakeActionClips(HumanoidClips& c) {
     KeyPose(hit, 0.55f, Guard(), true);
     c.hitReaction = hit.build();
 
-    engine::ClipBuilder death("Death", 1.8f);
+    engine::ClipBuilder death("Death", 1.3f);
     KeyPose(death, 0, Flinch(0.6f));
-    KeyPose(death, 0.1f, Flinch(1.1f));
+    KeyPose(death, 0.07f, Flinch(1.1f));
     BodyPose buckle = Crouch(1);
     buckle.chest = {22, -10, 0};
     buckle.head = {28, 10, 0};
     buckle.rightArm = {{0.3f, -1, 0.2f}, {0.1f, -1, 0.3f}, {0, -1, 0.3f}};
     buckle.leftArm = {{-0.3f, -1, 0.2f}, {-0.1f, -1, 0.3f}, {0, -1, 0.3f}};
-    KeyPose(death, 0.4f, buckle);
+    KeyPose(death, 0.25f, buckle);
     BodyPose toppling = Stand();
     toppling.root = {-50, 0, 0};
     toppling.head = {-20, 15, 0};
@@ -159,7 +159,7 @@ void MakeActionClips(HumanoidClips& c) {
     toppling.leftArm = {{-0.8f, 0.4f, -0.2f}, {-0.6f, 0.7f, 0}, {0, 0, 1}};
     toppling.rightLeg = {{0.12f, -1, 0.35f}, {0.1f, -1, -0.2f}, {0.1f, 0, 1}};
     toppling.leftLeg = {{-0.12f, -1, 0.25f}, {-0.1f, -1, -0.3f}, {-0.1f, 0, 1}};
-    KeyPose(death, 0.85f, toppling);
+    KeyPose(death, 0.48f, toppling);
     BodyPose lying = Stand();
     lying.root = {-88, 0, 0};
     lying.hipsShift = {0, 0, 0.14f};
@@ -168,12 +168,12 @@ void MakeActionClips(HumanoidClips& c) {
     lying.leftArm = {{-1, 0.3f, 0}, {-0.8f, -0.2f, 0.1f}, {0, 0, 1}};
     lying.rightLeg = {{0.2f, -1, 0.05f}, {0.22f, -1, 0}, {0.6f, 0, 1}};
     lying.leftLeg = {{-0.12f, -1, 0.1f}, {-0.1f, -1, -0.15f}, {-0.3f, 0, 1}};
-    KeyPose(death, 1.05f, lying);
+    KeyPose(death, 0.62f, lying);
     BodyPose bounce = lying;
     bounce.root = {-83, 0, 0};
-    KeyPose(death, 1.2f, bounce);
-    KeyPose(death, 1.8f, lying, true);
-    death.event(1.05f, kEventBodyFall);
+    KeyPose(death, 0.74f, bounce);
+    KeyPose(death, 1.3f, lying, true);
+    death.event(0.62f, kEventBodyFall);
     c.death = death.build();
 
     engine::ClipBuilder toss("ShurikenThrow", 0.9f);

@@ -18,9 +18,13 @@ engine::ControllerRef Build() {
     c.addBool("IsArmed");
     c.addBool("IsBlocking");
     c.addBool("IsDead");
+    c.addBool("IsSwinging");
+    c.addBool("IsWindingUp");
+    c.addBool("IsStrongWindUp");
     c.addBool("IsShurikenThrow");
     c.addBool("isMenuPlay");
-    for (const char* t : {"Jump", "Attack", "StrongAttack", "Hit", "BlockHit", "Shuriken", "Draw", "Sheathe", "MenuPlay"})
+    for (const char* t : {"Jump", "Attack", "StrongAttack", "Hit", "BlockHit", "Shuriken", "Draw", "Sheathe", "MenuPlay",
+                          "Dodge", "Stagger", "Recoil"})
         c.addTrigger(t);
 
     auto base = c.addLayer("Base");
@@ -40,7 +44,12 @@ engine::ControllerRef Build() {
     }
     const int strong = base.addState("StrongAttack", k.strongAttack);
     base.setSpeedParameter(strong, "AttackSpeed");
+    const int windUp = base.addState("WindUp", k.windUp);
+    const int strongWindUp = base.addState("StrongWindUp", k.strongWindUp);
     const int hit = base.addState("HitReaction", k.hitReaction);
+    const int dodge = base.addState("Dodge", k.dodge);
+    const int stagger = base.addState("Stagger", k.stagger);
+    const int recoil = base.addState("Recoil", k.recoil);
     const int death = base.addState("Death", k.death);
     const int menuPlay = base.addState("MenuPlay", k.menuPlay);
     const int menuIdle = base.addState("MenuIdle", k.menuIdle);
@@ -48,6 +57,9 @@ engine::ControllerRef Build() {
     // From anywhere, in this order of importance.
     base.transitionFromAny(death, 0.12f).whenTrue("IsDead");
     base.transitionFromAny(hit, 0.06f).whenTrue("Hit").whenFalse("IsDead").allowSelf();
+    base.transitionFromAny(stagger, 0.08f).whenTrue("Stagger").whenFalse("IsDead").allowSelf();
+    base.transitionFromAny(recoil, 0.04f).whenTrue("Recoil").whenFalse("IsDead").allowSelf();
+    base.transitionFromAny(dodge, 0.05f).whenTrue("Dodge").whenFalse("IsDead").allowSelf();
     base.transitionFromAny(menuPlay, 0.12f).whenTrue("MenuPlay").allowSelf();
     base.transitionFromAny(climb, 0.2f).whenTrue("IsClimbing").whenFalse("IsDead");
 
@@ -58,6 +70,8 @@ engine::ControllerRef Build() {
         base.transition(from, fall, 0.2f).whenFalse("IsGrounded");
         base.transition(from, combo[0], 0.08f).whenTrue("Attack").whenTrue("IsArmed");
         base.transition(from, strong, 0.1f).whenTrue("StrongAttack").whenTrue("IsArmed");
+        base.transition(from, windUp, 0.1f).whenTrue("IsWindingUp").whenTrue("IsArmed");
+        base.transition(from, strongWindUp, 0.12f).whenTrue("IsStrongWindUp").whenTrue("IsArmed");
     }
     base.transition(idle, move, 0.2f).whenGreater("Speed", 0.1f);
     base.transition(move, idle, 0.25f).whenLess("Speed", 0.1f);
@@ -82,13 +96,30 @@ engine::ControllerRef Build() {
     settle(land, 0.6f, 0.2f);
     base.transition(climb, idle, 0.2f).whenFalse("IsClimbing");
 
+    // A guard's wind-up goes into its swing, or back when the swing is called off.
+    base.transition(windUp, combo[0], 0.05f).whenTrue("Attack");
+    base.transition(strongWindUp, strong, 0.06f).whenTrue("StrongAttack");
+    base.transition(windUp, idleArmed, 0.15f).whenFalse("IsWindingUp");
+    base.transition(strongWindUp, idleArmed, 0.15f).whenFalse("IsStrongWindUp");
+
+    // The combo chains from each swing's "Chain" on; a block raised once the
+    // blade is done cuts the swing's recovery short (the kit allows it then).
     for (int i = 0; i < 3; ++i) {
-        if (i < 2) base.transition(combo[i], combo[i + 1], 0.08f).afterExit(0.65f).whenTrue("Attack");
-        base.transition(combo[i], strong, 0.1f).afterExit(0.65f).whenTrue("StrongAttack");
-        settle(combo[i], 0.92f, 0.2f);
+        const engine::AnimationClip& clip = *k.combo[static_cast<size_t>(i)];
+        if (const engine::AnimationEvent* chain = clip.findEvent(kEventChain)) {
+            const float at = chain->time / clip.duration;
+            base.transition(combo[i], combo[i + 1], 0.05f).afterExit(at).whenTrue("Attack");
+            base.transition(combo[i], strong, 0.08f).afterExit(at).whenTrue("StrongAttack");
+        }
+        base.transition(combo[i], idleArmed, 0.1f).whenTrue("IsBlocking");
+        settle(combo[i], 0.9f, 0.15f);
     }
-    settle(strong, 0.92f, 0.25f);
+    base.transition(strong, idleArmed, 0.1f).whenTrue("IsBlocking");
+    settle(strong, 0.9f, 0.2f);
     settle(hit, 0.9f, 0.2f);
+    settle(dodge, 0.9f, 0.12f);
+    settle(stagger, 0.95f, 0.2f);
+    settle(recoil, 0.9f, 0.1f);
 
     base.transition(menuPlay, menuIdle, 0.3f).afterExit(0.97f).whenTrue("isMenuPlay");
     base.transition(menuPlay, idle, 0.3f).afterExit(0.97f);
@@ -111,6 +142,8 @@ engine::ControllerRef Build() {
     upper.transition(blockHit, block, 0.1f).afterExit(1).whenTrue("IsBlocking");
     upper.transition(blockHit, none, 0.18f).afterExit(1);
     for (int s : {toss, draw, sheathe}) upper.transition(s, none, 0.2f).afterExit(0.95f);
+    // A swing takes the arms back from a draw still settling.
+    for (int s : {draw, sheathe}) upper.transition(s, none, 0.06f).whenTrue("IsSwinging");
     return c.build();
 }
 

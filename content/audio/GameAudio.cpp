@@ -26,6 +26,8 @@ const GameAudioClips& GameAudio() {
         c.hitSound = clips::HitSound();
         c.blockSound = clips::BlockSound();
         c.heavySound = clips::HeavySound();
+        c.guardCueSound = clips::GuardCueSound();
+        c.heavyCueSound = clips::HeavyCueSound();
         c.parrySound = clips::ParrySound();
         return c;
     }();
@@ -37,8 +39,8 @@ std::vector<engine::ClipRef> ByFirstNeed(const GameAudioClips& c) {
             c.spinCheeringSound,  c.spinFailureSound,  c.spinCoinsCollectionSound, c.letterTypingSound,
             c.gameReadySound,     c.levelFailSound,    c.levelCompleteSound,       c.itemCollectSound,
             c.itemDropSound,      c.hitSound,          c.blockSound,               c.heavySound,
-            c.parrySound,         c.gamePlayMusic01,   c.cutSceneMusic,            c.gamePlayMusic02,
-            c.gamePlayMusic03};
+            c.parrySound,         c.guardCueSound,     c.heavyCueSound,            c.gamePlayMusic01,
+            c.cutSceneMusic,      c.gamePlayMusic02,   c.gamePlayMusic03};
 }
 
 }  // namespace content

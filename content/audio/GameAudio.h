@@ -19,8 +19,9 @@ struct GameAudioClips {
     engine::ClipRef buttonSound, levelFailSound, levelCompleteSound, itemCollectSound, itemDropSound,
         letterTypingSound, gameReadySound, spinTableStartSound, spinCheeringSound, spinHopSound, spinFailureSound,
         spinCoinsCollectionSound;
-    // The fight's blows, by spark kind (engine::Sparks): hit, block, heavy, parry.
-    engine::ClipRef hitSound, blockSound, heavySound, parrySound;
+    // The fight's blows, by spark kind (engine::Sparks): hit, block, heavy, parry;
+    // and the guards' cues before a blow (SoundManager::PlayFightSound).
+    engine::ClipRef hitSound, blockSound, heavySound, parrySound, guardCueSound, heavyCueSound;
 };
 
 const GameAudioClips& GameAudio();
@@ -52,6 +53,8 @@ engine::ClipRef SpinCoinsCollectionSound();
 engine::ClipRef HitSound();
 engine::ClipRef BlockSound();
 engine::ClipRef HeavySound();
+engine::ClipRef GuardCueSound();
+engine::ClipRef HeavyCueSound();
 engine::ClipRef ParrySound();
 }  // namespace clips
 

@@ -1,37 +1,15 @@
 // The twelve short sounds, by sound id. Each is a handful of synthesised
 // strokes mixed at set times, then levelled.
 #include <cmath>
-#include <memory>
 
 #include "content/audio/GameAudio.h"
+#include "content/audio/SoundSketch.h"
 #include "content/audio/Synth.h"
 
 namespace content::clips {
 
 namespace {
 using namespace content::synth;
-
-struct Sketch {
-    explicit Sketch(float seconds) : buf(Samples(seconds), 0.0f) {}
-    Sketch& at(float seconds, const Buffer& stroke, float gain) {
-        MixInto(buf, stroke, Samples(seconds), gain);
-        return *this;
-    }
-    Buffer buf;
-};
-
-// A clip `seconds` long whose strokes `draw` puts on the sketch, levelled to
-// `peak`; nothing is drawn until the clip is made (GameAudio.h).
-template <class Draw>
-engine::ClipRef Lazy(const char* name, float seconds, float peak, Draw draw) {
-    return std::make_shared<engine::AudioClip>(name, kRate, Samples(seconds), [seconds, peak, draw] {
-        Sketch s(seconds);
-        draw(s);
-        Normalize(s.buf, peak);
-        FadeEdges(s.buf, 0.002f);
-        return std::move(s.buf);
-    });
-}
 
 float Hz(float midi) { return MidiHz(midi); }
 

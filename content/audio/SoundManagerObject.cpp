@@ -39,6 +39,8 @@ void BuildSoundManagerObject(engine::Scene& scene) {
     manager.spinHopSound = clips.spinHopSound;
     manager.spinFailureSound = clips.spinFailureSound;
     manager.spinCoinsCollectionSound = clips.spinCoinsCollectionSound;
+    manager.guardCueSound = clips.guardCueSound;
+    manager.heavyCueSound = clips.heavyCueSound;
 }
 
 }  // namespace content

@@ -60,12 +60,14 @@ void Build(GameObject& fighter, int index) {
     cc.healthRecovery = base.healthRecovery;
     cc.maxStamina = base.maxStamina;
     cc.staminaRecovery = base.staminaRecovery;
+    cc.blockingStaminaRecovery = base.blockingStaminaRecovery;
     cc.height = 1.8f * FighterLook(index).body.height;
     cc.faction = kit::Faction::Fighter;
     auto& melee = fighter.addComponent<kit::MeleeManager>();
     melee.defaultDamage.damageValue = base.defaultDamage;
     melee.defaultDefenseRate = base.defaultDefenseRate;
     auto& input = fighter.addComponent<FighterCombatInput>();
+    input.defence = base.defence;
     auto& items = fighter.addComponent<kit::ItemManager>();
     fighter.addComponent<FighterLockOn>();
     auto& loadout = fighter.addComponent<PlayerProfileController>();

@@ -23,11 +23,17 @@ using engine::GameObject;
 
 namespace {
 
+using Unblockable = kit::MeleeManager::Unblockable;
+
 const GuardStats kGuards[] = {
-    {"Guard", 100, 6, 9, 10, 20, 1.4f, 3.5f, 0.80f, 1.6f, 2.6f, 1, 0.0f, 0.00f, 0.20f, 1, 0},
-    {"Captain", 160, 10, 16, 15, 25, 1.5f, 3.7f, 0.85f, 1.2f, 2.1f, 2, 0.4f, 0.10f, 0.30f, 1, 1},
-    {"RoyalGuard", 220, 12, 20, 20, 30, 1.5f, 3.9f, 0.85f, 1.1f, 1.9f, 2, 0.5f, 0.15f, 0.35f, 2, 3},
-    {"King", 400, 15, 30, 25, 35, 1.5f, 4.0f, 0.90f, 0.9f, 1.6f, 3, 0.6f, 0.30f, 0.45f, 3, 2},
+    {"Guard", 100, 6, 9, 10, 20, 1.4f, 3.5f, 0.80f, 0.9f, 1.6f, 1, 0.0f, 0.00f, 0.25f, 1, 0, 0.34f, 0.7f, 1.1f,
+     Unblockable::None},
+    {"Captain", 160, 10, 16, 15, 25, 1.5f, 3.7f, 0.85f, 0.8f, 1.4f, 2, 0.4f, 0.10f, 0.30f, 1, 1, 0.34f, 0.7f, 1.0f,
+     Unblockable::Strong},
+    {"RoyalGuard", 220, 12, 20, 20, 30, 1.5f, 3.9f, 0.85f, 0.7f, 1.3f, 2, 0.5f, 0.15f, 0.35f, 2, 3, 0.34f, 0.7f, 0.9f,
+     Unblockable::Strong},
+    {"King", 400, 15, 30, 25, 35, 1.5f, 4.0f, 0.90f, 0.6f, 1.1f, 3, 0.6f, 0.30f, 0.40f, 3, 2, 0.34f, 0.8f, 0.8f,
+     Unblockable::All},
 };
 
 FigureLook LookOf(GuardKind kind) {
@@ -60,6 +66,7 @@ GuardAIController& BuildGuard(GameObject& root, const FigureLook& look, const Gu
     auto& melee = root.addComponent<kit::MeleeManager>();
     melee.defaultDamage.damageValue = s.defaultDamage;
     melee.defaultDefenseRate = s.defaultDefenseRate;
+    melee.unblockable = s.unblockable;
     GameObject& sword = fighters::BuildGuardSword(*figure.findDescendant(engine::rig::RightHandSocket), s.sword,
                                                   s.swordDamage, s.swordDefenseRate);
     melee.SetRightWeapon(sword.getComponent<kit::MeleeWeapon>());
@@ -77,7 +84,10 @@ GuardAIController& BuildGuard(GameObject& root, const FigureLook& look, const Gu
     ai.comboChance = s.comboChance;
     ai.strongAttackChance = s.strongAttackChance;
     ai.blockChance = s.blockChance;
+    ai.blockSeconds = s.blockSeconds;
     ai.poise = s.poise;
+    ai.telegraphSeconds = s.telegraphSeconds;
+    ai.parriedStaggerSeconds = s.parriedStaggerSeconds;
     // Guards fight on; their stamina is there so a swing costs what a fighter's does.
     ai.maxStamina = 200;
     ai.staminaRecovery = 40;
@@ -105,14 +115,17 @@ GuardStats DuelOpponentStats(int i) {
     s.walkSpeed = 1.5f;
     s.runSpeed = 3.6f + 0.05f * f;
     s.attackSpeed = 0.8f + 0.015f * f;
-    s.minCooldown = 1.4f - 0.05f * f;
-    s.maxCooldown = 2.4f - 0.08f * f;
+    s.minCooldown = 1.0f - 0.04f * f;
+    s.maxCooldown = 1.7f - 0.07f * f;
     s.maxCombo = 1 + i / 4;
     s.comboChance = 0.1f + 0.05f * f;
     s.strongAttackChance = 0.03f * f;
     s.blockChance = 0.2f + 0.03f * f;
     s.poise = 1 + i / 4;
     s.sword = i % 5;
+    s.parriedStaggerSeconds = 1.1f - 0.03f * f;
+    // The strongest opponents' cleaves go through a held block.
+    s.unblockable = i >= 6 ? Unblockable::Strong : Unblockable::None;
     return s;
 }
 

@@ -9,16 +9,23 @@
 //
 // Kinds of guard, weakest first (health before the difficulty; a blow is the
 // default damage plus the sword's; the block rate is the default defence rate
-// plus the sword's):
+// plus the sword's). The fight's numbers of each kind are all here, in
+// GuardStats (GuardTemplates.cpp has the table):
 //
-//   kind        health  blow  block  run m/s  swing pace  cooldown s  combo  strong  block%  poise
-//   Guard         100    15    30%     3.5       0.80      1.6-2.6      1      0%     20%      1
-//   Captain       160    26    40%     3.7       0.85      1.2-2.1      2     10%     30%      1
-//   RoyalGuard    220    32    50%     3.9       0.85      1.1-1.9      2     15%     35%      2
-//   King          400    45    60%     4.0       0.90      0.9-1.6      3     30%     45%      3
+//   kind        health  blow  block  run m/s  swing pace  cue s  cooldown s  combo  strong  block%  poise  parried s  unblockable
+//   Guard         100    15    30%     3.5       0.80      0.34   0.9-1.6      1      0%     25%      1      1.1       none
+//   Captain       160    26    40%     3.7       0.85      0.34   0.8-1.4      2     10%     30%      1      1.0       strong
+//   RoyalGuard    220    32    50%     3.9       0.85      0.34   0.7-1.3      2     15%     35%      2      0.9       strong
+//   King          400    45    60%     4.0       0.90      0.34   0.6-1.1      3     30%     40%      3      0.8       all
 //
-// (swing pace 0.8 puts the blow about half a second after the sword starts
-// up; poise n: every n-th blow that gets through makes it flinch.)
+// (swing pace 0.8: the swing plays at 0.8 of the fighter's speed; cue: the
+// wind-up held from the cue, so its blade can hurt 26 frames or more after
+// the cue; cooldown: between its turns with the attack token; block%: the
+// chance it meets each swing of the fighter close in front with its guard up
+// for blockSeconds; poise n: every n-th blow that gets through makes it
+// flinch; parried: how long it reels when the fighter parries it;
+// unblockable: which of its blows go through a held block, to be parried or
+// dodged.)
 //
 // Duel opponents 0..10 are the eleven fighters' figures (opponent i looks
 // like fighter i); their strength grows with the index, 9 and 10 the
@@ -29,6 +36,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
+#include "kit/combat/MeleeManager.h"
 
 namespace content {
 
@@ -39,14 +47,18 @@ struct GuardStats {
     float maxHealth;
     int defaultDamage, swordDamage;
     int defaultDefenseRate, swordDefenseRate;
-    float walkSpeed, runSpeed;
-    float attackSpeed;
-    float minCooldown, maxCooldown;
+    float walkSpeed, runSpeed;                // metres per second
+    float attackSpeed;                        // of the fighter's swing pace
+    float minCooldown, maxCooldown;           // seconds between its turns
     int maxCombo;
     float comboChance, strongAttackChance, blockChance;
     int poise;
     int sword;  // which simple sword it carries
-    std::string displayName = {};  // what the player reads (a duel's banner)
+    float telegraphSeconds = 0.34f;           // the cue to the swing: the wind-up held
+    float blockSeconds = 0.7f;                // its guard up against one swing
+    float parriedStaggerSeconds = 1.0f;       // reeling from a parry
+    kit::MeleeManager::Unblockable unblockable = kit::MeleeManager::Unblockable::None;
+    std::string displayName = {};             // what the player reads (a duel's banner)
 };
 
 const GuardStats& StatsOf(GuardKind kind);

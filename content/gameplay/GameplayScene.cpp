@@ -13,6 +13,7 @@
 #include "game/level/BackKeyButtons.h"
 #include "game/level/FighterCamera.h"
 #include "game/level/FightButtons.h"
+#include "game/level/GuardCueSounds.h"
 #include "game/level/FighterEquipmentDisplay.h"
 #include "game/level/FighterViewOnly.h"
 #include "game/level/GameplaySceneParts.h"
@@ -66,6 +67,7 @@ void BuildGameplayScene(engine::Scene& scene) {
     engine::GameObject& hudObject = MakeCanvas(scene, "HUD");
     hudObject.setTag("PlayerUI");
     auto& hud = hudObject.addComponent<HUD>();
+    hudObject.addComponent<GuardCueSounds>();
     auto& level = hudObject.addComponent<LevelSession>();
     hud.levelSession = level;
     auto& loader = hudObject.addComponent<LevelLoader>();

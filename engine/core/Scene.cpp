@@ -239,6 +239,7 @@ void SceneManager::replaceWith(int buildIndex) {
     auto scene = std::make_unique<Scene>(buildIndex, it->second.name);
     it->second.build(*scene);
     active_ = std::move(scene);
+    ++started_;
     GameObject::hierarchyChanged();
     active_->start();
 }

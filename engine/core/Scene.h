@@ -8,6 +8,7 @@
 //   replaces the current one; the returned state reports done from then on.
 // - Objects marked to survive loads (keepAcrossLoads) live in a scene of their
 //   own that is never unloaded; they update before the running scene.
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -66,6 +67,9 @@ public:
     std::shared_ptr<AsyncLoadState> loadSceneAsync(int buildIndex);
 
     Scene* active() const { return active_.get(); }
+    // How many scenes have started so far in this run: what was kept for the
+    // running scene (a count since it started) knows it is stale when it changes.
+    uint64_t scenesStarted() const { return started_; }
     Scene& persistent() { return *persistent_; }
     int activeIndex() const { return active_ ? active_->buildIndex() : -1; }
     // A load was asked for and has not replaced the running scene yet.
@@ -124,6 +128,7 @@ private:
     std::optional<int> pendingNow_;
     std::shared_ptr<AsyncLoadState> pendingAsync_;
     bool asyncWaitedAFrame_ = false;
+    uint64_t started_ = 0;
 };
 
 }  // namespace engine

@@ -21,3 +21,10 @@ enum class Sound : int {
     SpinFailure = 10,
     SpinCoins = 11,
 };
+
+// The fight's own sounds, started by the fight's events (not by the scene's
+// operations): they play over the others on a player of their own.
+enum class FightSound : int {
+    GuardCue = 0,   // a guard's blow is coming
+    HeavyCue = 1,   // ... one that goes through a held block
+};

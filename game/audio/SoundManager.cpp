@@ -94,6 +94,20 @@ void SoundManager::PlaySound(int soundID) {
     startRoutine(PlaySoundWithDelay(r.clip, r.delay, 1.0f, r.volume));
 }
 
+void SoundManager::PlayFightSound(FightSound sound) {
+    engine::AudioSource* player = soundExtraAudioSource.get();
+    if (!player) return;
+    switch (sound) {
+        case FightSound::GuardCue: player->clip = guardCueSound; break;
+        case FightSound::HeavyCue: player->clip = heavyCueSound; break;
+        default: return;
+    }
+    player->pitch = 1;
+    player->volume = soundVol;
+    player->mute = !isSoundON;
+    player->play();
+}
+
 engine::Routine SoundManager::PlaySoundWithDelay(engine::ClipRef pAudioClip, float delay, float pitch, float vol) {
     isSoundPlaying = true;
     co_await engine::WaitSeconds{delay};

@@ -29,6 +29,7 @@ public:
     engine::ClipRef buttonSound, levelCompleteSound, levelFailSound, itemCollectSound, itemDropSound,
         letterTypingSound, gameReadySound, spinTableStartSound, spinCheeringSound, spinHopSound, spinFailureSound,
         spinCoinsCollectionSound;
+    engine::ClipRef guardCueSound, heavyCueSound;
     engine::SceneRef<engine::AudioSource> musicAudioSource;
     engine::SceneRef<engine::AudioSource> soundAudioSource;
     engine::SceneRef<engine::AudioSource> soundExtraAudioSource;
@@ -45,6 +46,10 @@ public:
     // plays no new sound (music: the player goes on with its clip).
     void PlayMusic(int musicID);
     void PlaySound(int soundID);
+    // A fight sound, at once, on the extra player (it may start in the frame
+    // another sound does; the next fight sound cuts it off), at the sound
+    // volume and muted with the sounds.
+    void PlayFightSound(FightSound sound);
     void ChangedMusicVolum(float pVol);
     void ChangedSoundVolum(float pVol);
     void ChangedMusicState();
@@ -71,6 +76,9 @@ private:
 // Plays a sound or music through the sound manager when there is one.
 inline void PlayGameSound(Sound sound) {
     if (SoundManager* s = SoundManager::Instance()) s->PlaySound(sound);
+}
+inline void PlayGameFightSound(FightSound sound) {
+    if (SoundManager* s = SoundManager::Instance()) s->PlayFightSound(sound);
 }
 inline void PlayGameMusic(Music music) {
     if (SoundManager* s = SoundManager::Instance()) s->PlayMusic(music);

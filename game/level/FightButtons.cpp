@@ -7,6 +7,7 @@
 #include "game/level/FighterCombatInput.h"
 #include "kit/character/Character.h"
 #include "kit/combat/MeleeManager.h"
+#include "kit/input/MeleeCombatInput.h"
 #include "kit/items/ItemManager.h"
 
 namespace {
@@ -58,7 +59,15 @@ void FightButtons::Judge(Control& c) const {
             c.state = State::Cooling;
             c.secondsLeft = FighterCombatInput::kThrowCooldown - throws->shurikenTimeDelay;
         }
-    } else if (c.key == "Sprint" || c.key == "Dodge") {
+    } else if (c.key == "Dodge") {
+        const auto* input = f->getComponent<kit::MeleeCombatInput>();
+        if (input && stamina < input->defence.dodgeStaminaCost) grey("no stamina");
+        else if (input && input->dodgeSecondsLeft() > 0) {
+            // Another dodge can start once this one has ended: the ring runs down its step.
+            c.state = State::Cooling;
+            c.secondsLeft = input->dodgeSecondsLeft();
+        }
+    } else if (c.key == "Sprint") {
         if (stamina <= 0) grey("no stamina");
     }
 }
@@ -72,6 +81,9 @@ void FightButtons::onUpdate() {
             ring->setEnabled(c.state == State::Cooling);
             if (c.key == "TR")
                 ring->setFillAmount(1 - c.secondsLeft / FighterCombatInput::kThrowCooldown);
+            else if (c.key == "Dodge")
+                if (const auto* input = fighter.get() ? fighter.get()->getComponent<kit::MeleeCombatInput>() : nullptr)
+                    ring->setFillAmount(1 - c.secondsLeft / std::max(input->defence.dodgeSeconds, 1e-3f));
         }
         if (engine::Image* hint = c.hint.get()) {
             hint->setEnabled(c.state == State::Greyed);

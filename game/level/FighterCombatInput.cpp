@@ -20,11 +20,13 @@ void FighterCombatInput::InputHandle() {
         StrongAttackInput();
         BlockingInput();
         ThrowShuriken();
+        DodgeInput();
+        RunKept();
     } else {
-        isBlocking = false;
+        DropCombatInput();
         isShurikenThrow = false;
     }
-    if (!isAttacking) {
+    if (!isAttacking && !IsDodging()) {
         BaseInputHandle();
         UpdateMeleeAnimations();
     }

@@ -2,9 +2,10 @@
 // The fighter's combat input with the shuriken throw. Each frame, in order:
 //   1. without a character controller, nothing;
 //   2. with the kit's melee attack conditions met and the equipment not busy:
-//      the weak attack, the strong attack, the block, then the throw;
+//      the weak attack, the strong attack, the block, then the throw, then
+//      the dodge and the input the kit kept for later;
 //   3. otherwise the block drops and no throw is under way;
-//   4. while no swing plays: the movement input and the melee animations.
+//   4. while no swing or dodge plays: the movement input and the melee animations.
 //
 // The throw (ThrowShuriken): it needs 1.25 s since the last throw (counted
 // from the input's start too, so none in the first 1.25 s), the throw input

@@ -6,7 +6,9 @@
 #include "engine/runtime/Engine.h"
 #include "kit/ai/AIController.h"
 #include "kit/ai/AttackTokens.h"
+#include "kit/combat/FightLog.h"
 #include "kit/combat/MeleeManager.h"
+#include "kit/combat/MeleeWeapon.h"
 #include "kit/core/AnimatorNames.h"
 
 namespace kit {
@@ -18,6 +20,8 @@ constexpr float kGiveUpDistance = 18;
 constexpr float kEngageMargin = 2.0f;   // beyond the fight distance it is still a fight
 constexpr float kLeaveMargin = 5.0f;    // beyond that it chases again
 constexpr float kArrived = 0.6f;
+constexpr float kBlockReach = 3.0f;     // metres: a swing nearer than this may be blocked
+constexpr float kUnblockableFlash = 0.8f;  // the whole guard, as its cue
 
 engine::Vec3 Flat(engine::Vec3 v) { return {v.x, 0, v.z}; }
 }  // namespace
@@ -51,10 +55,11 @@ void AIController::Think(float dt) {
     if (blockLeft_ > 0 && (blockLeft_ -= dt) <= 0) blocking_ = false;
     if (attacking_) {
         swingFor_ += dt;
-        if (swingPending_ && swingFor_ > kSwingStartTimeout) AttackEnded();
+        if (telegraphLeft_ > 0 && (telegraphLeft_ -= dt) <= 0) ReleaseSwing();
+        if (swingPending_ && (pendingFor_ += dt) > kSwingStartTimeout) AttackEnded();
     }
     if (staggerLeft_ > 0) {
-        staggerLeft_ -= dt;
+        if ((staggerLeft_ -= dt) <= 0) riposteOpen_ = false;
         StandStill();
         return;
     }
@@ -122,13 +127,15 @@ void AIController::Chase(float) {
 void AIController::MaybeBlock() {
     Character* t = target();
     const MeleeFighter* f = t ? t->fighter() : nullptr;
-    const bool swinging = f && f->IsAttacking();
-    if (swinging && !targetWasAttacking_ && !attacking_ && !blocking_ && DistanceToTarget() < 3.0f &&
-        FacesPoint(t->position(), 60) && engine::random().rangeFloat(0, 1) < blockChance) {
+    const int swings = f ? f->SwingsStarted() : 0;
+    const bool fresh = swings != targetSwings_;
+    targetSwings_ = swings;
+    // Each swing of the fighter's is a chance to meet it; its own swing comes first.
+    if (fresh && !attacking_ && DistanceToTarget() < kBlockReach && FacesPoint(t->position(), 60) &&
+        engine::random().rangeFloat(0, 1) < blockChance) {
         blocking_ = true;
         blockLeft_ = blockSeconds;
     }
-    targetWasAttacking_ = swinging;
 }
 
 void AIController::Fight(float dt) {
@@ -175,6 +182,33 @@ void AIController::Fight(float dt) {
     else StandStill();
 }
 
+bool AIController::unblockableSwing() const {
+    const MeleeManager* melee = meleeManager();
+    return attacking_ && melee && melee->SwingUnblockable(strong_);
+}
+
+void AIController::SetWindUp(bool on) {
+    if (engine::AnimatorParameters* a = animator()) {
+        a->setBool(animatorIds().IsWindingUp, on && !strong_);
+        a->setBool(animatorIds().IsStrongWindUp, on && strong_);
+    }
+}
+
+void AIController::Cue() {
+    MeleeManager* melee = meleeManager();
+    if (MeleeWeapon* sword = melee ? melee->CurrentRightWeapon() : nullptr) sword->Glint(1);
+    const bool unblockable = unblockableSwing();
+    if (unblockable) SetHitFlash(kUnblockableFlash);
+    FightEvent e;
+    e.kind = FightEvent::Kind::Cue;
+    e.by = faction;
+    e.actor = gameObject().ref();
+    if (Character* t = target()) e.target = t->gameObject().ref();
+    e.at = position();
+    e.unblockable = unblockable;
+    FightLog::Current().Record(e);
+}
+
 void AIController::StartAttack() {
     engine::AnimatorParameters* a = animator();
     MeleeManager* melee = meleeManager();
@@ -182,19 +216,37 @@ void AIController::StartAttack() {
     const bool strong = strongAttackChance > 0 && engine::random().rangeFloat(0, 1) < strongAttackChance;
     if (!SpendStamina(strong ? melee->strongAttackStaminaCost : melee->weakAttackStaminaCost)) return;
     a->setFloat(animatorIds().AttackSpeed, attackSpeed);
-    a->setTrigger(strong ? animatorIds().StrongAttack : animatorIds().Attack);
+    strong_ = strong;
     melee->strongSwing = strong;
     attacking_ = true;
-    swingPending_ = true;
+    swingPending_ = false;
     windowSeen_ = false;
     swingFor_ = 0;
-    comboCount_ = 0;
+    blocking_ = false;
+    // The wind-up held: what a player reads before the blow.
+    telegraphLeft_ = std::max(telegraphSeconds, 1e-3f);
+    SetWindUp(true);
     ++swingsStarted_;
+    Cue();
+}
+
+void AIController::ReleaseSwing() {
+    telegraphLeft_ = 0;
+    if (engine::AnimatorParameters* a = animator()) {
+        SetWindUp(false);
+        a->setTrigger(strong_ ? animatorIds().StrongAttack : animatorIds().Attack);
+    }
+    swingPending_ = true;
+    pendingFor_ = 0;
 }
 
 void AIController::AttackEnded() {
+    const bool wasStrong = strong_;
     attacking_ = false;
     swingPending_ = false;
+    telegraphLeft_ = 0;
+    SetWindUp(false);
+    strong_ = false;
     swing_.clear();
     if (MeleeManager* melee = meleeManager()) {
         melee->CloseAttackWindow();
@@ -204,13 +256,24 @@ void AIController::AttackEnded() {
         a->resetTrigger(animatorIds().Attack);
         a->resetTrigger(animatorIds().StrongAttack);
     }
+    // Another swing while the fighter is still there: announced as the first was.
+    if (!isDead && staggerLeft_ <= 0 && !wasStrong && comboCount_ + 1 < maxCombo && holdsAttackToken() &&
+        DistanceToTarget() <= attackRange + 0.4f && engine::random().rangeFloat(0, 1) < comboChance) {
+        const int combo = comboCount_ + 1;
+        StartAttack();
+        comboCount_ = combo;
+        if (attacking_) return;
+    }
+    comboCount_ = 0;
     recoverLeft_ = recoverSeconds;
     releaseAfterRecover_ = true;
 }
 
 void AIController::InterruptAttack() {
     if (!attacking_) return;
+    comboCount_ = maxCombo;  // no follow-up
     AttackEnded();
+    comboCount_ = 0;
     // A flinch is its recovery; the token goes back at once.
     recoverLeft_ = 0;
     releaseAfterRecover_ = false;

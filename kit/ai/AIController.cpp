@@ -10,7 +10,6 @@
 #include "kit/combat/MeleeManager.h"
 #include "kit/combat/MeleeWeapon.h"
 #include "kit/core/AnimatorNames.h"
-#include "kit/core/KitLayers.h"
 
 namespace kit {
 
@@ -81,7 +80,7 @@ void AIController::onHidden() {
 void AIController::onUpdate() {
     Character::onUpdate();
     const float dt = engine::time().deltaTime();
-    if (!isDead && Awake()) Think(dt);
+    if (!isDead && Awake() && !holdStill) Think(dt);
     else if (!isDead) StandStill();
     Face(dt);
     if (engine::AnimatorParameters* a = animator()) {
@@ -148,13 +147,11 @@ void AIController::onAnimationStateChanged(int layer, std::string_view from, std
         attacking_ = true;
         swingPending_ = false;
         windowSeen_ = false;
-        swingFor_ = 0;
         if (MeleeManager* melee = meleeManager()) {
             melee->CloseAttackWindow();
             melee->strongSwing = to == anim::StateStrongAttack;
         }
-        if (anim::IsAttackState(from)) ++swingsStarted_;
-    } else if (anim::IsAttackState(from) && attacking_ && !swingPending_) {
+    } else if (anim::IsAttackState(from) && attacking_ && !swingPending_ && telegraphLeft_ <= 0) {
         AttackEnded();
     }
 }
@@ -167,13 +164,6 @@ void AIController::onAnimationEvent(const engine::AnimationEventInfo& e) {
         melee->OpenAttackWindow();
     } else if (e.name == anim::EventHitClose && (e.state == swing_ || swing_.empty())) {
         melee->CloseAttackWindow();
-        // Another swing while the fighter is still there.
-        if (attacking_ && comboCount_ + 1 < maxCombo && swing_ != anim::StateStrongAttack &&
-            swing_ != anim::StateAttack3 && DistanceToTarget() <= attackRange + 0.4f &&
-            engine::random().rangeFloat(0, 1) < comboChance) {
-            ++comboCount_;
-            if (engine::AnimatorParameters* a = animator()) a->setTrigger(animatorIds().Attack);
-        }
     }
 }
 
@@ -184,19 +174,42 @@ void AIController::OnDamaged(const Damage& damage, const DamageResult& result, b
     engine::AnimatorParameters* a = animator();
     if (result.blocked) {
         if (a) a->setTrigger(animatorIds().BlockHit);
+        // Its guard held: it lowers it and swings back as soon as a token lets
+        // it (one it holds still from its last swing, or the next free one).
+        blocking_ = false;
+        blockLeft_ = 0;
+        cooldownLeft_ = 0;
+        recoverLeft_ = 0;
+        releaseAfterRecover_ = false;
         return;
     }
     if (!hitReaction || ++hitsSinceFlinch_ < std::max(1, poise)) return;
     hitsSinceFlinch_ = 0;
     if (a) a->setTrigger(animatorIds().Hit);
     OnHitReaction();
+    RecordStagger(&damage);
 }
 
 void AIController::OnHitReaction() {
     InterruptAttack();
     blocking_ = false;
     blockLeft_ = 0;
-    staggerLeft_ = staggerSeconds;
+    staggerLeft_ = std::max(staggerLeft_, staggerSeconds);
+}
+
+void AIController::OnParried() {
+    InterruptAttack();
+    blocking_ = false;
+    blockLeft_ = 0;
+    staggerLeft_ = std::max(staggerLeft_, parriedStaggerSeconds);
+    riposteOpen_ = true;
+    if (engine::AnimatorParameters* a = animator()) a->setTrigger(animatorIds().Stagger);
+}
+
+void AIController::OnBlowBlocked() {
+    InterruptAttack();
+    staggerLeft_ = std::max(staggerLeft_, recoilSeconds);
+    if (engine::AnimatorParameters* a = animator()) a->setTrigger(animatorIds().Recoil);
 }
 
 void AIController::OnDeath() {
@@ -206,7 +219,6 @@ void AIController::OnDeath() {
     moving_ = false;
     state_ = State::Dead;
     if (engine::NavAgent* nav = agent()) nav->stop();
-    if (auto* mover = gameObject().getComponent<engine::CharacterMover>()) mover->layer = LayerIndex(layer::Corpse);
 }
 
 }  // namespace kit

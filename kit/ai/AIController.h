@@ -16,20 +16,28 @@
 //   `loseTargetSeconds` and far away, it gives up and goes back.
 // - Fight: at most the fighter's attack tokens (two) close in at a time; a
 //   guard with a token steps within `attackRange`, faces the fighter and
-//   swings. Its swing plays at `attackSpeed` (0.8: about half a second from
-//   raising the sword to the blow landing) and it stops turning `commitSeconds`
-//   into it, so a player who watches can step away or block; then it stands
+//   swings. Every swing is announced: its blade glints (and, unblockable, the
+//   whole guard flashes) and the fight log hears a Cue (the sound), then it
+//   holds its wind-up for `telegraphSeconds` before the swing plays at
+//   `attackSpeed`, so the blade can hurt no sooner than 24 frames after the
+//   cue; it stops turning `commitSeconds` after the cue, so a player who
+//   watches can step away, dodge, block or parry. Then it stands
 //   `recoverSeconds`, gives the token back and waits `minAttackCooldown` to
 //   `maxAttackCooldown` before asking again. With `comboChance` it follows a
-//   swing with the next (up to `maxCombo` swings), with `strongAttackChance`
-//   it opens with the long cleave. The guards without a token keep
-//   `fightDistance` away and circle, facing the fighter.
-// - Block: when the fighter starts a swing close in front of it, it raises
-//   its guard with `blockChance` for `blockSeconds`.
+//   swing with another (announced too; up to `maxCombo` swings), with
+//   `strongAttackChance` it swings the long cleave. The guards without a
+//   token keep `fightDistance` away and circle, facing the fighter.
+// - Block: as the fighter starts a swing close in front of it, it raises its
+//   guard with `blockChance` for `blockSeconds`; the blow rebounds off it (the
+//   fighter recoils) and it swings back as soon as a token lets it.
+// - Its own blow parried: it staggers `parriedStaggerSeconds` (no swing, no
+//   block), open to a riposte (the first blow it takes then deals double);
+//   its blow blocked: it rebounds for `recoilSeconds`.
 // - Hit: every `poise`-th blow that gets through makes it flinch
 //   (`staggerSeconds`), which stops its swing; a blow from out of the blue
 //   turns it to the one who dealt it.
-// - Death: it drops, gives its token back, lies out of everybody's way.
+// - Death: it drops, its sword falls from its hand, it gives its token back
+//   and lies out of everybody's way.
 //
 // Start (its first update) is virtual: the game scales the guard there
 // before the kit fills its health and starts it. So is Awake: while it is
@@ -69,7 +77,8 @@ public:
     float attackAngle = 30;
     float fightDistance = 3.6f;
     float attackSpeed = 0.8f;
-    float commitSeconds = 0.3f;
+    float telegraphSeconds = 0.33f;      // the cue to the swing: the wind-up held
+    float commitSeconds = 0.3f;          // from the cue: it stops turning
     float recoverSeconds = 0.5f;
     float minAttackCooldown = 1.2f, maxAttackCooldown = 2.2f;
     int maxCombo = 1;
@@ -78,26 +87,43 @@ public:
     float blockChance = 0.25f;
     float blockSeconds = 0.9f;
     int poise = 1;
-    float staggerSeconds = 0.55f;
+    float staggerSeconds = 0.55f;        // a flinch
+    float parriedStaggerSeconds = 1.0f;  // reeling from a parry
+    float recoilSeconds = 0.3f;          // its blow rebounding off a block
     // Patrol.
     std::vector<engine::Vec3> patrolPoints;
     float patrolWaitSeconds = 2;
     std::string targetTag = "Player";
+    // A sparring dummy: it stands where it is, facing as it was put, takes
+    // blows and starts nothing (no chase, swing or block).
+    bool holdStill = false;
 
     State state() const { return state_; }
     Character* target() const;
     void SetTarget(Character* newTarget);
     bool isAttacking() const { return attacking_; }
     bool isBlocking() const { return blocking_; }
-    // From the moment it starts a swing until the blade can hurt: the telegraph.
+    // From the cue until the blade can hurt: what a player sees coming.
     bool windingUp() const { return attacking_ && !windowSeen_; }
+    // The wind-up held before the swing plays (the cue's part of it).
+    bool telegraphing() const { return attacking_ && telegraphLeft_ > 0; }
+    // The swing under way (or coming) is the strong cleave / goes through a held block.
+    bool strongSwing() const { return attacking_ && strong_; }
+    bool unblockableSwing() const;
+    bool isStaggered() const { return staggerLeft_ > 0; }
     bool holdsAttackToken() const;
     int swingsStarted() const { return swingsStarted_; }
 
     // MeleeFighter.
     bool IsAttacking() const override { return attacking_; }
     bool IsBlocking() const override { return blocking_; }
+    bool IsStaggered() const override { return staggerLeft_ > 0; }
+    int SwingsStarted() const override { return swingsStarted_; }
     void OnHitReaction() override;
+    void OnParried() override;
+    void OnBlowBlocked() override;
+    bool OpenToRiposte() const override { return riposteOpen_ && staggerLeft_ > 0; }
+    void OnRiposteTaken() override { riposteOpen_ = false; }
     void ThrowShuriken() override {}  // guards throw nothing
 
     void onFirstUpdate() override { Start(); }
@@ -127,7 +153,10 @@ private:
     void Chase(float dt);
     void Fight(float dt);
     void StartAttack();
+    void ReleaseSwing();
     void AttackEnded();
+    void SetWindUp(bool on);
+    void Cue();
     void InterruptAttack();
     void ReleaseToken();
     void MaybeBlock();
@@ -156,15 +185,16 @@ private:
     engine::Vec3 facing_{0, 0, 1};
     bool faceTarget_ = false;
     // The fight.
-    bool attacking_ = false, swingPending_ = false, windowSeen_ = false;
-    float swingFor_ = 0;
+    bool attacking_ = false, swingPending_ = false, windowSeen_ = false, strong_ = false;
+    float swingFor_ = 0, telegraphLeft_ = 0, pendingFor_ = 0;
     std::string swing_;
     int comboCount_ = 0;
     float recoverLeft_ = 0, cooldownLeft_ = 0, staggerLeft_ = 0;
     bool releaseAfterRecover_ = false;
     bool blocking_ = false;
     float blockLeft_ = 0;
-    bool targetWasAttacking_ = false;
+    int targetSwings_ = 0;  // the fighter's swings seen so far
+    bool riposteOpen_ = false;
     float circleAngle_ = 0, circleDirection_ = 1, circleTurnIn_ = 0;
     int hitsSinceFlinch_ = 0;
     int swingsStarted_ = 0;

@@ -6,6 +6,7 @@ namespace kit {
 
 engine::Sparks::Kind SparkKindOf(const Damage& damage, const DamageResult& result) {
     using Kind = engine::Sparks::Kind;
+    if (result.parried) return Kind::Parry;
     if (result.blocked) return Kind::Block;
     if (result.killed || damage.strong) return Kind::Heavy;
     return Kind::Hit;

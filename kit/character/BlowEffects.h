@@ -7,13 +7,14 @@
 // (game/audio/FightSounds.h) and the fighter's camera shakes on its own
 // blows (kit/camera/CameraShake.h).
 //
-// - The kind, from what the blow did (SparkKindOf): a blow that met a block,
-//   Block; a strong blow or the one that kills, Heavy; any other, Hit. A
-//   parried blow is Parry, the strongest, once the blow's result can say so.
+// - The kind, from what the blow did (SparkKindOf): a parried blow, Parry, the
+//   strongest; a blow that met a block, Block; a strong blow or the one that
+//   kills, Heavy; any other, Hit. A dodged blow met nothing and shows nothing.
 // - The contact point: on the body's surface facing where the blow came
 //   from, at the height the blade met it (kept between the knees and the
 //   head). The sparks fly back toward the blow and up.
-// - The flash: full for a blow that got through, a glimmer for a blocked one.
+// - The flash: full for a blow that got through, a glimmer for a blocked one,
+//   none on the body for a parried one (its clash glints on the blade).
 #include "engine/core/Math.h"
 #include "engine/render/Sparks.h"
 #include "kit/combat/Damage.h"

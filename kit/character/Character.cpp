@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/anim/HumanoidRig.h"
 #include "engine/physics/CharacterMover.h"
 #include "engine/render/Flash.h"
 #include "engine/render/Sparks.h"
@@ -10,9 +11,12 @@
 #include "kit/character/AnimatorRelay.h"
 #include "kit/character/BlowEffects.h"
 #include "kit/combat/DamageRules.h"
+#include "kit/combat/FightLog.h"
 #include "kit/combat/MeleeFighter.h"
 #include "kit/combat/MeleeManager.h"
+#include "kit/combat/MeleeWeapon.h"
 #include "kit/core/AnimatorNames.h"
+#include "kit/core/KitLayers.h"
 #include "kit/core/TrailEffect.h"
 
 namespace kit {
@@ -20,7 +24,32 @@ namespace kit {
 namespace {
 constexpr float kBlockArcDegrees = 80;
 constexpr float kFlashSeconds = 0.15f;
+constexpr float kMovingSpeed = 0.2f;  // metres per second across: below it a character stands
+constexpr float kParriedFlash = 0.5f;  // half a hit's flash: told apart from a blow that landed
+
+Faction Other(Faction f) { return f == Faction::Fighter ? Faction::Guard : Faction::Fighter; }
+
+// The side a blow came from: its dealer's, or, from nobody's hand (a thrown
+// blade), the side its target fights.
+Faction SideOf(const Damage& damage, Faction target) {
+    if (auto sender = damage.sender.lock())
+        if (auto side = FactionOf(*sender)) return *side;
+    return Other(target);
+}
 }  // namespace
+
+const char* FightStateName(FightState state) {
+    switch (state) {
+        case FightState::Idle: return "idle";
+        case FightState::Move: return "move";
+        case FightState::Attack: return "attack";
+        case FightState::Block: return "block";
+        case FightState::Dodge: return "dodge";
+        case FightState::Stagger: return "stagger";
+        case FightState::Dead: return "dead";
+    }
+    return "?";
+}
 
 Character::~Character() = default;
 
@@ -43,7 +72,8 @@ const engine::Sparks* Character::sparks() const {
 }
 
 void Character::ShowBlow(const Damage& damage, const DamageResult& result) {
-    SetHitFlash(result.blocked ? kBlockedFlash : 1);
+    // A parry's clash glints on the blade that met it (GlintWeapon), not on the body.
+    if (!result.parried) SetHitFlash(result.blocked ? kBlockedFlash : 1);
     if (auto s = sparks_.lock()) {
         const engine::Vec3 feet = position();
         const engine::Vec3 at = ContactPoint(damage, feet, height);
@@ -95,6 +125,17 @@ engine::Vec3 Character::position() const {
     return gameObject().transform().worldPosition();
 }
 
+float Character::HeadHeight() const {
+    auto head = head_.lock();
+    if (!head || head->isDestroyed()) {
+        engine::GameObject* found = gameObject().findDescendant(engine::rig::Head);
+        if (!found) return height;
+        head_ = found->ref();
+        head = head_.lock();
+    }
+    return head->transform().worldPosition().y - position().y;
+}
+
 engine::Vec3 Character::forward() const {
     engine::Vec3 f = gameObject().transform().forward();
     f.y = 0;
@@ -106,6 +147,20 @@ bool Character::FacesPoint(const engine::Vec3& point, float withinDegrees) const
     to.y = 0;
     if (to.lengthSquared() < 1e-6f) return true;
     return engine::dot(forward(), to.normalized()) >= std::cos(withinDegrees * 3.14159265f / 180.0f);
+}
+
+FightState Character::fightState() const {
+    if (isDead) return FightState::Dead;
+    if (const MeleeFighter* f = fighter()) {
+        if (f->IsStaggered()) return FightState::Stagger;
+        if (f->IsDodging()) return FightState::Dodge;
+        if (f->IsAttacking()) return FightState::Attack;
+        if (f->IsBlocking()) return FightState::Block;
+    }
+    engine::Vec3 v{};
+    if (auto* mover = gameObject().getComponent<engine::CharacterMover>()) v = mover->velocity();
+    v.y = 0;
+    return v.length() > kMovingSpeed ? FightState::Move : FightState::Idle;
 }
 
 bool Character::SpendStamina(float amount) {
@@ -128,9 +183,56 @@ void Character::RestoreHealth(float amount) {
 }
 
 void Character::HitStop(float seconds) {
-    if (seconds <= 0 || isDead) return;
+    // The dead are held too: the killing blow's pause, then the fall.
+    if (seconds <= 0) return;
     hitStopLeft_ = std::max(hitStopLeft_, seconds);
     if (engine::AnimatorParameters* a = animator()) a->setEnabled(false);
+}
+
+void Character::SetInvulnerable(float seconds) {
+    invulnerableFrom_ = engine::time().time();
+    invulnerableUntil_ = invulnerableFrom_ + std::max(0.0f, seconds);
+}
+
+bool Character::invulnerable() const {
+    // From the frame after it began (a blow already under way this frame was
+    // faster) to `seconds` after; a hair of tolerance for the frames' sums.
+    const double now = engine::time().time();
+    return now > invulnerableFrom_ + 1e-6 && now <= invulnerableUntil_ + 1e-6;
+}
+
+bool Character::OpenToRiposte() const {
+    const MeleeFighter* f = fighter();
+    return !isDead && f && f->OpenToRiposte();
+}
+
+void Character::OnBlowAnswered(const DamageResult& result) {
+    MeleeFighter* f = fighter();
+    if (!f || isDead) return;
+    if (result.parried) {
+        // Its blade flashes where it met the parry, and the whole of it with the shock.
+        GlintWeapon();
+        SetHitFlash(kParriedFlash);
+        f->OnParried();
+        RecordStagger(nullptr);
+    } else if (result.blocked) {
+        f->OnBlowBlocked();
+    }
+}
+
+void Character::GlintWeapon() {
+    if (MeleeManager* melee = meleeManager())
+        if (MeleeWeapon* weapon = melee->CurrentRightWeapon()) weapon->Glint(1);
+}
+
+void Character::RecordStagger(const Damage* cause) {
+    FightEvent e;
+    e.kind = FightEvent::Kind::Stagger;
+    e.by = cause ? SideOf(*cause, faction) : Other(faction);
+    if (cause) e.actor = cause->sender;
+    e.target = gameObject().ref();
+    e.at = position();
+    FightLog::Current().Record(e);
 }
 
 DamageResult Character::TakeDamage(const Damage& damage, bool hitReaction) {
@@ -138,21 +240,57 @@ DamageResult Character::TakeDamage(const Damage& damage, bool hitReaction) {
     if (isDead || !isLive()) return result;
     MeleeFighter* me = fighter();
     MeleeManager* melee = meleeManager();
-    if (!damage.ignoreDefense && me && me->IsBlocking() && FacesPoint(damage.senderPosition, kBlockArcDegrees)) {
+    const bool facing = FacesPoint(damage.senderPosition, kBlockArcDegrees);
+    const bool fromHand = !damage.sender.expired();
+    if (invulnerable()) {
+        result.dodged = true;
+    } else if (!damage.ignoreDefense && fromHand && facing && me && me->ParryOpen()) {
+        result.parried = true;
+    } else if (!damage.ignoreDefense && !damage.unblockable && facing && me && me->IsBlocking()) {
         // A block with no stamina left gives way.
         result.blocked = SpendStamina(melee ? melee->blockStaminaCost : 0);
     }
-    const int rate = result.blocked && melee ? melee->BlockDefenseRate() : 0;
-    result.taken = DamageTaken(damage.damageValue, result.blocked, rate);
+    if (!result.dodged && !result.parried) {
+        const int rate = result.blocked && melee ? melee->BlockDefenseRate() : 0;
+        result.taken = DamageTaken(damage.damageValue, result.blocked, rate);
+        result.riposte = damage.riposte && result.landed();
+    }
+    if (damage.riposte && me) me->OnRiposteTaken();
     currentHealth = std::max(0.0f, currentHealth - static_cast<float>(result.taken));
     result.killed = currentHealth <= 0;
     lastDamage_ = damage;
     lastResult_ = result;
+
+    FightEvent e;
+    e.by = SideOf(damage, faction);
+    e.actor = damage.sender;
+    e.target = gameObject().ref();
+    e.at = damage.hitPoint;
+    e.kind = result.dodged    ? FightEvent::Kind::Dodged
+             : result.parried ? FightEvent::Kind::Parried
+             : result.blocked ? FightEvent::Kind::Blocked
+                              : FightEvent::Kind::Landed;
+    FightLog& log = FightLog::Current();
+    auto meRef = gameObject().ref();
+    log.Record(e);
+    if (result.riposte) {
+        e.kind = FightEvent::Kind::Riposte;
+        log.Record(e);
+    }
+    if (meRef.expired()) return result;
+    if (result.dodged) {
+        ++dodgedHits_;
+        return result;
+    }
+    if (result.parried) GlintWeapon();  // the clash, on the blade that met it
     ++hitsTaken_;
     if (result.blocked) ++blockedHits_;
-    sinceHit_ = 0;
+    if (result.parried) ++parriedHits_;
+    else sinceHit_ = 0;
     ShowBlow(damage, result);
     if (result.killed) {
+        e.kind = FightEvent::Kind::Kill;
+        log.Record(e);
         Die();
     } else {
         OnDamaged(damage, result, hitReaction);
@@ -160,14 +298,15 @@ DamageResult Character::TakeDamage(const Damage& damage, bool hitReaction) {
     return result;
 }
 
-void Character::OnDamaged(const Damage&, const DamageResult& result, bool hitReaction) {
+void Character::OnDamaged(const Damage& damage, const DamageResult& result, bool hitReaction) {
     engine::AnimatorParameters* a = animator();
-    if (result.blocked) {
+    if (result.blocked || result.parried) {
         if (a) a->setTrigger(animatorIds().BlockHit);
         if (MeleeFighter* f = fighter()) f->OnBlockedHit();
     } else if (hitReaction) {
         if (a) a->setTrigger(animatorIds().Hit);
         if (MeleeFighter* f = fighter()) f->OnHitReaction();
+        RecordStagger(&damage);
     }
 }
 
@@ -186,6 +325,14 @@ void Character::Die() {
     gameObject().visit([](engine::GameObject& o) {
         if (auto* trail = o.getComponent<TrailEffect>(); trail && trail->active) trail->Clear();
     });
+    // It lies out of everybody's way (and the camera's), and what it held
+    // falls from its hand; nothing stands where it fell.
+    if (auto* mover = gameObject().getComponent<engine::CharacterMover>()) mover->layer = LayerIndex(layer::Corpse);
+    if (MeleeManager* melee = meleeManager())
+        if (MeleeWeapon* weapon = melee->CurrentRightWeapon()) {
+            melee->SetRightWeapon(nullptr);
+            weapon->Drop();
+        }
     OnDeath();
     // Handlers may destroy this object (at the end of the frame) or change the
     // lists; run copies, and hand on the object only while it is there.
@@ -204,7 +351,8 @@ void Character::visitBindings(const std::function<void(const engine::OpBinding&)
 void Character::UpdateVitals(float dt) {
     if (hitFlash_ > 0) SetHitFlash(std::max(0.0f, hitFlash_ - dt / kFlashSeconds));
     if (hitStopLeft_ > 0) {
-        hitStopLeft_ -= dt;
+        // Real frames: a slow-motion finish does not stretch the pause.
+        hitStopLeft_ -= engine::time().unscaledDeltaTime();
         if (hitStopLeft_ <= 0) {
             hitStopLeft_ = 0;
             if (engine::AnimatorParameters* a = animator()) a->setEnabled(true);
@@ -215,11 +363,11 @@ void Character::UpdateVitals(float dt) {
     sinceSpend_ += dt;
     if (sinceHit_ >= healthRecoveryDelay && healthRecovery > 0)
         currentHealth = std::min(maxHealth, currentHealth + healthRecovery * dt);
-    // A held block keeps its stamina from coming back; a combo does not.
+    // A held block lets stamina come back only slowly; a combo does not stop it.
     const MeleeFighter* f = fighter();
-    const bool holding = f && f->IsBlocking();
-    if (sinceSpend_ >= staminaRecoveryDelay && !holding && staminaRecovery > 0)
-        currentStamina = std::min(maxStamina, currentStamina + staminaRecovery * dt);
+    const float rate = f && f->IsBlocking() ? staminaRecovery * blockingStaminaRecovery : staminaRecovery;
+    if (sinceSpend_ >= staminaRecoveryDelay && rate > 0)
+        currentStamina = std::min(maxStamina, currentStamina + rate * dt);
 }
 
 void Character::onUpdate() { UpdateVitals(engine::time().deltaTime()); }

@@ -51,6 +51,17 @@ void ThirdPersonController::AssistAttack(const engine::Vec3& point, float reach,
     assistStepLeft_ = maxStep;
 }
 
+void ThirdPersonController::Dodge(const engine::Vec3& direction, float distance, float seconds) {
+    engine::Vec3 way = Flat(direction);
+    if (way.lengthSquared() < 1e-6f || seconds <= 0) return;
+    dodgeWay_ = way.normalized();
+    dodgeSeconds_ = dodgeLeft_ = seconds;
+    // Easing off as 1 - u^2 over the step covers two thirds of top speed x time.
+    dodgeSpeed_ = 1.5f * std::max(0.0f, distance) / seconds;
+    assistStepLeft_ = 0;
+    if (sprinting_) SetSprinting(false);
+}
+
 float ThirdPersonController::groundSpeed() const {
     engine::CharacterMover* m = mover();
     return m ? Flat(m->velocity()).length() : 0;
@@ -82,7 +93,8 @@ void ThirdPersonController::onFirstUpdate() {
 void ThirdPersonController::SetSprinting(bool sprinting) { sprinting_ = sprinting; }
 
 void ThirdPersonController::UpdateSprint(float dt) {
-    const bool wanted = sprintInput_ && !strafeFacing_ && !movementLocked_ && !isDead && moveInput_.length() > 0.5f;
+    const bool wanted =
+        sprintInput_ && !strafeFacing_ && !movementLocked_ && !isDead && !isDodging() && moveInput_.length() > 0.5f;
     if (sprinting_) {
         if (wanted) DrainStamina(sprintStaminaPerSecond * dt);
         if (!wanted || currentStamina <= 0) SetSprinting(false);
@@ -113,6 +125,8 @@ void ThirdPersonController::UpdateFacing(float dt) {
     } else if (isClimbing()) {
         target = -climb_.wallNormal;
         rate = turnSpeed * 2;
+    } else if (isDodging()) {
+        // It keeps its eyes where they were.
     } else if (strafeFacing_) {
         target = *strafeFacing_;
     } else if (!movementLocked_ && !isDead) {
@@ -148,10 +162,17 @@ void ThirdPersonController::Walk(float dt) {
         }
     }
     engine::Vec3 across = Flat(velocity_);
-    engine::Vec3 change = wish - across;
-    const float most = (grounded_ ? acceleration : acceleration * 0.3f) * dt;
-    if (change.length() > most) change = change.normalized() * most;
-    across += change;
+    if (dodgeLeft_ > 0 && !isDead) {
+        const float u = 1 - dodgeLeft_ / dodgeSeconds_;
+        across = dodgeWay_ * (dodgeSpeed_ * (1 - u * u));
+        dodgeLeft_ = std::max(0.0f, dodgeLeft_ - dt);
+    } else {
+        dodgeLeft_ = 0;
+        engine::Vec3 change = wish - across;
+        const float most = (grounded_ ? acceleration : acceleration * 0.3f) * dt;
+        if (change.length() > most) change = change.normalized() * most;
+        across += change;
+    }
 
     coyote_ = grounded_ ? coyoteSeconds : coyote_ - dt;
     jumpBuffer_ -= dt;

@@ -20,6 +20,9 @@
 //   `jumpBufferSeconds` early counts; it rises `jumpHeight` and costs
 //   `jumpStaminaCost`. Gravity is `gravity` (stronger than the world's, so
 //   jumps are quick).
+// - Dodge: a quick step `distance` metres along a direction over `seconds`,
+//   fast at first and easing off (the combat input starts it); it keeps
+//   facing as it faced, the stick does not steer it, and a sprint stops.
 // - The mover keeps it out of walls and floors at any frame time.
 //
 // Climbing (the castle's contract):
@@ -77,12 +80,15 @@ public:
     // Turns quickly to a point and, when it is farther than `reach`, steps
     // towards it by up to `maxStep` metres (a swing that closes in).
     void AssistAttack(const engine::Vec3& point, float reach, float maxStep);
+    // A dodge's step along `direction` (across; its length is ignored).
+    void Dodge(const engine::Vec3& direction, float distance, float seconds);
 
     // State.
     bool isGrounded() const { return grounded_; }
     bool isSprinting() const { return sprinting_; }
     bool isClimbing() const { return climb_.kind != ClimbKind::None; }
     bool isStrafing() const { return strafeFacing_.has_value(); }
+    bool isDodging() const { return dodgeLeft_ > 0; }
     engine::Vec3 velocity() const { return velocity_; }
     float groundSpeed() const;
     engine::CharacterMover* mover() const { return gameObject().getComponent<engine::CharacterMover>(); }
@@ -138,6 +144,9 @@ private:
     // Attack assist.
     std::optional<engine::Vec3> assistPoint_;
     float assistLeft_ = 0, assistReach_ = 0, assistStepLeft_ = 0;
+    // The dodge's step: its way, its top speed and its time left of its length.
+    engine::Vec3 dodgeWay_{};
+    float dodgeSpeed_ = 0, dodgeLeft_ = 0, dodgeSeconds_ = 0;
     Climb climb_;
 };
 

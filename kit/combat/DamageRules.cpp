@@ -9,6 +9,8 @@ int BlowDamage(int defaultDamage, int weaponDamage, bool strong) {
     return strong ? blow * kStrongAttackNumerator / kStrongAttackDenominator : blow;
 }
 
+int RiposteDamage(int blow) { return std::max(0, blow) * kRiposteMultiplier; }
+
 int BlockDefenseRate(int defaultDefenseRate, int blockingWeaponDefenseRate) {
     return std::clamp(defaultDefenseRate + blockingWeaponDefenseRate, 0, kMaxBlockDefenseRate);
 }

@@ -22,10 +22,18 @@ public:
     virtual bool IsDead() const = 0;
     // Where its blows come from (a block faces it): its feet.
     virtual engine::Vec3 position() const = 0;
-    // Holds its animation for `seconds` of game time: a landed blow holds both
-    // sides, for the target's HitStopSeconds().
+    // Holds its animation for `seconds` of real time (frames, not the game's
+    // time scale, so a slow-motion finish is not held with it): a landed blow
+    // holds both sides, for the target's HitStopSeconds(), or its
+    // KillHitStopSeconds() when the blow felled it.
     virtual void HitStop(float seconds) = 0;
     virtual float HitStopSeconds() const = 0;
+    virtual float KillHitStopSeconds() const { return HitStopSeconds(); }
+    // What became of a blow this one dealt: parried (it staggers, open to a
+    // riposte) or blocked (it rebounds).
+    virtual void OnBlowAnswered(const DamageResult& /*result*/) {}
+    // A parry left it reeling: the next blow it takes is a riposte.
+    virtual bool OpenToRiposte() const { return false; }
 };
 
 }  // namespace kit

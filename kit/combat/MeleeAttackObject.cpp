@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "kit/combat/DamageRules.h"
 #include "kit/combat/Damageable.h"
 #include "kit/combat/HitBox.h"
 #include "kit/combat/MeleeManager.h"
@@ -54,7 +55,13 @@ void MeleeAttackObject::OnHit(HitBox&, engine::GameObject& other) {
         blow.senderPosition = attacker->position();
         if (MeleeManager* melee = attacker->gameObject().getComponent<MeleeManager>()) {
             blow.strong = melee->strongSwing;
+            blow.unblockable = melee->SwingUnblockable(melee->strongSwing);
             blow.damageValue = melee->BlowDamage(*this);
+        }
+        // The first blow on one a parry left reeling.
+        if (target->OpenToRiposte()) {
+            blow.riposte = true;
+            blow.damageValue = RiposteDamage(blow.damageValue);
         }
     } else {
         blow.senderPosition = gameObject().transform().worldPosition();
@@ -63,15 +70,22 @@ void MeleeAttackObject::OnHit(HitBox&, engine::GameObject& other) {
     auto attackerRef = attacker ? engine::refOf<engine::Component>(*attacker) : engine::Ref<engine::Component>{};
     auto targetRef = engine::refOf<engine::Component>(*target);
     const DamageResult result = target->TakeDamage(blow, true);
-    if (auto t = targetRef.lock()) {
-        auto* hurt = static_cast<Damageable*>(t.get());
-        if (!result.killed) hurt->HitStop(hurt->HitStopSeconds());
-        if (auto a = attackerRef.lock()) static_cast<Damageable*>(a.get())->HitStop(hurt->HitStopSeconds());
-        auto handlers = onDamageHit;
-        for (auto& h : handlers) h(*hurt, result);
-        if (attacker)
-            if (MeleeManager* melee = attacker->gameObject().getComponent<MeleeManager>()) melee->OnDamageHit(*hurt, result);
+    auto t = targetRef.lock();
+    if (!t) return;
+    auto* hurt = static_cast<Damageable*>(t.get());
+    auto a = attackerRef.lock();
+    auto* dealer = a ? static_cast<Damageable*>(a.get()) : nullptr;
+    if (!result.dodged) {
+        // Both sides hold for a moment; the killing blow for longer.
+        const float hold = result.killed ? hurt->KillHitStopSeconds() : hurt->HitStopSeconds();
+        hurt->HitStop(hold);
+        if (dealer) dealer->HitStop(hold);
     }
+    if (dealer && (result.parried || result.blocked)) dealer->OnBlowAnswered(result);
+    auto handlers = onDamageHit;
+    for (auto& h : handlers) h(*hurt, result);
+    if (dealer)
+        if (MeleeManager* melee = dealer->gameObject().getComponent<MeleeManager>()) melee->OnDamageHit(*hurt, result);
 }
 
 }  // namespace kit

@@ -12,7 +12,10 @@
 //   comes from the Damageable that holds the object, through the melee manager
 //   beside it (combat/DamageRules.h); an object nobody holds deals its own
 //   damage value.
-// - A blow that lands holds both sides for the hit-stop.
+// - A blow that meets its target holds both sides for the hit-stop (longer
+//   for the killing blow); one that met a dodge holds nobody. The first blow
+//   on a target a parry left reeling is a riposte. The dealer hears of a
+//   blow parried or blocked (it staggers, or rebounds).
 #include <functional>
 #include <vector>
 

@@ -55,7 +55,7 @@ int MeleeManager::BlockDefenseRate() const {
 }
 
 void MeleeManager::OnDamageHit(Damageable& target, const DamageResult& result) {
-    ++blowsLanded_;
+    if (!result.dodged) ++blowsLanded_;
     lastTarget_ = engine::refOf<engine::Component>(target);
     lastResult_ = result;
 }

@@ -11,6 +11,8 @@
 //   (the combat input or the guard's AI says so), on the right-hand weapon.
 //   A weapon that changes or leaves the hand takes its window with it.
 // - Damage: BlowDamage and BlockDefenseRate apply combat/DamageRules.h.
+// - Unblockable: which of its blows go through a held block (a heavy guard's);
+//   a parry or a dodge still answers them.
 #include "engine/core/Component.h"
 #include "engine/core/SceneRef.h"
 #include "kit/combat/Damage.h"
@@ -29,9 +31,15 @@ public:
     float weakAttackStaminaCost = 8;
     float strongAttackStaminaCost = 20;
     float blockStaminaCost = 8;      // per blow taken on the block
+    enum class Unblockable { None, Strong, All };
+    Unblockable unblockable = Unblockable::None;
     engine::SceneRef<MeleeWeapon> leftWeapon, rightWeapon;
 
     bool strongSwing = false;        // the swing that plays is a strong attack
+    // Whether a swing of this kind goes through a held block.
+    bool SwingUnblockable(bool strong) const {
+        return unblockable == Unblockable::All || (strong && unblockable == Unblockable::Strong);
+    }
 
     void SetRightWeapon(MeleeWeapon* weapon);
     void SetLeftWeapon(MeleeWeapon* weapon);
@@ -48,7 +56,7 @@ public:
     // The rate a block takes off a blow now: the default plus the shield's (or the sword's).
     int BlockDefenseRate() const;
 
-    // A blow of this character's landed.
+    // A blow of this character's met its target (blowsLanded counts those not dodged).
     void OnDamageHit(Damageable& target, const DamageResult& result);
     int blowsLanded() const { return blowsLanded_; }
     // The last blow that landed: whom it reached (null once gone) and what it did.

@@ -9,8 +9,9 @@ bool IsAttackState(std::string_view s) {
 AnimatorIds AnimatorIds::FoundOn(const engine::AnimatorParameters& a) {
     AnimatorIds ids;
     for (engine::ParameterId* id : {&ids.Speed, &ids.AttackSpeed, &ids.ClimbSpeed, &ids.IsGrounded, &ids.IsClimbing,
-                                    &ids.IsArmed, &ids.IsBlocking, &ids.IsDead, &ids.Jump, &ids.Attack,
-                                    &ids.StrongAttack, &ids.Hit, &ids.BlockHit, &ids.Draw, &ids.Sheathe})
+                                    &ids.IsArmed, &ids.IsBlocking, &ids.IsDead, &ids.IsSwinging, &ids.IsWindingUp,
+                                    &ids.IsStrongWindUp, &ids.Jump, &ids.Attack, &ids.StrongAttack, &ids.Hit,
+                                    &ids.BlockHit, &ids.Draw, &ids.Sheathe, &ids.Dodge, &ids.Stagger, &ids.Recoil})
         *id = a.findParameter(id->name);
     return ids;
 }

@@ -19,6 +19,8 @@ namespace {
 constexpr float kSwingStartTimeout = 0.3f;
 // A hit reaction that never reports its end lets go after this long.
 constexpr float kReactionTimeout = 1.0f;
+// The frames' sums of game time are not exact.
+constexpr double kTimeTolerance = 1e-6;
 }  // namespace
 
 void MeleeCombatInput::onCreate() {
@@ -43,17 +45,32 @@ bool MeleeCombatInput::ItemInputLocked() const {
 
 bool MeleeCombatInput::StaminaCondition(float cost) const { return cc_ && cc_->currentStamina >= cost; }
 
+bool MeleeCombatInput::Busy() const {
+    return isAttacking || swingPending_ || dodgeLeft_ > 0 || recoilLeft_ > 0 || inHitReaction_;
+}
+
+bool MeleeCombatInput::ParryOpen() const {
+    if (!isBlocking) return false;
+    const double since = engine::time().time() - raisedAt_;
+    return since > kTimeTolerance && since <= defence.parryWindowSeconds + kTimeTolerance;
+}
+
 void MeleeCombatInput::onUpdate() {
+    if (cc_) {
+        const float dt = engine::time().deltaTime();
+        if (swingPending_ && (pendingFor_ += dt) > kSwingStartTimeout) EndSwing();
+        if (inHitReaction_ && (reactionFor_ += dt) > kReactionTimeout) inHitReaction_ = false;
+        if (dodgeLeft_ > 0) dodgeLeft_ = std::max(0.0f, dodgeLeft_ - dt);
+        if (recoilLeft_ > 0) recoilLeft_ = std::max(0.0f, recoilLeft_ - dt);
+        if (cc_->isDead) {
+            isBlocking = false;
+            kept_ = Action::None;
+            if (isAttacking || swingPending_) EndSwing();
+        }
+    }
     ThirdPersonInput::onUpdate();
     if (!cc_) return;
-    const float dt = engine::time().deltaTime();
-    if (swingPending_ && (pendingFor_ += dt) > kSwingStartTimeout) EndSwing();
-    if (inHitReaction_ && (reactionFor_ += dt) > kReactionTimeout) inHitReaction_ = false;
-    if (cc_->isDead) {
-        isBlocking = false;
-        if (isAttacking) EndSwing();
-    }
-    cc_->SetMovementLocked(isAttacking || inHitReaction_);
+    cc_->SetMovementLocked(isAttacking || inHitReaction_ || recoilLeft_ > 0 || dodgeLeft_ > 0);
 }
 
 void MeleeCombatInput::InputHandle() {
@@ -62,42 +79,119 @@ void MeleeCombatInput::InputHandle() {
         WeakAttackInput();
         StrongAttackInput();
         BlockingInput();
+        DodgeInput();
+        RunKept();
     } else {
-        isBlocking = false;
+        DropCombatInput();
     }
-    if (!isAttacking) {
+    if (!isAttacking && dodgeLeft_ <= 0) {
         BaseInputHandle();
         UpdateMeleeAnimations();
     }
 }
 
+void MeleeCombatInput::DropCombatInput() {
+    isBlocking = false;
+    kept_ = Action::None;
+}
+
 void MeleeCombatInput::WeakAttackInput() {
-    if (!weakAttackInput.GetButtonDown() || !Armed()) return;
-    if (!isAttacking) {
-        StartSwing(false);
-        return;
-    }
-    // The combo: the third swing ends it, and a strong attack is its own end.
-    if (!queueOpen_ || queued_ || swing_ == anim::StateAttack3 || swing_ == anim::StateStrongAttack) return;
-    if (!cc_->SpendStamina(melee_->weakAttackStaminaCost)) return;
-    if (auto* a = cc_->animator()) a->setTrigger(cc_->animatorIds().Attack);
-    queued_ = true;
+    if (weakAttackInput.GetButtonDown() && Armed()) Want(Action::Attack);
 }
 
 void MeleeCombatInput::StrongAttackInput() {
-    if (!strongAttackInput.GetButtonDown() || !Armed()) return;
-    if (!isAttacking) {
-        StartSwing(true);
-        return;
-    }
-    if (!queueOpen_ || queued_ || swing_ == anim::StateStrongAttack) return;
-    if (!cc_->SpendStamina(melee_->strongAttackStaminaCost)) return;
-    if (auto* a = cc_->animator()) a->setTrigger(cc_->animatorIds().StrongAttack);
-    queued_ = true;
+    if (strongAttackInput.GetButtonDown() && Armed()) Want(Action::StrongAttack);
 }
 
 void MeleeCombatInput::BlockingInput() {
-    isBlocking = blockInput.GetButton() && Armed() && !isAttacking && cc_->currentStamina > 0;
+    if (blockInput.GetButtonDown() && Armed()) Want(Action::Block);
+    // Up while held, or for its parry window after a tap; it rises again as
+    // a swing or a dodge it was held through ends.
+    const bool tapped = engine::time().time() - raisedAt_ <= defence.parryWindowSeconds + kTimeTolerance;
+    const bool up = (blockInput.GetButton() || (isBlocking && tapped)) && Armed() && !Busy() && cc_->currentStamina > 0;
+    if (up && !isBlocking) raisedAt_ = engine::time().time();
+    isBlocking = up;
+}
+
+void MeleeCombatInput::DodgeInput() {
+    if (dodgeInput.GetButtonDown()) Want(Action::Dodge);
+}
+
+void MeleeCombatInput::Want(Action action) {
+    if (MayRun(action)) {
+        kept_ = Action::None;
+        Run(action);
+    } else if (Busy()) {
+        kept_ = action;
+    }
+}
+
+bool MeleeCombatInput::MayRun(Action action) const {
+    if (!cc_ || cc_->isDead || swingPending_ || chaining_ || inHitReaction_ || recoilLeft_ > 0 || dodgeLeft_ > 0)
+        return false;
+    if (!isAttacking) return true;
+    switch (action) {
+        case Action::Block:
+        case Action::Dodge: return recovering_;
+        case Action::Attack:
+            return chainOpen_ && (swing_ == anim::StateAttack1 || swing_ == anim::StateAttack2);
+        case Action::StrongAttack:
+            return chainOpen_ && (swing_ == anim::StateAttack1 || swing_ == anim::StateAttack2);
+        case Action::None: return false;
+    }
+    return false;
+}
+
+void MeleeCombatInput::RunKept() {
+    if (kept_ == Action::None || !MayRun(kept_)) return;
+    const Action action = kept_;
+    kept_ = Action::None;
+    Run(action);
+}
+
+void MeleeCombatInput::Run(Action action) {
+    switch (action) {
+        case Action::Attack:
+        case Action::StrongAttack: {
+            const bool strong = action == Action::StrongAttack;
+            if (!Armed()) return;
+            if (isAttacking) ChainSwing(strong);
+            else StartSwing(strong);
+            return;
+        }
+        case Action::Block:
+            if (isAttacking) EndSwing();
+            RaiseBlock();
+            return;
+        case Action::Dodge:
+            StartDodge();
+            return;
+        case Action::None: return;
+    }
+}
+
+void MeleeCombatInput::RaiseBlock() {
+    if (!Armed() || cc_->currentStamina <= 0) return;
+    isBlocking = true;
+    raisedAt_ = engine::time().time();
+}
+
+void MeleeCombatInput::StartDodge() {
+    if (!StaminaCondition(defence.dodgeStaminaCost)) return;
+    engine::Vec3 way = cc_->MoveDirection();
+    if (way.length() < 0.2f) way = -cc_->forward();
+    if (way.lengthSquared() < 1e-6f) return;
+    cc_->SpendStamina(defence.dodgeStaminaCost);
+    if (isAttacking) EndSwing();
+    isBlocking = false;
+    dodgeLeft_ = defence.dodgeSeconds;
+    ++dodges_;
+    cc_->SetInvulnerable(defence.dodgeInvulnerableSeconds);
+    cc_->Dodge(way, defence.dodgeDistance, defence.dodgeSeconds);
+    if (auto* a = cc_->animator()) {
+        a->setBool(cc_->animatorIds().IsBlocking, false);
+        a->setTrigger(cc_->animatorIds().Dodge);
+    }
 }
 
 void MeleeCombatInput::UpdateMeleeAnimations() {
@@ -119,23 +213,31 @@ void MeleeCombatInput::StartSwing(bool strong) {
     if (!StaminaCondition(cost) || !cc_->SpendStamina(cost)) return;
     if (auto* a = cc_->animator()) {
         a->setBool(cc_->animatorIds().IsBlocking, false);
+        a->setBool(cc_->animatorIds().IsSwinging, true);
         a->setTrigger(strong ? cc_->animatorIds().StrongAttack : cc_->animatorIds().Attack);
     }
     isBlocking = false;
     isAttacking = true;
     swingPending_ = true;
     pendingFor_ = 0;
-    queueOpen_ = queued_ = false;
+    recovering_ = chainOpen_ = chaining_ = false;
     melee_->strongSwing = strong;
     ++swingsStarted_;
     AssistSwing();
+}
+
+void MeleeCombatInput::ChainSwing(bool strong) {
+    const float cost = strong ? melee_->strongAttackStaminaCost : melee_->weakAttackStaminaCost;
+    if (!cc_->SpendStamina(cost)) return;
+    if (auto* a = cc_->animator()) a->setTrigger(strong ? cc_->animatorIds().StrongAttack : cc_->animatorIds().Attack);
+    chaining_ = true;
 }
 
 void MeleeCombatInput::EndSwing() {
     swing_.clear();
     isAttacking = false;
     swingPending_ = false;
-    queueOpen_ = queued_ = false;
+    recovering_ = chainOpen_ = chaining_ = false;
     if (melee_) {
         melee_->CloseAttackWindow();
         melee_->strongSwing = false;
@@ -144,14 +246,24 @@ void MeleeCombatInput::EndSwing() {
         if (auto* a = cc_->animator()) {
             a->resetTrigger(cc_->animatorIds().Attack);
             a->resetTrigger(cc_->animatorIds().StrongAttack);
+            a->setBool(cc_->animatorIds().IsSwinging, false);
         }
 }
 
 void MeleeCombatInput::OnHitReaction() {
-    if (isAttacking) EndSwing();
+    if (isAttacking || swingPending_) EndSwing();
     isBlocking = false;
+    kept_ = Action::None;
     inHitReaction_ = true;
     reactionFor_ = 0;
+}
+
+void MeleeCombatInput::OnBlowBlocked() {
+    if (isAttacking || swingPending_) EndSwing();
+    isBlocking = false;
+    recoilLeft_ = defence.recoilSeconds;
+    if (cc_)
+        if (auto* a = cc_->animator()) a->setTrigger(cc_->animatorIds().Recoil);
 }
 
 void MeleeCombatInput::onAnimationStateChanged(int layer, std::string_view from, std::string_view to) {
@@ -162,7 +274,7 @@ void MeleeCombatInput::onAnimationStateChanged(int layer, std::string_view from,
         swing_ = std::string(to);
         isAttacking = true;
         swingPending_ = false;
-        queueOpen_ = queued_ = false;
+        recovering_ = chainOpen_ = chaining_ = false;
         if (melee_) {
             melee_->CloseAttackWindow();
             melee_->strongSwing = to == anim::StateStrongAttack;
@@ -183,14 +295,17 @@ void MeleeCombatInput::onAnimationStateChanged(int layer, std::string_view from,
 }
 
 void MeleeCombatInput::onAnimationEvent(const engine::AnimationEventInfo& e) {
-    if (!melee_) return;
+    if (!melee_ || e.layer != 0 || !isAttacking || e.state != swing_) {
+        if (melee_ && e.name == anim::EventHitClose && swing_.empty()) melee_->CloseAttackWindow();
+        return;
+    }
     if (e.name == anim::EventHitOpen) {
-        if (isAttacking && e.layer == 0 && e.state == swing_) {
-            melee_->OpenAttackWindow();
-            queueOpen_ = true;
-        }
+        melee_->OpenAttackWindow();
     } else if (e.name == anim::EventHitClose) {
-        if (e.state == swing_ || swing_.empty()) melee_->CloseAttackWindow();
+        melee_->CloseAttackWindow();
+        recovering_ = true;
+    } else if (e.name == anim::EventChain) {
+        chainOpen_ = true;
     }
 }
 

@@ -88,7 +88,8 @@ TEST_F(GamepadWindowTest, APadPluggedInMidFightMovesDrawsSwingsBlocksAndLetsGoWh
     EXPECT_EQ(Print(fighter + ".blocking"), "true") << "LB held blocks";
     SDL_JoystickClose(pad);
     SDL_JoystickDetachVirtual(index);
-    Run("frames 4");
+    // Past the parry window a block just raised stands for, even tapped.
+    Run("frames 12");
     EXPECT_EQ(Print(fighter + ".blocking"), "false") << "a pad pulled out lets its buttons go";
 }
 

@@ -2,8 +2,9 @@
 // inputs a player has: a fully upgraded fighter with the best weapons clears
 // every level on Medium before the countdown runs out, a fresh fighter clears
 // the first level on Easy (and level four from a seed where it once hung on a
-// ladder), a level it cannot win is abandoned at its time limit, and the same
-// level played twice from the same seed comes out the same.
+// ladder) and the fifth parrying and dodging the captains' blows, a level it
+// cannot win is abandoned at its time limit, and the same level played twice
+// from the same seed comes out the same.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -101,6 +102,23 @@ TEST_F(BotLevels, OnEasyALevelItCannotWinIsAbandonedAtItsTimeLimitSayingWhy) {
         << DriverOutput();
     EXPECT_EQ(Query("autoplay"), "off") << "it stops playing";
     EXPECT_EQ(Query("level.result"), "none");
+}
+
+TEST_F(BotLevels, OnLevelFiveOnEasyAFreshFighterParriesAndDodgesTheCaptainsBlowsAndWins) {
+    StartWith(4, Mode::Easy);
+    const std::string told = BotPlays(4);
+    EXPECT_NE(told.find("level 5 complete"), std::string::npos) << told;
+    // "fighter landed 24, guards landed 1, ..., parried 4, dodged 1, ripostes 2, ..."
+    const std::string fight = Query("fight");
+    auto count = [&](const std::string& what) {
+        const size_t at = fight.find(what + " ");
+        return at == std::string::npos ? -1 : std::stoi(fight.substr(at + what.size() + 1));
+    };
+    EXPECT_GE(count("parried"), 1) << fight;
+    EXPECT_GE(count("dodged"), 1) << fight;
+    EXPECT_GE(count("ripostes"), 1) << fight;
+    EXPECT_EQ(count("kills"), 7) << fight;
+    EXPECT_NE(DriverOutput().find("bot: fight: " + fight), std::string::npos) << "told with its result";
 }
 
 TEST_F(BotLevels, TheSameLevelPlayedTwiceFromTheSameSeedComesOutTheSame) {

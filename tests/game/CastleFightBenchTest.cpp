@@ -23,7 +23,7 @@ TEST_F(CastleFightBench, EightGuardsCloseInOnTheFighterWhoSwingsAndStaysUp) {
         auto* ai = child->getComponent<kit::AIController>();
         if (!ai) continue;
         ++guards;
-        const std::string state = Query("kit.Guards/" + child->name() + ".state");
+        const std::string state = Query("kit.Guards/" + child->name() + ".mind");
         fighting += state == "chase" || state == "combat";
     }
     EXPECT_EQ(guards, 8);

@@ -86,10 +86,86 @@ TEST_F(FightScenario, ABlockedBlowCostsTheBlowLessTheDefenceRate) {
     StartArena(blocking);
     Run("tap Weapon\nwait 1.2");
     kit::AIController& guard = *Guards()[0];
-    for (int i = 0; i < 30 && guard.hitsTaken() == 0; ++i) Run("tap RB\nwait 0.3");
+    const int opening = guard.swingsStarted();  // it swung once as the fighter came on; then a minute's rest
+    for (int i = 0; i < 30 && guard.hitsTaken() == 0; ++i) {
+        Run("tap RB");
+        for (int f = 0; f < 18 && guard.hitsTaken() == 0; ++f) Frames(1);
+        if (guard.hitsTaken() == 0) Seconds(0.3f);
+    }
     ASSERT_EQ(guard.hitsTaken(), 1);
     EXPECT_EQ(guard.blockedHits(), 1);
     EXPECT_FLOAT_EQ(guard.currentHealth, 100.0f - static_cast<float>(kit::DamageTaken(kFighterBlow, true, kGuardBlockRate)));
+    // The blow rebounds off the guard's block: the fighter reels a moment, and the guard swings back.
+    Frames(2);
+    EXPECT_EQ(Query(F + "state"), "stagger");
+    Seconds(0.5f);
+    EXPECT_GT(guard.swingsStarted(), opening) << "it answers a blocked blow at once, though its cooldown is a minute";
+}
+
+TEST_F(FightScenario, EveryKindOfGuardAnnouncesEachBlowTwentyFourFramesOrMoreBeforeItsBladeCanHurt) {
+    struct Case {
+        content::GuardKind kind;
+        bool strong;
+        float pace;  // 0: the kind's own
+    };
+    using content::GuardKind;
+    const float fastest = content::DuelOpponentStats(10).attackSpeed;
+    for (const Case c : {Case{GuardKind::Guard, false, 0}, Case{GuardKind::Captain, false, 0},
+                         Case{GuardKind::RoyalGuard, false, 0}, Case{GuardKind::King, false, 0},
+                         Case{GuardKind::King, true, 0}, Case{GuardKind::Guard, false, fastest}}) {
+        SCOPED_TRACE(testing::Message() << content::StatsOf(c.kind).name << (c.strong ? " cleave" : " weak swing")
+                                        << (c.pace > 0 ? " at the fastest duel pace" : ""));
+        Plan plan;
+        GuardPlan g = Guard({0, 0, 1.6f}, [c](kit::AIController& ai) {
+            ai.blockChance = 0;
+            ai.comboChance = 0;
+            ai.strongAttackChance = c.strong ? 1 : 0;
+            if (c.pace > 0) ai.attackSpeed = c.pace;
+        });
+        g.kind = c.kind;
+        plan.guards.push_back(g);
+        StartArena(plan);
+        kit::AIController& guard = *Guards()[0];
+        int frame = 0, cue = -1, hurts = -1;
+        for (; frame < 600 && hurts < 0; ++frame) {
+            Frames(1);
+            if (cue < 0 && guard.telegraphing()) cue = frame;
+            if (cue >= 0 && guard.meleeManager()->attackWindowOpen()) hurts = frame + 1;  // from the next step
+        }
+        ASSERT_GE(cue, 0);
+        ASSERT_GE(hurts, 0);
+        EXPECT_GE(hurts - cue, 24);
+        EXPECT_EQ(guard.strongSwing(), c.strong);
+    }
+}
+
+TEST_F(FightScenario, AHeldBlockStopsAGuardsBlowButNotTheHeavierGuardsOnesWhichOnlyAParryOrADodgeAnswers) {
+    struct Case {
+        content::GuardKind kind;
+        bool strong;
+        bool blocked;
+    };
+    using content::GuardKind;
+    for (const Case c : {Case{GuardKind::Guard, false, true}, Case{GuardKind::Captain, false, true},
+                         Case{GuardKind::Captain, true, false}, Case{GuardKind::King, false, false}}) {
+        SCOPED_TRACE(testing::Message() << content::StatsOf(c.kind).name << (c.strong ? " cleave" : " weak swing"));
+        Plan plan;
+        GuardPlan g = Guard({0, 0, 1.6f}, [c](kit::AIController& ai) {
+            ai.blockChance = 0;
+            ai.comboChance = 0;
+            ai.strongAttackChance = c.strong ? 1 : 0;
+        });
+        g.kind = c.kind;
+        plan.guards.push_back(g);
+        StartArena(plan);
+        // The guard is on the fighter at once: the blow measured comes once the block is up.
+        Run("tap Weapon\nhold LB\nwaitfor 2 " + F + "blocking true");
+        const int before = Fighter().hitsTaken();
+        for (int i = 0; i < 600 && Fighter().hitsTaken() == before; ++i) Frames(1);
+        ASSERT_EQ(Fighter().hitsTaken(), before + 1);
+        EXPECT_EQ(Fighter().lastResult().blocked, c.blocked);
+        EXPECT_EQ(Fighter().lastDamage().unblockable, !c.blocked);
+    }
 }
 
 TEST_F(FightScenario, AGuardGoesRoundAWallToReachTheFighterAndNeverThroughIt) {
@@ -181,17 +257,13 @@ TEST_F(FightScenario, ABlowThatLandsDuringAGuardsWindUpStopsItsSwing) {
     EXPECT_FLOAT_EQ(Fighter().currentHealth, health);
 }
 
-TEST_F(FightScenario, APressInTheLastPartOfASwingQueuesTheNextAndAnEarlyOneDoesNot) {
-    struct Case {
-        float pressAfter;
-        int swings;
-    };
-    for (Case c : {Case{0.15f, 1}, Case{0.55f, 2}}) {
+TEST_F(FightScenario, APressAtAnyMomentOfASwingIsKeptAndTheNextSwingFollows) {
+    for (float pressAfter : {0.03f, 0.15f, 0.3f}) {
         StartArena({});
         Run("tap Weapon\nwait 1\ntap RB");
-        Seconds(c.pressAfter);
-        Run("tap RB\nwait 1.6");
-        EXPECT_EQ(Query(F + "swings"), std::to_string(c.swings)) << "pressed after " << c.pressAfter << " s";
+        Seconds(pressAfter);
+        Run("tap RB\nwait 1.2");
+        EXPECT_EQ(Query(F + "swings"), "2") << "pressed after " << pressAfter << " s";
         EXPECT_EQ(Query(F + "attacking"), "false");
     }
 }

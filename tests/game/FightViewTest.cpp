@@ -1,7 +1,8 @@
 // What the fighter's camera shows of a locked fight: the target's head stays
 // in sight while the fighter circles it (the camera stands up and to the side
-// of the line between them), in the castle's first fight and in the first
-// duel, measured through `print view` as a script would.
+// of the line between them), in the sparring ring, in the castle's first
+// fight and in the first duel, measured through `print view` as a script
+// would.
 #include <gtest/gtest.h>
 
 #include "LevelFixture.h"
@@ -29,6 +30,12 @@ protected:
         }
     }
 };
+
+TEST_F(FightView, TheSparringGuardsHeadStaysInSightAsTheFighterCirclesItThreeMetresAway) {
+    StartWith(0);
+    Run("spar 1 3");
+    LockAndCircle("spar");
+}
 
 TEST_F(FightView, TheLockedGuardsHeadStaysInSightAsTheFighterCirclesItInTheCastlesFirstFight) {
     StartWith(0);

@@ -41,7 +41,7 @@ TEST_F(DuelOpponent, WaitsForTheCountDownThenFightsAndItsFallWinsTheDuel) {
 
     ai->setEnabled(true);  // "Fight!"
     Seconds(4);
-    EXPECT_EQ(Query("kit.Guards/Opponent4(Clone).state"), "combat");
+    EXPECT_EQ(Query("kit.Guards/Opponent4(Clone).mind"), "combat");
     EXPECT_LT(Fighter().currentHealth, Fighter().maxHealth);
     ASSERT_EQ(ai->onDead.size(), 1u);
     EXPECT_EQ(ai->onDead[0].className, "EnemyController");

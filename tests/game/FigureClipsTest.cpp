@@ -1,7 +1,7 @@
 // The humanoid clips on a real figure: where the blade, the hands and the feet
-// are at the moments that matter (a wind-up held, a fast swing inside its hit
-// window, a hand that meets the holstered grip, feet on the ground when they
-// land).
+// are at the moments that matter (a fast swing inside its hit window, a
+// guard's wind-up held where its swing begins, a hand that meets the
+// holstered grip, feet on the ground when they land).
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -108,37 +108,35 @@ struct AttackCase {
 
 class FigureAttacks : public FigureClips, public ::testing::WithParamInterface<AttackCase> {};
 
-TEST_P(FigureAttacks, WindUpIsHeldThenTheBladeSweepsFastInsideTheHitWindow) {
+TEST_P(FigureAttacks, TheBladeSweepsFastInsideTheHitWindowAndAGuardsWindUpHoldsWhereTheSwingBegins) {
     const auto& clips = anim::HumanoidClipLibrary();
     const std::string state = GetParam().state;
-    engine::ClipRef clip = state == "StrongAttack" ? clips.strongAttack : clips.combo[state.back() - '1'];
+    const bool strong = state == "StrongAttack";
+    engine::ClipRef clip = strong ? clips.strongAttack : clips.combo[state.back() - '1'];
     const engine::AnimationEvent* open = clip->findEvent(anim::kEventHitOpen);
     const engine::AnimationEvent* close = clip->findEvent(anim::kEventHitClose);
     ASSERT_TRUE(open && close);
     ASSERT_LT(open->time, close->time);
-    // The tip's speed through the clip, in steps of 10 ms (figure frame: it stands at the origin).
+    // The tip's speed through the clip, in steps of 5 ms (figure frame: it stands at the origin).
+    constexpr float kStep = 0.005f;
     std::vector<float> speed;
     Vec3 last;
-    for (float t = 0; t <= clip->duration; t += 0.01f) {
+    for (float t = 0; t <= clip->duration; t += kStep) {
         PoseAt(state, t);
         Vec3 tip = BladeTip();
-        speed.push_back(t > 0 ? (tip - last).length() / 0.01f : 0);
+        speed.push_back(t > 0 ? (tip - last).length() / kStep : 0);
         last = tip;
     }
-    auto at = [&](float t) { return speed[static_cast<size_t>(t / 0.01f)]; };
     float fastest = 0, fastestAt = 0;
     for (size_t i = 0; i < speed.size(); ++i)
-        if (speed[i] > fastest) fastest = speed[i], fastestAt = static_cast<float>(i) * 0.01f;
+        if (speed[i] > fastest) fastest = speed[i], fastestAt = static_cast<float>(i) * kStep;
     // The fastest moment of the blade is inside the hit window, and it is fast.
     EXPECT_GE(fastestAt, open->time - 0.02f) << state;
     EXPECT_LE(fastestAt, close->time + 0.02f) << state;
     EXPECT_GT(fastest, 8.0f) << state << ": the swing is no faster than " << fastest << " m/s";
-    // A wind-up the player can read: for 0.1 s before the swing the blade all
-    // but stops, at least 0.3 s into the clip.
-    EXPECT_GE(open->time, 0.33f) << state;
-    float slowest = 1e9f;
-    for (float t = open->time - 0.2f; t < open->time - 0.05f; t += 0.01f) slowest = std::min(slowest, at(t));
-    EXPECT_LT(slowest, fastest * 0.15f) << state << ": no held wind-up";
+    // The fighter's swing answers at once: a weak one can hurt within five
+    // frames, the cleave within eighteen.
+    EXPECT_LE(open->time, strong ? 0.3f : 0.09f) << state;
     // Through the window the tip covers ground: a swing, not a poke.
     PoseAt(state, open->time);
     Vec3 from = BladeTip();
@@ -150,6 +148,19 @@ TEST_P(FigureAttacks, WindUpIsHeldThenTheBladeSweepsFastInsideTheHitWindow) {
     EXPECT_GT(mid.z, 0.4f) << state;
     EXPECT_GT(mid.y, 0.5f) << state;
     EXPECT_LT(mid.y, 2.0f) << state;
+
+    // The swings a guard opens (the first of the combo and the cleave) start
+    // from the wind-up it holds while its cue plays: the blade all but still
+    // there, and where the swing's own wind-up puts it.
+    if (state != "Attack1" && !strong) return;
+    const char* windUp = strong ? "StrongWindUp" : "WindUp";
+    PoseAt(windUp, 0.3f);
+    const Vec3 held = BladeTip();
+    PoseAt(windUp, 0.45f);
+    EXPECT_LT((BladeTip() - held).length(), 0.08f) << windUp << " holds";
+    const float windUpAt = open->time - 0.04f;  // the swing's wind-up key, just before it cuts
+    PoseAt(state, strong ? windUpAt : 0.045f);
+    EXPECT_LT((BladeTip() - held).length(), 0.15f) << state << " begins where " << windUp << " holds";
 }
 
 INSTANTIATE_TEST_SUITE_P(Swings, FigureAttacks,

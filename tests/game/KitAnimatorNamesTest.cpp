@@ -27,6 +27,9 @@ TEST(KitAnimatorNames, EveryParameterStateAndEventTheKitUsesIsOneTheFiguresAnima
                            Param{names::ClimbSpeed, Type::Float}, Param{names::IsGrounded, Type::Bool},
                            Param{names::IsClimbing, Type::Bool}, Param{names::IsArmed, Type::Bool},
                            Param{names::IsBlocking, Type::Bool}, Param{names::IsDead, Type::Bool},
+                           Param{names::IsSwinging, Type::Bool}, Param{names::IsWindingUp, Type::Bool},
+                           Param{names::IsStrongWindUp, Type::Bool}, Param{names::Dodge, Type::Trigger},
+                           Param{names::Stagger, Type::Trigger}, Param{names::Recoil, Type::Trigger},
                            Param{names::Jump, Type::Trigger}, Param{names::Attack, Type::Trigger},
                            Param{names::StrongAttack, Type::Trigger}, Param{names::Hit, Type::Trigger},
                            Param{names::BlockHit, Type::Trigger}, Param{names::Draw, Type::Trigger},
@@ -37,13 +40,15 @@ TEST(KitAnimatorNames, EveryParameterStateAndEventTheKitUsesIsOneTheFiguresAnima
     }
 
     for (const char* state : {names::StateAttack1, names::StateAttack2, names::StateAttack3,
-                              names::StateStrongAttack, names::StateHitReaction}) {
+                              names::StateStrongAttack, names::StateHitReaction, names::StateDodge,
+                              names::StateStagger, names::StateRecoil, names::StateWindUp, names::StateStrongWindUp}) {
         EXPECT_GE(c.stateIndex(0, state), 0) << "no state " << state << " in the whole-body layer";
-        EXPECT_TRUE(names::IsAttackState(state) || std::string(state) == names::StateHitReaction) << state;
+        EXPECT_EQ(names::IsAttackState(state), std::string(state).rfind("Attack") != std::string::npos) << state;
     }
 
     const auto clips = c.clips();
-    for (const char* event : {names::EventHitOpen, names::EventHitClose, names::EventDraw, names::EventSheathe}) {
+    for (const char* event :
+         {names::EventHitOpen, names::EventHitClose, names::EventChain, names::EventDraw, names::EventSheathe}) {
         const bool keyed = std::any_of(clips.begin(), clips.end(),
                                        [&](const engine::ClipRef& clip) { return clip->findEvent(event) != nullptr; });
         EXPECT_TRUE(keyed) << "no clip keys the event " << event;

@@ -70,6 +70,9 @@ expect active HUD/ActionButtons true
 expect active HUD/KillCounter true
 expect text HUD/KillCounter 0/4
 expect active HUD/Timer false)");
+    // The fighter answers under its own name, as in any fight.
+    Run("expect kit.Fighter0.stamina 100\nexpect kit.Fighter0.state idle\nexpect fight fighter landed 0, guards "
+        "landed 0, fighter blocked 0, guards blocked 0, parried 0, dodged 0, ripostes 0, staggers 0, kills 0");
 }
 
 TEST_F(LevelFlow, PausingSlowsTheSceneForFiveSecondsThenCrawlsUntilResumed) {

@@ -42,8 +42,9 @@ TEST_F(SceneBindings, EveryBindingOfEverySceneAndTemplateResolves) {
     options.moreScenes = content::bench::RegisterBenchScenes;
     StartGame();
     const std::vector<int> scenes = Engine().scenes().buildIndexes();
-    EXPECT_EQ(scenes, (std::vector<int>{0, 1, 2, 9, 10}))
-        << "the loading scene, the main menu, the gameplay scene and the window's two bench scenes";
+    EXPECT_EQ(scenes, (std::vector<int>{0, 1, 2, 8, 9, 10}))
+        << "the loading scene, the main menu, the gameplay scene, the driver's sparring ring and the window's two "
+           "bench scenes";
     const std::vector<engine::TemplateRef> onDemand = OnDemandTemplates();
     std::vector<std::string> checked;
     for (const std::string& problem : engine::CheckEveryBinding(Engine().scenes(), Engine().operations(), &checked))
@@ -53,7 +54,8 @@ TEST_F(SceneBindings, EveryBindingOfEverySceneAndTemplateResolves) {
     // call operations), each level's content, each kind of guard and opponent,
     // every fighter (its death event) and the blades they hold.
     for (const char* expected :
-         {"scene 0 (Loading)", "scene 1 (MainMenu)", "scene 2 (GamePlay)", "scene 10 (CastleFight)", "template Level1", "template Level10",
+         {"scene 0 (Loading)", "scene 1 (MainMenu)", "scene 2 (GamePlay)", "scene 8 (Spar)", "scene 10 (CastleFight)",
+          "template Level1", "template Level10",
           "template Guard", "template King", "template Opponent0", "template Opponent10", "template Fighter0",
           "template Fighter10", "template Shuriken"}) {
         const bool found = std::any_of(checked.begin(), checked.end(),

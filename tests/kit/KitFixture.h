@@ -6,7 +6,8 @@
 // kit's parameter names with clips that are only their timing and events.
 //
 // Every swing lasts kSwingSeconds; its blade cuts from kHitOpenSeconds to
-// kHitCloseSeconds; the next swing of a combo may follow from kChainSeconds.
+// kHitCloseSeconds; the next swing of a combo may follow from kChainSeconds
+// (its "Chain" event).
 #include <functional>
 #include <string>
 
@@ -27,9 +28,12 @@
 namespace kittest {
 
 inline constexpr float kSwingSeconds = 0.6f;
-inline constexpr float kHitOpenSeconds = 0.2f, kHitCloseSeconds = 0.35f;
+// (Off the frames' edges, so each event falls plainly in one frame.)
+inline constexpr float kHitOpenSeconds = 0.195f, kHitCloseSeconds = 0.345f;
 inline constexpr float kChainAt = 0.65f;  // of the swing
 inline constexpr float kChainSeconds = kSwingSeconds * kChainAt;
+// Frames of 1/60 s, as the tests run them.
+inline constexpr int FramesOf(float seconds) { return static_cast<int>(seconds * 60 + 0.5f); }
 
 // The figure's animator: the kit's names, a combo of three swings and the
 // strong attack, each swing chained once its blade has cut.
@@ -37,25 +41,31 @@ inline engine::ControllerRef SwordsmanAnimator() {
     namespace a = kit::anim;
     engine::AnimatorController c;
     for (const char* f : {a::Speed, a::AttackSpeed, a::ClimbSpeed}) c.addFloat(f, 1);
-    for (const char* b : {a::IsGrounded, a::IsClimbing, a::IsArmed, a::IsBlocking, a::IsDead}) c.addBool(b);
-    for (const char* t : {a::Jump, a::Attack, a::StrongAttack, a::Hit, a::BlockHit, a::Draw, a::Sheathe}) c.addTrigger(t);
-    auto swing = [](const char* name) {
+    for (const char* b : {a::IsGrounded, a::IsClimbing, a::IsArmed, a::IsBlocking, a::IsDead, a::IsSwinging,
+                          a::IsWindingUp, a::IsStrongWindUp})
+        c.addBool(b);
+    for (const char* t : {a::Jump, a::Attack, a::StrongAttack, a::Hit, a::BlockHit, a::Draw, a::Sheathe, a::Dodge,
+                          a::Stagger, a::Recoil})
+        c.addTrigger(t);
+    auto swing = [](const char* name, bool chains) {
         engine::ClipBuilder b(name, kSwingSeconds);
         b.event(kHitOpenSeconds, a::EventHitOpen);
         b.event(kHitCloseSeconds, a::EventHitClose);
+        if (chains) b.event(kChainSeconds, a::EventChain);
         return b.build();
     };
     auto base = c.addLayer("Base");
     const int idle = base.addState("Idle", engine::ClipBuilder("Idle", 1, true).build());
-    const int combo[] = {base.addState(a::StateAttack1, swing(a::StateAttack1)),
-                         base.addState(a::StateAttack2, swing(a::StateAttack2)),
-                         base.addState(a::StateAttack3, swing(a::StateAttack3))};
-    const int strong = base.addState(a::StateStrongAttack, swing(a::StateStrongAttack));
+    const int combo[] = {base.addState(a::StateAttack1, swing(a::StateAttack1, true)),
+                         base.addState(a::StateAttack2, swing(a::StateAttack2, true)),
+                         base.addState(a::StateAttack3, swing(a::StateAttack3, false))};
+    const int strong = base.addState(a::StateStrongAttack, swing(a::StateStrongAttack, false));
     base.transition(idle, combo[0], 0).whenTrue(a::Attack).whenTrue(a::IsArmed);
     base.transition(idle, strong, 0).whenTrue(a::StrongAttack).whenTrue(a::IsArmed);
     for (int i = 0; i < 3; ++i) {
         if (i < 2) base.transition(combo[i], combo[i + 1], 0).afterExit(kChainAt).whenTrue(a::Attack);
         base.transition(combo[i], strong, 0).afterExit(kChainAt).whenTrue(a::StrongAttack);
+        base.transition(combo[i], idle, 0).whenTrue(a::IsBlocking);
         base.transition(combo[i], idle, 0).afterExit(1);
     }
     base.transition(strong, idle, 0).afterExit(1);

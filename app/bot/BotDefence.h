@@ -1,0 +1,76 @@
+#pragma once
+// The bot's answer to the blows it sees coming, as a player who has learnt
+// the guards' rhythm answers them. A guard's cue (its blade's glint and the
+// ring) says a blow is coming; the moment its sword starts to swing says when
+// it lands: the swing's blade can hurt kWeakOpenSeconds (the cleave
+// kStrongOpenSeconds) into it at the guard's pace, and meets the fighter a
+// few frames later.
+//
+// - It parries: the block pressed a few frames before the blow lands, and
+//   held until that swing is over, so a blow later than it thought is still
+//   blocked.
+// - It dodges instead, away from the guard, when the blow is a cleave (its
+//   wind-up is the big one) or was announced as going through a block, when
+//   it comes from a side the fighter does not face (a block meets only blows
+//   from in front), when a second guard near it has a blow on its way too,
+//   or when it has no sword in hand to block with; a dodge costs stamina, a
+//   parry nothing.
+// - While a blow comes it starts no swing of its own (one would still be
+//   cutting when the blow lands); a guard left reeling by a parry is the
+//   moment to strike (a riposte deals double).
+//
+// It plays through the hands only, on what the sight tells it.
+#include <vector>
+
+#include "app/bot/BotHands.h"
+#include "app/bot/BotSight.h"
+
+namespace kit {
+class ThirdPersonController;
+}
+
+namespace app {
+
+class BotDefence {
+public:
+    static constexpr float kWeakOpenSeconds = 0.085f;    // into a weak swing, at a pace of 1
+    static constexpr float kStrongOpenSeconds = 0.3f;    // into the cleave
+    static constexpr float kReach = 2.8f;                // metres: a guard nearer than this can hurt
+    static constexpr float kDodgeStamina = 15;
+
+    struct Plan {
+        bool defending = false;  // its hands are on the block or the dodge: it stands
+        bool holdOff = false;    // a blow is coming: no swing of its own now
+    };
+
+    void Forget();
+    // Before a frame of the fight (`now`: game seconds of the last frame).
+    // `canBlock`: a sword is in hand (the block needs one).
+    Plan Act(const std::vector<SeenGuard>& guards, const kit::ThirdPersonController& me, bool canBlock,
+             BotHands& hands, double now);
+    const Plan& plan() const { return plan_; }  // the last Act's
+    int parries() const { return parries_; }
+    int dodges() const { return dodges_; }
+
+private:
+    struct Blow {
+        engine::Ref<engine::Component> who;
+        int swing = 0;           // which of its swings (its count of swings begun)
+        double releasedAt = -1;  // when its swing began (after its cue); -1 while it holds the wind-up
+        double lands = 0;        // when it should meet the fighter
+        bool strong = false, unblockable = false;
+        bool answered = false;
+        bool coming = false;     // its blade cannot hurt yet: the blow is still to come
+        engine::Vec3 from;       // where the guard stands
+        float distance = 0;      // from the fighter
+    };
+    // Keeps what it knows of `g`'s blow up to date (it may add or remove blows).
+    void Track(const SeenGuard& g, double now);
+
+    std::vector<Blow> blows_;
+    double holdUntil_ = -1;
+    Plan plan_;
+    int parries_ = 0, dodges_ = 0;
+};
+
+}  // namespace app
