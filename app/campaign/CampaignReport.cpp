@@ -24,14 +24,20 @@ std::string CsvField(const std::string& text) {
     return out + "\"";
 }
 
+// ",parried,dodged,ripostes"
+std::string Defence(const TryRecord& t) {
+    return "," + std::to_string(t.parried) + "," + std::to_string(t.dodged) + "," + std::to_string(t.ripostes);
+}
+
 int Won(const CampaignResult& r, bool duel) {
     return static_cast<int>(
         std::count_if(r.plays.begin(), r.plays.end(), [&](const PlayRecord& p) { return p.duel == duel && p.won(); }));
 }
 
-constexpr const char* kHead[] = {"play",  "tries", "result", "seconds", "health", "kills", "hits",
-                                 "blocked", "free",  "spent",  "before",  "after",  "bought"};
-constexpr int kWidth[] = {-8, 5, -9, 7, 6, 5, 4, 7, 5, 5, 6, 6, 0};  // negative: left-aligned
+constexpr const char* kHead[] = {"play",    "tries",   "result",   "seconds", "health", "kills",
+                                 "hits",    "blocked", "parried",  "dodged",  "ripostes", "free",
+                                 "spent",   "before",  "after",    "bought"};
+constexpr int kWidth[] = {-8, 5, -9, 7, 6, 5, 4, 7, 7, 6, 8, 5, 5, 6, 6, 0};  // negative: left-aligned
 
 void Cells(std::ostream& out, const std::vector<std::string>& cells) {
     std::string line;
@@ -72,7 +78,8 @@ void PrintRow(std::ostream& out, const PlayRecord& p) {
     const TryRecord& t = p.tries.back();
     Cells(out, {p.name(), std::to_string(p.tries.size()), t.result, Fixed(t.seconds, 0), Percent(t.health),
                 std::to_string(t.kills) + "/" + std::to_string(t.required), std::to_string(t.hitsTaken),
-                std::to_string(t.blocked), std::to_string(p.free), std::to_string(p.spent), std::to_string(p.coinsBefore),
+                std::to_string(t.blocked), std::to_string(t.parried), std::to_string(t.dodged),
+                std::to_string(t.ripostes), std::to_string(p.free), std::to_string(p.spent), std::to_string(p.coinsBefore),
                 std::to_string(p.coinsAfter), p.bought.empty() ? "-" : p.bought});
     out.flush();
 }
@@ -84,32 +91,33 @@ std::string SummaryLine(const CampaignResult& r) {
 }
 
 std::string TriesCsv(const CampaignResult& r) {
-    std::string out = "kind,number,try,result,seconds,health,kills,required,hits_taken,blocked\n";
+    std::string out = "kind,number,try,result,seconds,health,kills,required,hits_taken,blocked,parried,dodged,ripostes\n";
     for (const PlayRecord& p : r.plays)
         for (size_t i = 0; i < p.tries.size(); ++i) {
             const TryRecord& t = p.tries[i];
             out += std::string(p.duel ? "duel" : "level") + "," + std::to_string(p.number) + "," + std::to_string(i + 1) +
                    "," + t.result + "," + Fixed(t.seconds, 1) + "," + Fixed(t.health, 3) + "," + std::to_string(t.kills) +
                    "," + std::to_string(t.required) + "," + std::to_string(t.hitsTaken) + "," + std::to_string(t.blocked) +
-                   "\n";
+                   Defence(t) + "\n";
         }
     return out;
 }
 
 std::string Csv(const CampaignResult& r) {
     std::string out =
-        "kind,number,played,result,tries,seconds,health,kills,required,hits_taken,blocked,free,spent,coins_before,"
+        "kind,number,played,result,tries,seconds,health,kills,required,hits_taken,blocked,parried,dodged,ripostes,free,"
+        "spent,coins_before,"
         "coins_after,bought\n";
     for (const PlayRecord& p : r.plays) {
         out += std::string(p.duel ? "duel" : "level") + "," + std::to_string(p.number) + "," + (p.played ? "1" : "0");
         if (!p.played) {
-            out += ",,,,,,,,,,,,,\n";
+            out += ",,,,,,,,,,,,,,,,\n";
             continue;
         }
         const TryRecord& t = p.tries.back();
         out += "," + t.result + "," + std::to_string(p.tries.size()) + "," + Fixed(t.seconds, 1) + "," +
                Fixed(t.health, 3) + "," + std::to_string(t.kills) + "," + std::to_string(t.required) + "," +
-               std::to_string(t.hitsTaken) + "," + std::to_string(t.blocked) + "," + std::to_string(p.free) + "," +
+               std::to_string(t.hitsTaken) + "," + std::to_string(t.blocked) + Defence(t) + "," + std::to_string(p.free) + "," +
                std::to_string(p.spent) + "," + std::to_string(p.coinsBefore) + "," + std::to_string(p.coinsAfter) + "," +
                CsvField(p.bought) + "\n";
     }

@@ -10,6 +10,7 @@
 #include "game/level/HUD.h"
 #include "game/state/PlaySession.h"
 #include "kit/character/Character.h"
+#include "kit/combat/FightLog.h"
 
 namespace app::campaign {
 
@@ -118,6 +119,12 @@ TryRecord TryWatch::Now() const {
         t.hitsTaken = fighter->hitsTaken();
         t.blocked = fighter->blockedHits();
     }
+    // The fight's log is the scene's: one try's, as a restart is a new scene.
+    using Kind = kit::FightEvent::Kind;
+    const kit::FightLog& fight = kit::FightLog::Current();
+    t.parried = fight.Count(Kind::Parried, kit::Faction::Guard);
+    t.dodged = fight.Count(Kind::Dodged, kit::Faction::Guard);
+    t.ripostes = fight.Count(Kind::Riposte, kit::Faction::Fighter);
     if (const LevelSession* level = hud->levelSession.get()) {
         if (session().isDungeonModeActivated) {
             t.kills = level->result() == LevelSession::LevelResult::Complete ? 1 : 0;

@@ -28,6 +28,7 @@ struct TryRecord {
     float health = 0;    // the fighter's health left, 0..1
     int kills = 0, required = 0;
     int hitsTaken = 0, blocked = 0;
+    int parried = 0, dodged = 0, ripostes = 0;
 };
 
 // Measures the try in play; fed after every frame.

@@ -66,7 +66,7 @@ TEST(Campaign, OnEasyEachOfTheFirstThreeLevelsIsWonWithinTwoTries) {
     const auto rows = CsvRows(ReadAll(game.dir() / "campaign-easy.csv"));
     ASSERT_EQ(rows.size(), 4u) << "a head and three levels";
     const std::vector<std::string>& head = rows[0];
-    ASSERT_EQ(head.size(), 16u);
+    ASSERT_EQ(head.size(), 19u);
     auto column = [&](const std::string& name) { return std::find(head.begin(), head.end(), name) - head.begin(); };
     for (size_t i = 1; i < rows.size(); ++i) {
         const auto& row = rows[i];
