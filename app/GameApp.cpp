@@ -79,6 +79,7 @@ void GameApp::build(std::unique_ptr<engine::PreferenceStore> store, std::unique_
     content::RegisterScenes(engine_->scenes());
     if (options_.moreScenes) options_.moreScenes(engine_->scenes());
     autoplay_.SetFrontEnd(*front_);
+    autoplay_.Seed(options_.seed);
     autoplay_.SetOn(options_.autoplay);
 }
 

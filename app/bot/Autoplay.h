@@ -24,9 +24,11 @@
 // It keeps its hands still while the app is in the background or an ad
 // covers the screen: a player could not reach the game then.
 //
-// It acts between frames, on the frame's game time; it has no randomness of
-// its own, so a run with the same seed plays the same way. BotNarrator tells
+// It acts between frames, on the frame's game time; its one randomness is its
+// defence's reflexes (BotDefence), seeded with the run's seed, so a run with
+// the same seed plays the same way. BotNarrator tells
 // what happens and keeps what each level came to.
+#include <cstdint>
 #include <iosfwd>
 #include <string>
 #include <vector>
@@ -44,6 +46,10 @@ public:
     // The front-end whose input the bot's hands feed (the app's); a new one is a
     // new run of the game, where nothing is held and every scene is new.
     void SetFrontEnd(engine::FrontEnd& front);
+    // The run's seed (its reflexes' draws start from it).
+    void Seed(uint64_t seed) { defence_.Seed(seed); }
+    // How quick its hands are in a fight.
+    BotDefence::Reflexes& reflexes() { return defence_.reflexes; }
     void SetOn(bool on);
     bool on() const { return on_; }
     // Where it tells what happens (null: it keeps quiet).

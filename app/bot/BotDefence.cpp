@@ -9,12 +9,12 @@ namespace app {
 
 namespace {
 constexpr double kFrame = 1.0 / 60;
-// Pressed this long before the blow should land (the parry takes a blow
-// that meets the block within 9 frames of its coming up; the bot's own
-// reckoning is good to a frame or two either way).
-constexpr double kParryLead = 4 * kFrame;
-// The dodge's first 15 frames take every blow; started this long before.
-constexpr double kDodgeLead = 6 * kFrame;
+// Aimed at this long before the blow should land: the middle of the parry's
+// window (it takes a blow that meets the block 1 to 9 frames after it came
+// up), so a press off by the reflexes' spread either way still parries.
+constexpr double kParryLead = 5 * kFrame;
+// The dodge's first 15 frames take every blow; aimed at their middle.
+constexpr double kDodgeLead = 8 * kFrame;
 // The blade meets the fighter this long after it can hurt, at arm's length.
 constexpr double kMeet = 3 * kFrame;
 // Two blows nearer together than this are not parried one after the other.
@@ -46,6 +46,16 @@ void BotDefence::Forget() {
     holdUntil_ = -1;
 }
 
+BotDefence::Blow BotDefence::Fresh(const SeenGuard& g, int swing, double now) {
+    Blow b;
+    b.who = g.who;
+    b.swing = swing;
+    b.seenAt = now;
+    b.offBy = random_.rangeFloat(-1, 1) * reflexes.spreadFrames * kFrame;
+    b.missed = random_.rangeFloat(0, 1) < reflexes.missChance;
+    return b;
+}
+
 void BotDefence::Track(const SeenGuard& g, double now) {
     auto who = g.who.lock();
     Blow* blow = nullptr;
@@ -60,12 +70,9 @@ void BotDefence::Track(const SeenGuard& g, double now) {
     }
     kit::AIController* ai = g.ai();
     const int swing = ai ? ai->swingsStarted() : 0;
-    Blow fresh;
-    fresh.who = g.who;
-    fresh.swing = swing;
-    if (blow && blow->swing != swing) *blow = fresh;  // its next blow, announced afresh
+    if (blow && blow->swing != swing) *blow = Fresh(g, swing, now);  // its next blow, announced afresh
     if (!blow) {
-        blows_.push_back(fresh);
+        blows_.push_back(Fresh(g, swing, now));
         blow = &blows_.back();
     }
     if (blow->releasedAt < 0 && !g.cue) {
@@ -96,7 +103,7 @@ BotDefence::Plan BotDefence::Act(const std::vector<SeenGuard>& guards, const kit
     std::vector<Blow*> coming;
     int announced = 0;  // blows on their way from near guards, let go or still held up
     for (Blow& b : blows_) {
-        if (!b.coming || b.answered || b.distance > kReach) continue;
+        if (!b.coming || b.answered || b.missed || b.distance > kReach) continue;
         ++announced;
         if (b.releasedAt >= 0) coming.push_back(&b);
     }
@@ -110,7 +117,8 @@ BotDefence::Plan BotDefence::Act(const std::vector<SeenGuard>& guards, const kit
             (next.strong || next.unblockable || crowded || !facing || !canBlock) && me.currentStamina >= kDodgeStamina;
         const double lead = dodge ? kDodgeLead : kParryLead;
         // The tap reaches the game in the coming frame, a frame after `now`.
-        if (now + kFrame >= next.lands - lead - 1e-6) {
+        const double pressAt = std::max(next.lands - lead + next.offBy, next.seenAt + reflexes.reactionSeconds);
+        if (now + kFrame >= pressAt - 1e-6) {
             next.answered = true;
             if (dodge) {
                 for (Blow* b : coming)

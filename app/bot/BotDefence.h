@@ -19,8 +19,20 @@
 //   cutting when the blow lands); a guard left reeling by a parry is the
 //   moment to strike (a riposte deals double).
 //
+// - It answers as a quick player does, not as a machine: it cannot answer a
+//   blow sooner than `reflexes.reactionSeconds` after it first saw it coming
+//   (its cue), each press comes up to `reflexes.spreadFrames` either side of
+//   the frame it aims at, and one blow in 1/`reflexes.missChance` it does not
+//   answer at all. A parry pressed too early is held as a plain block (the
+//   blow is blocked, not parried); too late, the blow lands. The draws are its
+//   own random source's, seeded with the run (`Seed`), so the same seed plays
+//   the same fight.
+//
 // It plays through the hands only, on what the sight tells it.
+#include <cstdint>
 #include <vector>
+
+#include "engine/services/Random.h"
 
 #include "app/bot/BotHands.h"
 #include "app/bot/BotSight.h"
@@ -37,6 +49,16 @@ public:
     static constexpr float kStrongOpenSeconds = 0.3f;    // into the cleave
     static constexpr float kReach = 2.8f;                // metres: a guard nearer than this can hurt
     static constexpr float kDodgeStamina = 15;
+
+    // How quick its hands are (a decent player's, at these values).
+    struct Reflexes {
+        double reactionSeconds = 0.2;  // from first seeing a blow coming to a press for it
+        double spreadFrames = 5;       // a press lands within this many frames of its aim, either way
+        float missChance = 0.08f;      // a blow it does not answer
+    };
+    Reflexes reflexes;
+
+    void Seed(uint64_t seed) { random_.reseed(seed); }
 
     struct Plan {
         bool defending = false;  // its hands are on the block or the dodge: it stands
@@ -61,16 +83,21 @@ private:
         bool strong = false, unblockable = false;
         bool answered = false;
         bool coming = false;     // its blade cannot hurt yet: the blow is still to come
+        double seenAt = 0;       // when it first saw this blow coming
+        double offBy = 0;        // seconds its press for this blow comes after its aim (negative: before)
+        bool missed = false;     // it will not answer this one
         engine::Vec3 from;       // where the guard stands
         float distance = 0;      // from the fighter
     };
     // Keeps what it knows of `g`'s blow up to date (it may add or remove blows).
     void Track(const SeenGuard& g, double now);
+    Blow Fresh(const SeenGuard& g, int swing, double now);
 
     std::vector<Blow> blows_;
     double holdUntil_ = -1;
     Plan plan_;
     int parries_ = 0, dodges_ = 0;
+    engine::Random random_;
 };
 
 }  // namespace app
