@@ -1,10 +1,10 @@
 // The bot plays the story levels through the real menu and scene, with the
 // inputs a player has: a fully upgraded fighter with the best weapons clears
 // every level on Medium before the countdown runs out, a fresh fighter clears
-// the first level on Easy (and level four from a seed where it once hung on a
-// ladder) and the fifth parrying and dodging the captains' blows, a level it
-// cannot win is abandoned at its time limit, and the same level played twice
-// from the same seed comes out the same.
+// the first level on Easy, one with a player's gear level four (from a seed
+// where it once hung on a ladder) and the eighth parrying and dodging the
+// captains' blows, a level it cannot win is abandoned at its time limit, and
+// the same level played twice from the same seed comes out the same.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -21,6 +21,19 @@ using testsupport::LevelFixture;
 class BotLevels : public LevelFixture {
 protected:
     void PresetBestFighter() { Preset(BestFighterProfile()); }
+    // What the campaign's player has bought by level 4 and keeps from then on
+    // (the Easy campaign, seed 1): the walls' and the yards' captains are more
+    // than a fighter with nothing bought can take.
+    void PresetPlayersGear() {
+        Preset({{"PLAYER_STATES_VALUES0", std::string("100,100,50,100")},
+                {"UNLOCK_SIMPLE_SWORD4", 1},
+                {"SIMPLE_SWORD_SELECTED", 4},
+                {"SIMPLE_SWORD_STATES_VALUES4", std::string("90,100")},
+                {"SHIELD_STATES_VALUES0", std::string("80")},
+                {"UNLOCK_SHURIKEN2", 1},
+                {"SHURIKEN_SELECTED", 2},
+                {"SHURIKEN_STATES_VALUES2", std::string("50,100")}});
+    }
     std::string FighterHealth() {
         engine::GameObject* fighter = Hud().mPlayer.get();
         return fighter ? Query("kit." + fighter->path() + ".health") : "no fighter";
@@ -71,9 +84,11 @@ TEST_F(BotLevels, AFreshFighterClearsTheFirstLevelOnEasyAndIsPaid) {
 // From this seed a fresh fighter on Easy once walked into the wall ladder's
 // foot on its way to the last guard below and hung there for ever ("going for
 // 0" at 2 of 4 kills); now it climbs off and, where it cannot get nearer,
-// gives the guard up for a while and looks again.
-TEST_F(BotLevels, AFreshFighterClearsLevelFourOnEasyFromTheSeedWhereItOnceHungOnALadder) {
+// gives the guard up for a while and looks again. (The wall is held by
+// captains now: the fighter has a player's gear.)
+TEST_F(BotLevels, AFighterClearsLevelFourOnEasyFromTheSeedWhereItOnceHungOnALadder) {
     options.seed = 13;
+    PresetPlayersGear();
     StartWith(3, Mode::Easy);
     const std::string told = BotPlays(3);
     EXPECT_NE(told.find("level 4 complete: paid 650 coins"), std::string::npos) << told;
@@ -104,10 +119,14 @@ TEST_F(BotLevels, OnEasyALevelItCannotWinIsAbandonedAtItsTimeLimitSayingWhy) {
     EXPECT_EQ(Query("level.result"), "none");
 }
 
-TEST_F(BotLevels, OnLevelFiveOnEasyAFreshFighterParriesAndDodgesTheCaptainsBlowsAndWins) {
-    StartWith(4, Mode::Easy);
-    const std::string told = BotPlays(4);
-    EXPECT_NE(told.find("level 5 complete"), std::string::npos) << told;
+// With what the campaign's player has bought by then, level 8's walkway, where the captains
+// come on in a line with no room to step round them, is won parrying some
+// blows and dodging others (the cleaves that go through a block).
+TEST_F(BotLevels, OnLevelEightOnEasyAFighterWithAPlayersGearParriesAndDodgesTheCaptainsBlowsAndWins) {
+    PresetPlayersGear();
+    StartWith(7, Mode::Easy);
+    const std::string told = BotPlays(7);
+    EXPECT_NE(told.find("level 8 complete"), std::string::npos) << told;
     // "fighter landed 24, guards landed 1, ..., parried 4, dodged 1, ripostes 2, ..."
     const std::string fight = Query("fight");
     auto count = [&](const std::string& what) {
