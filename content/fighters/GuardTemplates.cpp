@@ -28,15 +28,17 @@ using Unblockable = kit::MeleeManager::Unblockable;
 const GuardStats kGuards[] = {
     {"Guard", 100, 6, 9, 10, 20, 1.4f, 3.5f, 0.80f, 0.9f, 1.6f, 1, 0.0f, 0.00f, 0.25f, 1, 0, 0.34f, 0.7f, 1.1f,
      Unblockable::None},
-    // Poise 2: a captain swings on through the first blow it takes, so it asks for a dodge or a parry;
-    // block 35% (as a royal guard): a blocked swing is answered with a counter, another blow to read; health 320: it
-    // lives through three blows of the shops' best, long enough for its own to come; a cleave (through a block) one blow in three, so every fight
-    // with captains has one to dodge.
-    {"Captain", 320, 10, 16, 15, 25, 1.5f, 3.7f, 0.85f, 0.8f, 1.4f, 2, 0.4f, 0.30f, 0.35f, 2, 1, 0.34f, 0.7f, 1.0f,
+    // Captain: health 250 (was 160: the shops' best sword felled it before its first blow came); poise 2 (was 1:
+    // it swings on through the first blow it takes, so it asks for a dodge or a parry); a cleave, which goes
+    // through a block, one swing in three (was one in ten), so a fight with captains has blows to dodge; block 35%
+    // (was 30%): a blocked swing is answered with a counter, one more blow to read.
+    {"Captain", 250, 10, 16, 15, 25, 1.5f, 3.7f, 0.85f, 0.8f, 1.4f, 2, 0.4f, 0.30f, 0.35f, 2, 1, 0.34f, 0.7f, 1.0f,
      Unblockable::Strong},
-    // Sword 15 (a blow of 27): six of them at once in level 9 cost no more than twice level 8's captains.
-    {"RoyalGuard", 340, 12, 15, 20, 30, 1.5f, 3.9f, 0.85f, 0.7f, 1.3f, 2, 0.5f, 0.15f, 0.35f, 2, 3, 0.34f, 0.7f, 0.9f,
+    // Royal guard: health 260 (was 220: above the captain's), its sword 15 (was 20, a blow of 27): level 9's six
+    // at once cost the bot on Hard a try with no kill.
+    {"RoyalGuard", 260, 12, 15, 20, 30, 1.5f, 3.9f, 0.85f, 0.7f, 1.3f, 2, 0.5f, 0.15f, 0.35f, 2, 3, 0.34f, 0.7f, 0.9f,
      Unblockable::Strong},
+    // King: health 600 (was 400): the last fight outlasts level 9's.
     {"King", 600, 15, 30, 25, 35, 1.5f, 4.0f, 0.90f, 0.6f, 1.1f, 3, 0.6f, 0.30f, 0.40f, 3, 2, 0.34f, 0.8f, 0.8f,
      Unblockable::All},
 };

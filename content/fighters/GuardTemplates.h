@@ -14,9 +14,13 @@
 //
 //   kind        health  blow  block  run m/s  swing pace  cue s  cooldown s  combo  strong  block%  poise  parried s  unblockable
 //   Guard         100    15    30%     3.5       0.80      0.34   0.9-1.6      1      0%     25%      1      1.1       none
-//   Captain       160    26    40%     3.7       0.85      0.34   0.8-1.4      2     10%     30%      1      1.0       strong
-//   RoyalGuard    220    32    50%     3.9       0.85      0.34   0.7-1.3      2     15%     35%      2      0.9       strong
-//   King          400    45    60%     4.0       0.90      0.34   0.6-1.1      3     30%     40%      3      0.8       all
+//   Captain       250    26    40%     3.7       0.85      0.34   0.8-1.4      2     30%     35%      2      1.0       strong
+//   RoyalGuard    260    27    50%     3.9       0.85      0.34   0.7-1.3      2     15%     35%      2      0.9       strong
+//   King          600    45    60%     4.0       0.90      0.34   0.6-1.1      3     30%     40%      3      0.8       all
+//
+// On Medium and Hard the game presses harder than these (game/level/
+// GuardPressure.h: the health multiplier, quicker turns, more guards at once,
+// more blocks).
 //
 // (swing pace 0.8: the swing plays at 0.8 of the fighter's speed; cue: the
 // wind-up held from the cue, so its blade can hurt 26 frames or more after
