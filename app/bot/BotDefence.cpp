@@ -87,6 +87,23 @@ void BotDefence::Track(const SeenGuard& g, double now) {
     blow->coming = true;
 }
 
+BotDefence::Plan BotDefence::HoldBlock(Plan plan, bool canBlock, BotHands& hands, double now) {
+    const bool seen = std::any_of(blows_.begin(), blows_.end(), [&](const Blow& b) {
+        return b.coming && !b.missed && b.distance <= kReach && now >= b.seenAt + reflexes.reactionSeconds;
+    });
+    // Up from the cue, and kept up a while after the blow's blade could hurt.
+    if (seen && canBlock) holdUntil_ = now + kHoldAfter;
+    if (holdUntil_ >= 0 && now < holdUntil_) {
+        hands.Hold("LB");
+        hands.Stick({0, 0});
+        plan.defending = true;
+    } else if (holdUntil_ >= 0) {
+        hands.Release("LB");
+        holdUntil_ = -1;
+    }
+    return plan;
+}
+
 BotDefence::Plan BotDefence::Act(const std::vector<SeenGuard>& guards, const kit::ThirdPersonController& me,
                                  bool canBlock, BotHands& hands, double now) {
     Plan plan;
@@ -100,6 +117,7 @@ BotDefence::Plan BotDefence::Act(const std::vector<SeenGuard>& guards, const kit
         Track(g, now);
         if (g.distance <= kReach && g.attacking && !g.staggered) plan.holdOff = true;
     }
+    if (reflexes.blockOnly) return plan_ = HoldBlock(plan, canBlock, hands, now);
     std::vector<Blow*> coming;
     int announced = 0;  // blows on their way from near guards, let go or still held up
     for (Blow& b : blows_) {

@@ -55,6 +55,9 @@ public:
         double reactionSeconds = 0.2;  // from first seeing a blow coming to a press for it
         double spreadFrames = 5;       // a press lands within this many frames of its aim, either way
         float missChance = 0.08f;      // a blow it does not answer
+        // A player who knows only the held block: it raises it as it sees a
+        // blow coming (too early for a parry) and never dodges.
+        bool blockOnly = false;
     };
     Reflexes reflexes;
 
@@ -92,6 +95,8 @@ private:
     // Keeps what it knows of `g`'s blow up to date (it may add or remove blows).
     void Track(const SeenGuard& g, double now);
     Blow Fresh(const SeenGuard& g, int swing, double now);
+    // The block-only player's answer (`plan` as the sight has it so far).
+    Plan HoldBlock(Plan plan, bool canBlock, BotHands& hands, double now);
 
     std::vector<Blow> blows_;
     double holdUntil_ = -1;

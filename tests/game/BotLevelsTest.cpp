@@ -1,7 +1,7 @@
 // The bot plays the story levels through the real menu and scene, with the
 // inputs a player has: a fully upgraded fighter with the best weapons clears
 // every level on Medium before the countdown runs out, a fresh fighter clears
-// the first level on Easy, one with a player's gear level four (from a seed
+// the first level on Easy (blocking only, too), one with a player's gear level four (from a seed
 // where it once hung on a ladder) and the eighth parrying and dodging the
 // captains' blows, a level it cannot win is abandoned at its time limit, and
 // the same level played twice from the same seed comes out the same.
@@ -79,6 +79,24 @@ TEST_F(BotLevels, AFreshFighterClearsTheFirstLevelOnEasyAndIsPaid) {
     EXPECT_NE(told.find("level 1 complete: paid 500 coins"), std::string::npos) << told;
     EXPECT_EQ(std::stoi(Query("state.coinsInHand")), std::stoi(coinsBefore) + 500);
     EXPECT_EQ(Query("state.UnlockedLevel"), "1");
+}
+
+// The first level asks for no more than the attack and the block: a fresh
+// fighter whose only defence is the held block clears it, parrying and
+// dodging nothing.
+TEST_F(BotLevels, AFreshFighterWhoOnlyAttacksAndBlocksClearsTheFirstLevelOnEasy) {
+    StartWith(0, Mode::Easy);
+    App().autoplay().reflexes().blockOnly = true;
+    const std::string told = BotPlays(0);
+    EXPECT_NE(told.find("level 1 complete"), std::string::npos) << told;
+    const std::string fight = Query("fight");
+    auto count = [&](const std::string& what) {
+        const size_t at = fight.find(what + " ");
+        return at == std::string::npos ? -1 : std::stoi(fight.substr(at + what.size() + 1));
+    };
+    EXPECT_EQ(count("parried"), 0) << fight;
+    EXPECT_EQ(count("dodged"), 0) << fight;
+    EXPECT_EQ(count("kills"), 4) << fight;
 }
 
 // From this seed a fresh fighter on Easy once walked into the wall ladder's
