@@ -1,13 +1,15 @@
 // What the game adds to the fighter kit, seen in a fight: swords that take
 // their saved stats as they are drawn, the holster swap and the weapon
-// button, guards' health by difficulty, the duel's hidden lock-on marker, the
+// button, guards' health and pressure by difficulty, the duel's hidden lock-on marker, the
 // camera lock carried over, the trail behind a sprinting fighter.
+#include "content/fighters/GuardTemplates.h"
 #include "engine/ui/Image.h"
 #include "game/level/FighterCamera.h"
 #include "game/level/FighterEquipmentDisplay.h"
 #include "game/level/FighterMeleeWeapon.h"
 #include "game/state/GameContants.h"
 #include "game/state/PlaySession.h"
+#include "kit/ai/AttackTokens.h"
 #include "kit/core/TrailEffect.h"
 #include "kit/items/ItemManager.h"
 #include "kit/lockon/LockOn.h"
@@ -111,14 +113,23 @@ TEST_F(KitExtensions, DrawingAndSheathingShowTheSwordInTheHandOrOnTheBackNeverBo
     EXPECT_TRUE(Holstered("KatanaHolder")->activeSelf());
 }
 
-TEST_F(KitExtensions, AGuardsHealthFollowsTheDifficultyInStoryLevelsOnly) {
+// Health follows the game's multipliers in story levels only; Medium and Hard
+// press harder than Easy in more than health: quicker turns, more blocks and
+// more guards at the fighter at once (its attack tokens), in duels too.
+TEST_F(KitExtensions, AGuardsHealthCadenceAndTheFightersTokensFollowTheDifficulty) {
     struct Case {
         G::GamePlayMode mode;
         bool duel;
         float health;
     };
+    struct Pressure {
+        float minCooldown, maxCooldown, blockChance;
+        int tokens;
+    };
+    std::vector<Pressure> story;
     for (Case c : {Case{G::GamePlayMode::Easy, false, 100}, Case{G::GamePlayMode::Medium, false, 200},
                    Case{G::GamePlayMode::Hard, false, 400}, Case{G::GamePlayMode::Hard, true, 100}}) {
+        SCOPED_TRACE(std::to_string(static_cast<int>(c.mode)) + (c.duel ? " duel" : ""));
         Plan plan;
         plan.guards.push_back({});
         plan.guards.back().position = {0, 0, 20};
@@ -127,8 +138,30 @@ TEST_F(KitExtensions, AGuardsHealthFollowsTheDifficultyInStoryLevelsOnly) {
             session().isDungeonModeActivated = c.duel;
         };
         StartArena(plan);
-        EXPECT_FLOAT_EQ(Guards()[0]->maxHealth, c.health) << static_cast<int>(c.mode) << (c.duel ? " duel" : "");
-        EXPECT_FLOAT_EQ(Guards()[0]->currentHealth, c.health);
+        const kit::AIController& guard = *Guards()[0];
+        EXPECT_FLOAT_EQ(guard.maxHealth, c.health);
+        EXPECT_FLOAT_EQ(guard.currentHealth, c.health);
+        auto* tokens = Find(FighterPath())->getComponent<kit::AttackTokens>();
+        ASSERT_NE(tokens, nullptr) << "the guard set the fighter's tokens as it started";
+        const Pressure p{guard.minAttackCooldown, guard.maxAttackCooldown, guard.blockChance, tokens->maxAttackers};
+        if (c.duel) {
+            EXPECT_FLOAT_EQ(p.maxCooldown, story.back().maxCooldown) << "a duel keeps the difficulty's cadence";
+            continue;
+        }
+        story.push_back(p);
+    }
+    const content::GuardStats& guard = content::StatsOf(content::GuardKind::Guard);
+    EXPECT_FLOAT_EQ(story[0].minCooldown, guard.minCooldown) << "Easy plays the template";
+    EXPECT_FLOAT_EQ(story[0].maxCooldown, guard.maxCooldown);
+    EXPECT_FLOAT_EQ(story[0].blockChance, guard.blockChance);
+    EXPECT_EQ(story[0].tokens, 2);
+    for (size_t i = 1; i < story.size(); ++i) {
+        SCOPED_TRACE(i == 1 ? "Medium" : "Hard");
+        EXPECT_LT(story[i].maxCooldown, story[i - 1].maxCooldown) << "turns come sooner";
+        EXPECT_LT(story[i].minCooldown, story[i - 1].minCooldown);
+        EXPECT_GT(story[i].blockChance, story[i - 1].blockChance);
+        EXPECT_GE(story[i].tokens, story[i - 1].tokens);
+        EXPECT_GT(story[i].tokens, story[0].tokens) << "more guards at once than on Easy";
     }
 }
 
