@@ -69,8 +69,8 @@ void MakeControlsTable(engine::GameObject& dialog) {
     };
     column("Keyboard", "Keyboard and mouse",
            "W A S D  move\n"
-           "Middle drag  turn the camera\n"
-           "Left button  attack\n"
+           "Drag  turn the camera\n"
+           "Left click  attack\n"
            "Right button  block (in time: parry)\n"
            "1  heavy attack (sheathed: throw)\n"
            "C  dodge      Space  jump\n"

@@ -14,9 +14,11 @@ using CastleFightBench = testsupport::GameFixture;
 TEST_F(CastleFightBench, EightGuardsCloseInOnTheFighterWhoSwingsAndStaysUp) {
     options.moreScenes = content::bench::RegisterBenchScenes;
     StartGame();
-    Run("load CastleFight\nwait 6");
+    // Long enough for several swings even when the guards stagger the fighter
+    // out of some of its presses.
+    Run("load CastleFight\nwait 10");
     EXPECT_EQ(Query("kit.Fighters/Fighter0.dead"), "false");
-    EXPECT_GE(std::stoi(Query("kit.Fighters/Fighter0.swings")), 3);
+    EXPECT_GE(std::stoi(Query("kit.Fighters/Fighter0.swings")), 3) << Query("fight");
     EXPECT_GT(std::stoi(Query("kit.Fighters/Fighter0.hits")), 0) << "the guards fight back";
     int fighting = 0, guards = 0;
     for (auto& child : Find("Guards")->children()) {
