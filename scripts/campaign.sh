@@ -3,7 +3,7 @@
 # the whole game from a fresh profile as a player would (README, "The
 # campaign"). Prints each run's summary line and where its table, chart and
 # profile went (build/campaign/seed-N/DIFFICULTY/), and with more than one seed
-# the spread of each difficulty's figures over them.
+# the spread of each difficulty's figures over them, and the average cost of each level and duel.
 # Usage: scripts/campaign.sh [SEED] [SEEDS]   (seed 1 unless told; SEEDS seeds from SEED, 1 unless told)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -40,4 +40,19 @@ if ((count > 1)); then
     END { for (i = 1; i <= k; i++) { d = order[i]
       printf "  %-6s levels won %s to %s of %s, duels won %s to %s of %s, most tries %s to %s, longest wall %s s\n",
         d, lmin[d], lmax[d], l[2], umin[d], umax[d], u[2], tmin[d], tmax[d], wmax[d] } }'
+fi
+if ((count > 1)); then
+  # Each level's and duel's cost in its won tries, averaged over the seeds: the curve the tuning reads.
+  for difficulty in easy medium hard; do
+    echo "  $difficulty, won tries' average health lost and seconds (and the most tries):"
+    for ((seed = first; seed < first + count; ++seed)); do
+      tail -n +2 "build/campaign/seed-$seed/$difficulty/campaign-$difficulty.csv"
+    done | awk -F, '
+      $3 == 1 { key = ($1 == "level" ? "L" : "D") $2; if (!(key in n)) order[++k] = key
+                if ($5 + 0 > most[key] + 0) most[key] = $5
+                if ($4 == "won") { n[key]++; lost[key] += 1 - $7; secs[key] += $6 } }
+      END { for (i = 1; i <= k; i++) { key = order[i]
+              if (n[key]) printf "    %-4s lost %5.1f%%  %6.1f s  most tries %s\n", key, 100 * lost[key] / n[key], secs[key] / n[key], most[key]
+              else printf "    %-4s never won\n", key } }'
+  done
 fi
