@@ -79,8 +79,8 @@ void PrintRow(std::ostream& out, const PlayRecord& p) {
     Cells(out, {p.name(), std::to_string(p.tries.size()), t.result, Fixed(t.seconds, 0), Percent(t.health),
                 std::to_string(t.kills) + "/" + std::to_string(t.required), std::to_string(t.hitsTaken),
                 std::to_string(t.blocked), std::to_string(t.parried), std::to_string(t.dodged),
-                std::to_string(t.ripostes), std::to_string(p.free), std::to_string(p.spent), std::to_string(p.coinsBefore),
-                std::to_string(p.coinsAfter), p.bought.empty() ? "-" : p.bought});
+                std::to_string(t.ripostes), std::to_string(p.free), std::to_string(p.spent),
+                std::to_string(p.coinsBefore), std::to_string(p.coinsAfter), p.bought.empty() ? "-" : p.bought});
     out.flush();
 }
 
@@ -91,7 +91,8 @@ std::string SummaryLine(const CampaignResult& r) {
 }
 
 std::string TriesCsv(const CampaignResult& r) {
-    std::string out = "kind,number,try,result,seconds,health,kills,required,hits_taken,blocked,parried,dodged,ripostes\n";
+    std::string out =
+        "kind,number,try,result,seconds,health,kills,required,hits_taken,blocked,parried,dodged,ripostes\n";
     for (const PlayRecord& p : r.plays)
         for (size_t i = 0; i < p.tries.size(); ++i) {
             const TryRecord& t = p.tries[i];
@@ -117,9 +118,9 @@ std::string Csv(const CampaignResult& r) {
         const TryRecord& t = p.tries.back();
         out += "," + t.result + "," + std::to_string(p.tries.size()) + "," + Fixed(t.seconds, 1) + "," +
                Fixed(t.health, 3) + "," + std::to_string(t.kills) + "," + std::to_string(t.required) + "," +
-               std::to_string(t.hitsTaken) + "," + std::to_string(t.blocked) + Defence(t) + "," + std::to_string(p.free) + "," +
-               std::to_string(p.spent) + "," + std::to_string(p.coinsBefore) + "," + std::to_string(p.coinsAfter) + "," +
-               CsvField(p.bought) + "\n";
+               std::to_string(t.hitsTaken) + "," + std::to_string(t.blocked) + Defence(t) + "," +
+               std::to_string(p.free) + "," + std::to_string(p.spent) + "," + std::to_string(p.coinsBefore) + "," +
+               std::to_string(p.coinsAfter) + "," + CsvField(p.bought) + "\n";
     }
     return out;
 }

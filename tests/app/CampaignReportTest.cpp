@@ -20,7 +20,9 @@ CampaignResult ThreeLevels() {
     r.levels = 3;
     r.duels = 0;
     r.wallSeconds = 12.34;
-    PlayRecord won{false, 1, true, {{"lost", 20, 0, 1, 4, 9, 2, 1, 0, 0}, {"won", 41.26f, 0.5f, 4, 4, 3, 5, 6, 2, 3}}, 300, 2750, 50, 600,
+    PlayRecord won{false, 1, true,
+                   {{"lost", 20, 0, 1, 4, 9, 2, 1, 0, 0}, {"won", 41.26f, 0.5f, 4, 4, 3, 5, 6, 2, 3}},
+                   300, 2750, 50, 600,
                    "Spartan bought, its damage +10; health +20"};
     PlayRecord wall{false, 2, true, {}, 0, 0, 600, 600, ""};
     for (int i = 0; i < kMostTries; ++i) wall.tries.push_back({"abandoned", 325, 0.8f, 2, 4, 7, 1});
@@ -52,7 +54,8 @@ TEST(CampaignReport, EveryRowKeepsItsColumnsAndTheSummaryReadsAsScriptsExpect) {
     while (std::getline(csv, line)) rows.push_back(line);
     ASSERT_EQ(rows.size(), 3u);
     for (const std::string& row : rows) EXPECT_EQ(Fields(row), Fields(head)) << row;
-    EXPECT_EQ(rows[0], "level,1,1,won,2,41.3,0.500,4,4,3,5,6,2,3,300,2750,50,600,\"Spartan bought, its damage +10; health +20\"");
+    EXPECT_EQ(rows[0],
+              "level,1,1,won,2,41.3,0.500,4,4,3,5,6,2,3,300,2750,50,600,\"Spartan bought, its damage +10; health +20\"");
     EXPECT_EQ(rows[1].rfind("level,2,1,abandoned,10,", 0), 0u) << rows[1];
     EXPECT_EQ(rows[2].rfind("level,3,0,", 0), 0u) << rows[2];
 
