@@ -141,6 +141,12 @@ engine::ClipRef WindUp(const char* name, const SwingKey& first) {
     engine::ClipBuilder b(name, 0.8f);
     KeyPose(b, 0, Guard());
     BodyPose held = PoseOf(first);
+    // A one-handed blow is aimed with the free hand, held out at the foe at
+    // chest height: the coil reads from the front, where the fighter stands.
+    if (!first.twoHands) {
+        held.leftArm = ArmReach({-0.16f, 0.12f, 0.5f}, {0.2f, 0.9f, 0.4f}, -1);
+        held.head.y -= 6;
+    }
     KeyPose(b, 0.16f, held, true);
     BodyPose tense = held;
     tense.chest.x -= 2;

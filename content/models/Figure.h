@@ -15,6 +15,7 @@
 #include "engine/anim/HumanoidRig.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
+#include "engine/render/MeshRenderer.h"
 
 namespace content {
 
@@ -47,6 +48,8 @@ struct FigureLook {
     engine::Color trousers{0.3f, 0.3f, 0.32f, 1};
     engine::Color boots{0.3f, 0.19f, 0.1f, 1};
     engine::Color metal{0.74f, 0.76f, 0.8f, 1};  // helmet and armour
+    // What `metal` is made of: gilt for the royal guard, cloth for a hood or a wrap.
+    engine::MeshRenderer::Material metalMaterial = engine::MeshRenderer::Material::Metal;
     engine::Color trim{0.36f, 0.22f, 0.12f, 1};  // belt, tabard edge, bracers
     engine::Color accent{0.7f, 0.12f, 0.1f, 1};  // plume, crest, band, jewels
     Headgear headgear = Headgear::Hair;

@@ -102,6 +102,7 @@ std::array<FigureLook, 11> MakeFighters() {
         FigureLook& k = f[5] = Look("Fighter5");
         k.headgear = Headgear::Hood;
         k.metal = {0.16f, 0.34f, 0.18f, 1};
+        k.metalMaterial = engine::MeshRenderer::Material::Cloth;
         k.accent = {0.98f, 0.88f, 0.3f, 1};
         k.tunic = {0.2f, 0.38f, 0.2f, 1};
         k.trousers = kLeather;
@@ -129,6 +130,7 @@ std::array<FigureLook, 11> MakeFighters() {
         FigureLook& k = f[7] = Look("Ziggy");
         k.headgear = Headgear::NinjaMask;
         k.metal = kBlack;
+        k.metalMaterial = engine::MeshRenderer::Material::Cloth;
         k.accent = {0.75f, 0.1f, 0.1f, 1};
         k.tunic = {0.13f, 0.13f, 0.15f, 1};
         k.trousers = {0.11f, 0.11f, 0.13f, 1};
@@ -227,6 +229,7 @@ FigureLook RoyalGuardLook() {
     k.name = "RoyalGuard";
     k.headgear = Headgear::RoyalHelm;
     k.metal = kGold;
+    k.metalMaterial = engine::MeshRenderer::Material::Gold;
     k.accent = {0.45f, 0.12f, 0.5f, 1};
     k.tunic = {0.45f, 0.12f, 0.5f, 1};
     k.trim = kGold;

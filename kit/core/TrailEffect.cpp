@@ -6,7 +6,14 @@
 namespace kit {
 
 void TrailEffect::onUpdate() {
-    const double now = engine::time().time();
+    const engine::Time& clock = engine::time();
+    // A trail fades in the player's time: through a hit-stop or the slow
+    // motion of a finish what it swept goes as it would, instead of standing
+    // in the air as a flat wedge while game time all but stops.
+    const double slowed = static_cast<double>(clock.unscaledDeltaTime()) - clock.deltaTime();
+    if (slowed > 0)
+        for (Point& p : points_) p.time -= slowed;
+    const double now = clock.time();
     while (!points_.empty() && now - points_.front().time > lifetime) points_.pop_front();
     if (!active) return;
     const engine::Vec3 at = gameObject().transform().worldPosition();

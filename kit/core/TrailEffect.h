@@ -4,7 +4,8 @@
 // its own points: while `active`, where its object is every frame, and, as the
 // inner edge, where its parent is (a blade's tip and its hilt, so the ribbon
 // is swept along the blade). Switched off, it notes nothing more and the
-// ribbon it left fades out over its lifetime.
+// ribbon it left fades out over its lifetime, in the player's time (a hit-stop
+// or a slow motion does not hold it).
 //
 // The points are world positions in game time; headless runs keep them too,
 // so a test can tell whether a trail is showing.

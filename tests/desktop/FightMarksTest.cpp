@@ -166,6 +166,34 @@ TEST_F(TrailRibbonTest, ATrailWithNothingToSweepTowardFacesTheCameraAndAnOldOneI
     EXPECT_TRUE(strips.empty()) << "every point is older than the lifetime";
 }
 
+// The slow motion of a finish (or a hit-stop) all but stops game time; what a
+// blade swept just before still fades in the player's time rather than
+// standing over the fighter for the whole of it.
+TEST_F(TrailRibbonTest, ATrailLeftAsTimeSlowsFadesInThePlayersTime) {
+    kit::TrailEffect* trail = nullptr;
+    StartScene([&](engine::Scene& s) {
+        trail = &s.createRoot("Blade").addComponent<kit::TrailEffect>();
+        trail->lifetime = 0.18f;
+        trail->active = true;
+    });
+    for (int i = 0; i < 4; ++i) {
+        trail->gameObject().transform().setLocalPosition({static_cast<float>(i) * 0.2f, 1, 0});
+        Frames(1);
+    }
+    trail->active = false;
+    eng->time().setTimeScale(0.01f);
+    auto drawn = [&] {
+        std::vector<MeshItem> strips;
+        app::desktop::AddTrailRibbon(*trail, {0.3f, 1, -5}, eng->time().time(), strips);
+        return strips.size();
+    };
+    Frames(3);  // 0.05 s: still there, fading
+    EXPECT_GT(drawn(), 0u);
+    Frames(12);  // 0.25 s of the player's time, 2.5 ms of the game's
+    EXPECT_EQ(drawn(), 0u) << "gone after its lifetime in the player's time";
+    eng->time().setTimeScale(1);
+}
+
 TEST(MinimapGround, StillShapesLieWhereTheyStandOnTheMapClippedToItAndHigherOnesOnTop) {
     engine::MapView view{{0, 0}, 60};  // x and z from -30 to 30
     const engine::Rect map{100, 200, 180, 180};

@@ -1,5 +1,6 @@
 // The figures as the window draws them: every kind of figure side by side, one
-// figure through the clips' key poses, and the fighter shop's presentation.
+// figure through the clips' key poses, figures bent hard drawn whole, and the
+// fighter shop's presentation.
 #ifdef BLADEKEEP_HAS_DESKTOP
 #include <cmath>
 
@@ -25,12 +26,14 @@ struct Posed {
     double phase;
     size_t layer = 0;
     bool sword = false;
+    float turn = 0;  // degrees about the vertical, from facing the camera's way back
 };
 
 class FigureWindowTest : public DesktopTest {
 protected:
     // Builds the figures `columns` to a row, facing the camera, and shows them.
-    void ShowFigures(const std::vector<Posed>& figures, int columns, float yawDegrees, float distance) {
+    void ShowFigures(const std::vector<Posed>& figures, int columns, float yawDegrees, float distance,
+                     engine::Color sky = {0.32f, 0.34f, 0.38f, 1}) {
         auto& scenes = app_->engine().scenes();
         scenes.registerBuilder(kSheetScene, "Figures", [=](engine::Scene& s) {
             GameObject& cam = s.createRoot("Camera");
@@ -39,7 +42,7 @@ protected:
             engine::Quat look = engine::Quat::fromEulerDegrees({8, yawDegrees, 0});
             cam.transform().setLocalPose(centre - look.forward() * distance, look);
             auto& camera = cam.addComponent<engine::Camera>();
-            camera.clearColor = {0.32f, 0.34f, 0.38f, 1};
+            camera.clearColor = sky;
             GameObject& stage = s.createRoot("Stage");
             content::models::Part(stage, "Floor", engine::MeshRenderer::Shape::Box, {0, -0.05f, 0}, {40, 0.1f, 40},
                                   {0.42f, 0.38f, 0.34f, 1});
@@ -54,6 +57,7 @@ protected:
                 GameObject& f = content::BuildFigure(stage, look);
                 float x = (static_cast<float>(col) - (static_cast<float>(columns) - 1) / 2) * 1.25f;
                 f.transform().setLocalPosition({-x, static_cast<float>(rows - 1 - row) * 2.2f, 0});
+                f.transform().setLocalEulerAngles({0, figures[i].turn, 0});
                 if (figures[i].sword) {
                     GameObject& grip = f.findDescendant(engine::rig::RightHandSocket)->createChild("Sword");
                     GameObject& model = content::models::Group(grip, "Model", {0, -0.13f, 0});
@@ -77,6 +81,15 @@ protected:
             anim->setEnabled(false);  // holds the pose
         }
         Run("frames 1");
+    }
+
+    // The stage as it is drawn with the figures taken away.
+    Picture ShotWithoutFigures(size_t count, const std::string& name) {
+        engine::Scene* s = app_->engine().scenes().active();
+        for (size_t i = 0; i < count; ++i) s->findPath("Stage/Figure" + std::to_string(i))->setActive(false);
+        Picture pic = Shot(name);
+        for (size_t i = 0; i < count; ++i) s->findPath("Stage/Figure" + std::to_string(i))->setActive(true);
+        return pic;
     }
 
     // The screenshot's box around figure i, from its feet to above its head.
@@ -161,6 +174,69 @@ TEST_F(FigureWindowTest, OneFigureThroughTheKeyPosesOfItsClips) {
             EXPECT_FALSE(Near(px, background, 12)) << poses[static_cast<size_t>(i)].state << " in sheet " << sheet;
         }
     }
+}
+
+// Bent hard at every joint (a guard's wind-ups, the blows that stagger and
+// rebound, the hit, the fall), each figure still draws as one body: what it
+// adds to the picture is one piece per figure, with no hand, forearm or shin
+// drawn apart from the rest by a gap at a joint.
+TEST_F(FigureWindowTest, BentHardAtEveryJointEachFigureDrawsAsOneBody) {
+    const content::FigureLook& k = content::FighterLook(0);
+    const content::FigureLook g = content::GuardLook(), c = content::CaptainLook(), f = content::FighterLook(7);
+    const std::vector<std::vector<Posed>> sheets = {
+        {{g, "WindUp", 0.4}, {g, "StrongWindUp", 0.4}, {k, "Stagger", 0.15}, {c, "Recoil", 0.2}},
+        {{f, "HitReaction", 0.15}, {k, "Death", 0.2}, {g, "StrongAttack", 0.86}, {c, "Block", 0.1, 1}},
+    };
+    for (size_t sheet = 0; sheet < sheets.size(); ++sheet)
+        for (float turn : {-90.0f, 20.0f}) {
+            std::vector<Posed> poses = sheets[sheet];
+            for (Posed& p : poses) p.turn = turn;
+            // A sky no figure is painted in, so every piece of a figure shows against it.
+            ShowFigures(poses, 4, 180, 5.6f, {0.1f, 0.75f, 0.2f, 1});
+            const std::string name = "figures_bent" + std::to_string(sheet + 1) + (turn < 0 ? "_side" : "_front");
+            Picture with = Shot(name);
+            Picture bare = ShotWithoutFigures(poses.size(), name + "_bare");
+            // The pixels the figures changed, and the pieces they fall into.
+            std::vector<int> piece(static_cast<size_t>(with.w) * with.h, -1);
+            std::vector<int> sizes;
+            std::vector<PixelBox> boxes;
+            for (int y0 = 0; y0 < with.h; ++y0)
+                for (int x0 = 0; x0 < with.w; ++x0) {
+                    auto drawn = [&](int x, int y) { return !Near(with.at(x, y), bare.at(x, y), 24); };
+                    if (piece[static_cast<size_t>(y0) * with.w + x0] >= 0 || !drawn(x0, y0)) continue;
+                    const int id = static_cast<int>(sizes.size());
+                    sizes.push_back(0);
+                    boxes.push_back({x0, y0, x0, y0});
+                    std::vector<std::pair<int, int>> todo{{x0, y0}};
+                    piece[static_cast<size_t>(y0) * with.w + x0] = id;
+                    while (!todo.empty()) {
+                        auto [x, y] = todo.back();
+                        todo.pop_back();
+                        ++sizes[static_cast<size_t>(id)];
+                        PixelBox& b = boxes[static_cast<size_t>(id)];
+                        b = {std::min(b.x0, x), std::min(b.y0, y), std::max(b.x1, x), std::max(b.y1, y)};
+                        for (auto [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
+                            const int nx = x + dx, ny = y + dy;
+                            if (nx < 0 || ny < 0 || nx >= with.w || ny >= with.h) continue;
+                            int& p = piece[static_cast<size_t>(ny) * with.w + nx];
+                            if (p >= 0 || !drawn(nx, ny)) continue;
+                            p = id;
+                            todo.emplace_back(nx, ny);
+                        }
+                    }
+                }
+            // A limb drawn loose would be a piece of its own, some hundreds of pixels.
+            int bodies = 0;
+            std::string where;
+            for (size_t i = 0; i < sizes.size(); ++i)
+                if (sizes[i] >= 60) {
+                    ++bodies;
+                    const PixelBox& b = boxes[i];
+                    where += " (" + std::to_string(b.x0) + " " + std::to_string(b.y0) + " to " + std::to_string(b.x1) +
+                             " " + std::to_string(b.y1) + ")";
+                }
+            EXPECT_EQ(bodies, static_cast<int>(poses.size())) << name << ": the figures fall into pieces at" << where;
+        }
 }
 
 TEST_F(FigureWindowTest, TheShopsFighterTurnsDrawsAndSalutesInItsPresentation) {
