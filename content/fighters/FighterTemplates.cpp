@@ -100,12 +100,17 @@ void Build(GameObject& fighter, int index) {
     input.shurikenStartPosition = start;
     input.shuriken = fighters::MakeThrownBladeTemplate(*pouch.getComponent<kit::MeleeAttackObject>());
 
-    GameObject& trailAt = fighter.createChild("SprintTrail");
-    trailAt.transform().setLocalPosition({0, 1.0f, -0.15f});
+    // A streak of dust at the heels, behind the body: a ribbon from the waist
+    // down to the feet showed edge-on as a pale wedge over the fighter's
+    // clothes whenever it ran straight away from the camera.
+    GameObject& trailFoot = fighter.createChild("SprintTrailFoot");
+    trailFoot.transform().setLocalPosition({0, 0.03f, -0.35f});
+    GameObject& trailAt = trailFoot.createChild("SprintTrail");
+    trailAt.transform().setLocalPosition({0, 0.22f, 0});
     auto& trail = trailAt.addComponent<kit::TrailEffect>();
     trail.lifetime = 0.35f;
-    trail.width = 0.6f;
-    trail.color = {0.85f, 0.9f, 1, 0.35f};
+    trail.width = 0.3f;
+    trail.color = {0.78f, 0.72f, 0.6f, 0.35f};
     cc.pTrailEffect = trail;
 
     // Its health and stamina on the screen (kit::HealthBar: the rules say when they show).

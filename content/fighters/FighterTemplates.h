@@ -15,7 +15,7 @@
 //   │         / Katanas                         mKatanaSword
 //   │   … HipSocket / Shuriken                  mShuriken: the shuriken's attack object
 //   ├ ShurikenStart                             where a thrown blade starts
-//   ├ SprintTrail                               the trail while it sprints
+//   ├ SprintTrailFoot / SprintTrail             the trail while it sprints: dust at the heels
 //   ├ HealthBar                                 its health on the screen (kit::HealthBar)
 //   └ StaminaBar                                its stamina under it
 //
