@@ -82,6 +82,7 @@ public:
     template <class T, class... Args>
     T& addComponent(Args&&... args) {
         auto c = std::make_shared<T>(std::forward<Args>(args)...);
+        c->phases_ = Component::phasesOf<T>();
         T& ref = *c;
         attach(std::move(c));
         return ref;
