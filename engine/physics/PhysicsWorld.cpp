@@ -160,6 +160,41 @@ bool quickPass(const btBroadphaseProxy* proxy, const QueryFilter& f) {
            (f.hitTriggers || r->kind != RecKind::Trigger) && !(f.ignore && under(r->ownerObject, f.ignore));
 }
 
+// Bullet hands a sweep or a contact test every object whose broadphase box
+// (grown by its margins and by how far it may move before it is filed again)
+// meets the query's; most of them are centimetres away and cost a full shape
+// test each. An object whose own bounds keep more than this from the query's
+// cannot touch it: a sweep reports a hit within a millimetre, a contact test's
+// callers want overlaps only.
+constexpr btScalar kNearEnough = 0.01f;
+
+struct Bounds {
+    btVector3 lo, hi;
+    bool meets(const btCollisionObject& o) const {
+        btVector3 olo, ohi;
+        o.getCollisionShape()->getAabb(o.getWorldTransform(), olo, ohi);
+        return olo.x() <= hi.x() && ohi.x() >= lo.x() && olo.y() <= hi.y() && ohi.y() >= lo.y() &&
+               olo.z() <= hi.z() && ohi.z() >= lo.z();
+    }
+};
+
+// The bounds a shape covers at `from`, or moved from there to `to`, grown by kNearEnough.
+Bounds boundsOf(const btCollisionShape& shape, const btTransform& from, const btTransform& to) {
+    Bounds b, end;
+    shape.getAabb(from, b.lo, b.hi);
+    shape.getAabb(to, end.lo, end.hi);
+    b.lo.setMin(end.lo);
+    b.hi.setMax(end.hi);
+    const btVector3 grow(kNearEnough, kNearEnough, kNearEnough);
+    b.lo -= grow;
+    b.hi += grow;
+    return b;
+}
+
+bool near(const btBroadphaseProxy* proxy, const Bounds& bounds) {
+    return bounds.meets(*static_cast<const btCollisionObject*>(proxy->m_clientObject));
+}
+
 int partOf(const btCollisionWorld::LocalShapeInfo* info) { return info ? info->m_triangleIndex : -1; }
 
 RaycastHit makeHit(const PhysicsWorld::Impl& I, const Rec& r, GameObject* object, const Vec3& point,
@@ -214,9 +249,11 @@ struct RayHits : btCollisionWorld::RayResultCallback {
 };
 
 struct SweepHit : btCollisionWorld::ConvexResultCallback {
-    SweepHit(const PhysicsWorld::Impl& I, const QueryFilter& f, const Vec3& dir, float length)
-        : I(I), f(f), dir(dir), length(length) {}
-    bool needsCollision(btBroadphaseProxy* proxy) const override { return quickPass(proxy, f); }
+    SweepHit(const PhysicsWorld::Impl& I, const QueryFilter& f, const Vec3& dir, float length, const Bounds& swept)
+        : I(I), f(f), dir(dir), length(length), swept(swept) {}
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        return quickPass(proxy, f) && near(proxy, swept);
+    }
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& cr, bool normalInWorld) override {
         const Rec* r = PhysicsWorld::Impl::recOf(cr.m_hitCollisionObject);
         if (!r) return m_closestHitFraction;
@@ -237,13 +274,17 @@ struct SweepHit : btCollisionWorld::ConvexResultCallback {
     const QueryFilter& f;
     Vec3 dir;
     float length;
+    Bounds swept;
     std::optional<RaycastHit> hit;
 };
 
 struct Contacts : btCollisionWorld::ContactResultCallback {
     Contacts(const PhysicsWorld::Impl& I, const QueryFilter& f, const btCollisionObject& probe)
-        : I(I), f(f), probe(probe) {}
-    bool needsCollision(btBroadphaseProxy* proxy) const override { return quickPass(proxy, f); }
+        : I(I),
+          f(f),
+          probe(probe),
+          bounds(boundsOf(*probe.getCollisionShape(), probe.getWorldTransform(), probe.getWorldTransform())) {}
+    bool needsCollision(btBroadphaseProxy* proxy) const override { return quickPass(proxy, f) && near(proxy, bounds); }
     btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int index0,
                              const btCollisionObjectWrapper* w1, int, int index1) override {
         bool probeIsA = w0->getCollisionObject() == &probe;
@@ -267,6 +308,7 @@ struct Contacts : btCollisionWorld::ContactResultCallback {
     const PhysicsWorld::Impl& I;
     const QueryFilter& f;
     const btCollisionObject& probe;
+    Bounds bounds;
     std::vector<Found> found;
 };
 
@@ -306,9 +348,9 @@ std::optional<RaycastHit> sweep(PhysicsWorld::Impl& I, const btConvexShape& shap
     if (badRay(direction, maxDistance)) return std::nullopt;
     I.file();
     Vec3 dir = direction.normalized();
-    SweepHit hit(I, filter, dir, maxDistance);
     btTransform start(btQuaternion::getIdentity(), bt(from));
     btTransform end(btQuaternion::getIdentity(), bt(from + dir * maxDistance));
+    SweepHit hit(I, filter, dir, maxDistance, boundsOf(shape, start, end));
     I.world.convexSweepTest(&shape, start, end, hit);
     return hit.hit;
 }

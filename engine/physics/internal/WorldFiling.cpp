@@ -391,11 +391,17 @@ void PhysicsWorld::Impl::refreshSignatures() {
         for (auto& [serial, e] : characters) e.builtLayer = -1;
         dirty = true;
     }
-    for (auto& [serial, e] : colliders)
-        if (e.built && e.wanted && !e.comp.expired() && signatureOf(*e.collider) != e.sig) {
+    for (auto& [serial, e] : colliders) {
+        if (!e.built || !e.wanted || e.comp.expired()) continue;
+        // Disabled, it is out of the world whatever else it says (a sword's
+        // hit box between swings): only being enabled counts, and that builds
+        // it again from what it says then.
+        if (!e.sig.enabled && !e.collider->enabled()) continue;
+        if (signatureOf(*e.collider) != e.sig) {
             unbuildCollider(e);
             dirty = true;
         }
+    }
     for (auto& [serial, e] : characters)
         if (e.rec && e.wanted && !e.comp.expired() &&
             (e.mover->radius != e.builtRadius || e.mover->height != e.builtHeight || e.mover->layer != e.builtLayer))
