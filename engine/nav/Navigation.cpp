@@ -29,7 +29,19 @@ bool Navigation::build(GameObject& root, const NavBuildSettings& settings) {
     TriangleSoup geometry;
     GatherStaticGeometry(root, geometry, settings.layers);
     std::string error;
-    mesh_ = NavMesh::build(geometry, settings, error);
+    meshWasBaked_ = false;
+    if (!baked_.empty()) {
+        const uint64_t key = NavGeometryKey(geometry, settings);
+        for (const BakedNavMesh& b : baked_) {
+            if (b.key != key) continue;
+            mesh_ = NavMesh::deserialize(b.bytes, error);
+            if (mesh_) meshWasBaked_ = true;
+            else log("navigation: the mesh made at build time for " + root.path() + " cannot be read (" + error +
+                     "); building it");
+            break;
+        }
+    }
+    if (!mesh_) mesh_ = NavMesh::build(geometry, settings, error);
     if (!mesh_) {
         log("navigation: no mesh for " + root.path() + ": " + error);
         return false;
@@ -37,7 +49,8 @@ bool Navigation::build(GameObject& root, const NavBuildSettings& settings) {
     crowd_ = std::make_unique<NavCrowd>(*mesh_);
     builtFor_ = root.weak_from_this();
     log("navigation: " + std::to_string(mesh_->polygonCount()) + " polygons from " +
-        std::to_string(geometry.triangleCount()) + " triangles under " + root.path());
+        std::to_string(geometry.triangleCount()) + " triangles under " + root.path() +
+        (meshWasBaked_ ? " (made at build time)" : ""));
     return true;
 }
 
