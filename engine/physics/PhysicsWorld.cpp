@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Current.h"
+#include "engine/physics/internal/UprightSweep.h"
 #include "engine/physics/internal/WorldState.h"
 
 namespace engine {
@@ -343,15 +344,63 @@ std::vector<RaycastHit> PhysicsWorld::raycastAll(const Vec3& origin, const Vec3&
 }
 
 namespace {
-std::optional<RaycastHit> sweep(PhysicsWorld::Impl& I, const btConvexShape& shape, const Vec3& from,
-                                const Vec3& direction, float maxDistance, const QueryFilter& filter) {
+
+// A sweep's walk of the broadphase, as Bullet's convexSweepTest walks it, with
+// the shapes a character's sweep meets most answered in closed form
+// (internal/UprightSweep.h) and the rest by Bullet.
+struct SweepWalk : btBroadphaseRayCallback {
+    SweepWalk(const btConvexShape& shape, const btTransform& from, const btTransform& to, const UprightSweep& upright,
+              SweepHit& hit)
+        : shape(shape), from(from), to(to), upright(upright), hit(hit) {
+        const btVector3 way = to.getOrigin() - from.getOrigin();
+        const btVector3 dir = way.fuzzyZero() ? btVector3(0, 0, 0) : way.normalized();
+        for (int i = 0; i < 3; ++i) {
+            m_rayDirectionInverse[i] = dir[i] == 0 ? btScalar(BT_LARGE_FLOAT) : 1 / dir[i];
+            m_signs[i] = m_rayDirectionInverse[i] < 0;
+        }
+        m_lambda_max = dir.dot(way);
+    }
+    bool process(const btBroadphaseProxy* proxy) override {
+        if (hit.m_closestHitFraction == 0) return false;  // touching at the start: nothing comes sooner
+        auto* other = static_cast<btCollisionObject*>(proxy->m_clientObject);
+        if (!hit.needsCollision(other->getBroadphaseHandle())) return true;
+        SweepContact c;
+        switch (SweepUprightAgainst(upright, *other, c)) {
+            case SweepAnswer::Miss: return true;
+            case SweepAnswer::Hit:
+                if (c.fraction < hit.m_closestHitFraction) {
+                    btCollisionWorld::LocalConvexResult result(other, nullptr, c.normal, c.point, c.fraction);
+                    hit.addSingleResult(result, true);
+                }
+                return true;
+            case SweepAnswer::NotMine: break;
+        }
+        btCollisionWorld::objectQuerySingle(&shape, from, to, other, other->getCollisionShape(),
+                                            other->getWorldTransform(), hit, 0);
+        return true;
+    }
+    const btConvexShape& shape;
+    const btTransform& from;
+    const btTransform& to;
+    const UprightSweep& upright;
+    SweepHit& hit;
+};
+
+// An upright capsule (halfHeight 0: a sphere) swept from `center`.
+std::optional<RaycastHit> sweep(PhysicsWorld::Impl& I, const btConvexShape& shape, float radius, float halfHeight,
+                                const Vec3& center, const Vec3& direction, float maxDistance,
+                                const QueryFilter& filter) {
     if (badRay(direction, maxDistance)) return std::nullopt;
     I.file();
     Vec3 dir = direction.normalized();
-    btTransform start(btQuaternion::getIdentity(), bt(from));
-    btTransform end(btQuaternion::getIdentity(), bt(from + dir * maxDistance));
+    btTransform start(btQuaternion::getIdentity(), bt(center));
+    btTransform end(btQuaternion::getIdentity(), bt(center + dir * maxDistance));
     SweepHit hit(I, filter, dir, maxDistance, boundsOf(shape, start, end));
-    I.world.convexSweepTest(&shape, start, end, hit);
+    const UprightSweep upright{start.getOrigin(), end.getOrigin() - start.getOrigin(), radius, halfHeight};
+    SweepWalk walk(shape, start, end, upright, hit);
+    btVector3 lo, hi;
+    shape.getAabb(btTransform::getIdentity(), lo, hi);
+    I.broadphase.rayTest(start.getOrigin(), end.getOrigin(), walk, lo, hi);
     return hit.hit;
 }
 
@@ -378,16 +427,18 @@ std::vector<GameObject*> overlapping(const std::vector<Contacts::Found>& found) 
 
 std::optional<RaycastHit> PhysicsWorld::sphereCast(const Vec3& origin, float radius, const Vec3& direction,
                                                    float maxDistance, const QueryFilter& filter) {
-    btSphereShape shape(std::max(radius, 0.001f));
-    return sweep(*impl_, shape, origin, direction, maxDistance, filter);
+    radius = std::max(radius, 0.001f);
+    btSphereShape shape(radius);
+    return sweep(*impl_, shape, radius, 0, origin, direction, maxDistance, filter);
 }
 
 std::optional<RaycastHit> PhysicsWorld::capsuleCast(const Vec3& center, float radius, float height,
                                                     const Vec3& direction, float maxDistance,
                                                     const QueryFilter& filter) {
     radius = std::max(radius, 0.001f);
-    btCapsuleShape shape(radius, std::max(0.0f, height - 2 * radius));
-    return sweep(*impl_, shape, center, direction, maxDistance, filter);
+    const float straight = std::max(0.0f, height - 2 * radius);
+    btCapsuleShape shape(radius, straight);
+    return sweep(*impl_, shape, radius, straight / 2, center, direction, maxDistance, filter);
 }
 
 std::vector<GameObject*> PhysicsWorld::overlapSphere(const Vec3& center, float radius, const QueryFilter& filter) {
