@@ -106,17 +106,22 @@ void Navigation::steer(Slot& s) {
     Vec3 at = a.position();
     Vec3 velocity;
     if (auto* mover = a.gameObject().getComponent<CharacterMover>()) velocity = mover->velocity();
+    // Steering round the others is worth its price only on the way somewhere:
+    // an agent that stands (or has arrived) moves as physics moves it, and
+    // the others see it where it is all the same.
+    NavAgentParams params = a.params;
+    params.avoidOthers = params.avoidOthers && a.destination_ && !a.arrived_;
     if (s.id == NavCrowd::kNoAgent) {
-        s.id = crowd_->add(at, a.params);
-        s.params = a.params;
+        s.id = crowd_->add(at, params);
+        s.params = params;
         a.requested_.reset();  // a new row: ask again
         if (s.id == NavCrowd::kNoAgent) return;  // off the mesh (or the crowd is full): try next frame
     } else {
         crowd_->setActual(s.id, at, velocity);
     }
-    if (!(s.params == a.params)) {
-        crowd_->setParams(s.id, a.params);
-        s.params = a.params;
+    if (!(s.params == params)) {
+        crowd_->setParams(s.id, params);
+        s.params = params;
     }
     if (!a.destination_) {
         if (a.requested_) crowd_->resetMoveTarget(s.id);

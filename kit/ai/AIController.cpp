@@ -117,8 +117,7 @@ engine::Vec3 AIController::SteerVelocity() const {
     const float d = to.length();
     if (d < 0.15f) return {};
     engine::NavAgent* nav = agent();
-    // Close in, with the way clear, it steps straight; further off the mesh's paths lead it round walls.
-    if (nav && engine::navigation().ready() && d > 2.5f) {
+    if (nav && engine::navigation().ready() && d > kStepsStraightWithin) {
         engine::Vec3 v = nav->desiredVelocity();
         if (v.length() > 0.05f || !nav->unreachable()) return v.length() > speed_ ? v.normalized() * speed_ : v;
     }

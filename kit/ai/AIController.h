@@ -166,6 +166,10 @@ private:
     void Face(float dt);
     engine::Vec3 SteerVelocity() const;
     engine::NavAgent* agent() const { return gameObject().getComponent<engine::NavAgent>(); }
+    // Within this of where it goes, with the way clear, it steps straight there
+    // (metres); farther off, the navigation mesh's paths lead it round walls and
+    // the crowd round the others.
+    static constexpr float kStepsStraightWithin = 2.5f;
     float DistanceToTarget() const;
 
     State state_ = State::Idle;
