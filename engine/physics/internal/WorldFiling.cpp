@@ -88,6 +88,9 @@ void PhysicsWorld::Impl::putInWorld(Rec& r) {
     int group = static_cast<int>(layerBit(r.layer));
     if (r.kind == RecKind::Body) world.addRigidBody(static_cast<btRigidBody*>(r.object.get()), group, -1);
     else world.addCollisionObject(r.object.get(), group, -1);
+    // Its bounds as a step would refresh them (with Bullet's contact margin);
+    // from now on the world refreshes them whenever it moves the object.
+    world.updateSingleAabb(r.object.get());
     r.inWorld = true;
 }
 

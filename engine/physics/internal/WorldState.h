@@ -160,6 +160,22 @@ struct CharacterEntry {
 // Broadphase rule: which pairs of recs the simulation looks at.
 bool MayTouch(const Rec& a, const Rec& b, const CollisionLayers& layers);
 
+// Bullet's world, with one change to its step. Bullet refreshes the bounds of
+// every awake object at each step, and a still object counts as awake: each
+// refresh moves it into the broadphase's tree of moving things, which then
+// holds the whole castle. Only the bodies the simulation moves need it here;
+// everything else is put in place by the world's filing and has its bounds
+// refreshed then (putInWorld, a moved collider or body, a character's move).
+struct SteppedWorld : btDiscreteDynamicsWorld {
+    using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+    void updateAabbs() override {
+        for (int i = 0; i < m_collisionObjects.size(); ++i) {
+            btCollisionObject* o = m_collisionObjects[i];
+            if (!o->isStaticOrKinematicObject() && o->isActive()) updateSingleAabb(o);
+        }
+    }
+};
+
 }  // namespace engine::physics_detail
 
 namespace engine {
@@ -173,7 +189,7 @@ struct PhysicsWorld::Impl {
     btCollisionDispatcher dispatcher{&config};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
-    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
+    physics_detail::SteppedWorld world{&dispatcher, &broadphase, &solver, &config};
     struct Filter : btOverlapFilterCallback {
         const CollisionLayers* layers = nullptr;
         bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override;
