@@ -62,6 +62,7 @@ void join(PhysicsWorld::Impl& I, std::map<uint64_t, Entry>& entries, T& c, T* En
         fresh.serial = I.nextId++;
         I.serialOf[&c] = fresh.serial;
         entries.emplace(fresh.serial, std::move(fresh));
+        I.colliderListValid = false;
     }
     I.dirty = true;
 }
@@ -345,21 +346,16 @@ std::vector<RaycastHit> PhysicsWorld::raycastAll(const Vec3& origin, const Vec3&
 
 namespace {
 
-// A sweep's walk of the broadphase, as Bullet's convexSweepTest walks it, with
-// the shapes a character's sweep meets most answered in closed form
-// (internal/UprightSweep.h) and the rest by Bullet.
-struct SweepWalk : btBroadphaseRayCallback {
+// A sweep's walk of the broadphase: everything whose box meets the sweep's
+// (SweepHit::swept), each tested as Bullet's convexSweepTest tests it, with the
+// shapes a character's sweep meets most answered in closed form
+// (internal/UprightSweep.h). The sweeps are short (a character's move is cut
+// into pieces no longer than its radius), so the box of the whole way is
+// nearly the shape's own, and cheaper to walk the tree with than a ray.
+struct SweepWalk : btBroadphaseAabbCallback {
     SweepWalk(const btConvexShape& shape, const btTransform& from, const btTransform& to, const UprightSweep& upright,
               SweepHit& hit)
-        : shape(shape), from(from), to(to), upright(upright), hit(hit) {
-        const btVector3 way = to.getOrigin() - from.getOrigin();
-        const btVector3 dir = way.fuzzyZero() ? btVector3(0, 0, 0) : way.normalized();
-        for (int i = 0; i < 3; ++i) {
-            m_rayDirectionInverse[i] = dir[i] == 0 ? btScalar(BT_LARGE_FLOAT) : 1 / dir[i];
-            m_signs[i] = m_rayDirectionInverse[i] < 0;
-        }
-        m_lambda_max = dir.dot(way);
-    }
+        : shape(shape), from(from), to(to), upright(upright), hit(hit) {}
     bool process(const btBroadphaseProxy* proxy) override {
         if (hit.m_closestHitFraction == 0) return false;  // touching at the start: nothing comes sooner
         auto* other = static_cast<btCollisionObject*>(proxy->m_clientObject);
@@ -398,9 +394,7 @@ std::optional<RaycastHit> sweep(PhysicsWorld::Impl& I, const btConvexShape& shap
     SweepHit hit(I, filter, dir, maxDistance, boundsOf(shape, start, end));
     const UprightSweep upright{start.getOrigin(), end.getOrigin() - start.getOrigin(), radius, halfHeight};
     SweepWalk walk(shape, start, end, upright, hit);
-    btVector3 lo, hi;
-    shape.getAabb(btTransform::getIdentity(), lo, hi);
-    I.broadphase.rayTest(start.getOrigin(), end.getOrigin(), walk, lo, hi);
+    I.broadphase.aabbTest(hit.swept.lo, hit.swept.hi, walk);
     return hit.hit;
 }
 

@@ -24,6 +24,13 @@ ColliderSignature signatureOf(const Collider& c) {
             c.friction, c.restitution};
 }
 
+// signatureOf(c) == s, without making the signature (and copying its shape).
+bool still(const Collider& c, const ColliderSignature& s) {
+    return c.enabled() == s.enabled && c.isTrigger == s.isTrigger && c.layer == s.layer && c.center == s.center &&
+           c.friction == s.friction && c.restitution == s.restitution && c.shape == s.shape &&
+           c.gameObject().transform().worldScale() == s.scale;
+}
+
 BodySignature signatureOf(const RigidBody& b) {
     return {b.type, b.mass, b.linearDamping, b.angularDamping, b.useGravity,
             {b.lockPositionX, b.lockPositionY, b.lockPositionZ, b.lockRotationX, b.lockRotationY, b.lockRotationZ}};
@@ -394,13 +401,14 @@ void PhysicsWorld::Impl::refreshSignatures() {
         for (auto& [serial, e] : characters) e.builtLayer = -1;
         dirty = true;
     }
-    for (auto& [serial, e] : colliders) {
+    for (ColliderEntry* entry : colliderEntries()) {
+        ColliderEntry& e = *entry;
         if (!e.built || !e.wanted || e.comp.expired()) continue;
         // Disabled, it is out of the world whatever else it says (a sword's
         // hit box between swings): only being enabled counts, and that builds
         // it again from what it says then.
         if (!e.sig.enabled && !e.collider->enabled()) continue;
-        if (signatureOf(*e.collider) != e.sig) {
+        if (!still(*e.collider, e.sig)) {
             unbuildCollider(e);
             dirty = true;
         }
@@ -411,6 +419,15 @@ void PhysicsWorld::Impl::refreshSignatures() {
             dirty = true;
     for (auto& [serial, e] : bodies)
         if (e.rec && e.wanted && !e.comp.expired() && !e.compoundDirty) applyBodySettings(e);
+}
+
+const std::vector<ColliderEntry*>& PhysicsWorld::Impl::colliderEntries() {
+    if (!colliderListValid) {
+        colliderList.clear();
+        for (auto& [serial, e] : colliders) colliderList.push_back(&e);
+        colliderListValid = true;
+    }
+    return colliderList;
 }
 
 void PhysicsWorld::Impl::file() {
@@ -438,6 +455,7 @@ void PhysicsWorld::Impl::file() {
         unbuildCollider(e);
         forget(e.key, e.serial);
         it = colliders.erase(it);
+        colliderListValid = false;
     }
     for (auto it = bodies.begin(); it != bodies.end();) {
         BodyEntry& e = it->second;
@@ -511,7 +529,8 @@ void PhysicsWorld::Impl::file() {
 }
 
 void PhysicsWorld::Impl::syncPoses() {
-    for (auto& [serial, e] : colliders) {
+    for (ColliderEntry* entry : colliderEntries()) {
+        ColliderEntry& e = *entry;
         if (!e.rec) continue;
         unsigned long long v = e.collider->gameObject().transform().version();
         if (v == e.version) continue;

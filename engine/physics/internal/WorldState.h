@@ -198,6 +198,10 @@ struct PhysicsWorld::Impl {
     uint64_t nextId = 1;
     std::map<uint64_t, std::unique_ptr<physics_detail::Rec>> recs;
     std::map<uint64_t, physics_detail::ColliderEntry> colliders;  // by serial
+    // The same entries in the same order, for the walks of every step
+    // (map nodes are stable; the list is made again after one joins or goes).
+    std::vector<physics_detail::ColliderEntry*> colliderList;
+    bool colliderListValid = false;
     std::map<uint64_t, physics_detail::BodyEntry> bodies;
     std::map<uint64_t, physics_detail::CharacterEntry> characters;
     std::unordered_map<const Component*, uint64_t> serialOf;
@@ -216,6 +220,7 @@ struct PhysicsWorld::Impl {
     bool passes(const physics_detail::Rec& r, const QueryFilter& f, const GameObject* hitObject) const;
 
     // Filing (WorldFiling.cpp).
+    const std::vector<physics_detail::ColliderEntry*>& colliderEntries();
     void file();
     void refreshSignatures();
     void syncPoses();
