@@ -87,7 +87,12 @@ void Navigation::update(float seconds) {
     }
     slots_.erase(std::remove_if(slots_.begin(), slots_.end(), [](const Slot& s) { return s.component.expired(); }),
                  slots_.end());
-    if (!crowd_) {
+    // With nobody on the way anywhere, nothing the crowd works out would be
+    // used: it is told where everybody is the next time somebody goes.
+    const bool anyGoing = std::any_of(slots_.begin(), slots_.end(), [](const Slot& s) {
+        return s.agent->destination_ && !s.agent->arrived_;
+    });
+    if (!crowd_ || !anyGoing) {
         for (Slot& s : slots_) s.agent->desired_ = {};
         return;
     }
