@@ -102,6 +102,26 @@ void PhysicsWorld::detach(CharacterMover& m) {
 
 void PhysicsWorld::fileNow() { impl_->file(); }
 
+void PhysicsWorld::beginMove(const Vec3& lo, const Vec3& hi) {
+    Impl& I = *impl_;
+    I.file();
+    I.moveCandidates.clear();
+    I.moveLo = bt(lo);
+    I.moveHi = bt(hi);
+    struct Gather : btBroadphaseAabbCallback {
+        std::vector<btCollisionObject*>& out;
+        explicit Gather(std::vector<btCollisionObject*>& o) : out(o) {}
+        bool process(const btBroadphaseProxy* proxy) override {
+            out.push_back(static_cast<btCollisionObject*>(proxy->m_clientObject));
+            return true;
+        }
+    } gather(I.moveCandidates);
+    I.broadphase.aabbTest(I.moveLo, I.moveHi, gather);
+    I.moveOpen = true;
+}
+
+void PhysicsWorld::endMove() { impl_->moveOpen = false; }
+
 void PhysicsWorld::characterMoved(CharacterMover& m, const std::vector<RaycastHit>& touched, bool teleported) {
     Impl& I = *impl_;
     CharacterEntry* e = entryFor(I.serialOf, I.characters, m);
@@ -301,6 +321,13 @@ struct Contacts : btCollisionWorld::ContactResultCallback {
         found.push_back({r->id, o, out, d});
         return 0;
     }
+    // A touch worked out here rather than by Bullet (one shape, no parts).
+    void add(const btCollisionObject& other, const Vec3& out, float distance) {
+        const Rec* r = PhysicsWorld::Impl::recOf(&other);
+        if (!r) return;
+        GameObject* o = I.objectOfHit(*r, -1);
+        if (I.passes(*r, f, o)) found.push_back({r->id, o, out, distance});
+    }
     struct Found {
         uint64_t id;
         GameObject* object;
@@ -313,6 +340,30 @@ struct Contacts : btCollisionWorld::ContactResultCallback {
     Bounds bounds;
     std::vector<Found> found;
 };
+
+// Visits what the broadphase holds in `bounds`: from the open move's
+// candidates when the box lies within the move's (PhysicsWorld::beginMove),
+// else by walking the broadphase. Everything the walk would give is among the
+// move's; what else is there fails the callers' test of nearness.
+template <class Visit>
+void visitNear(PhysicsWorld::Impl& I, const Bounds& bounds, Visit visit) {
+    const bool withinMove = I.moveOpen && I.moveLo.x() <= bounds.lo.x() && I.moveLo.y() <= bounds.lo.y() &&
+                            I.moveLo.z() <= bounds.lo.z() && bounds.hi.x() <= I.moveHi.x() &&
+                            bounds.hi.y() <= I.moveHi.y() && bounds.hi.z() <= I.moveHi.z();
+    if (withinMove) {
+        for (btCollisionObject* o : I.moveCandidates)
+            if (!visit(o)) return;
+        return;
+    }
+    struct Walk : btBroadphaseAabbCallback {
+        Visit& visit;
+        explicit Walk(Visit& v) : visit(v) {}
+        bool process(const btBroadphaseProxy* proxy) override {
+            return visit(static_cast<btCollisionObject*>(proxy->m_clientObject));
+        }
+    } walk(visit);
+    I.broadphase.aabbTest(bounds.lo, bounds.hi, walk);
+}
 
 bool badRay(const Vec3& direction, float maxDistance) {
     return !(maxDistance > 0) || !std::isfinite(maxDistance) || direction.lengthSquared() < 1e-12f;
@@ -346,19 +397,19 @@ std::vector<RaycastHit> PhysicsWorld::raycastAll(const Vec3& origin, const Vec3&
 
 namespace {
 
-// A sweep's walk of the broadphase: everything whose box meets the sweep's
-// (SweepHit::swept), each tested as Bullet's convexSweepTest tests it, with the
-// shapes a character's sweep meets most answered in closed form
+// A sweep's test of one thing near its way, as Bullet's convexSweepTest tests
+// it, with the shapes a character's sweep meets most answered in closed form
 // (internal/UprightSweep.h). The sweeps are short (a character's move is cut
 // into pieces no longer than its radius), so the box of the whole way is
-// nearly the shape's own, and cheaper to walk the tree with than a ray.
-struct SweepWalk : btBroadphaseAabbCallback {
-    SweepWalk(const btConvexShape& shape, const btTransform& from, const btTransform& to, const UprightSweep& upright,
-              SweepHit& hit)
-        : shape(shape), from(from), to(to), upright(upright), hit(hit) {}
-    bool process(const btBroadphaseProxy* proxy) override {
+// nearly the shape's own, and cheaper to find things in than along a ray.
+struct SweepTest {
+    const btConvexShape& shape;
+    const btTransform& from;
+    const btTransform& to;
+    const UprightSweep& upright;
+    SweepHit& hit;
+    bool operator()(btCollisionObject* other) const {
         if (hit.m_closestHitFraction == 0) return false;  // touching at the start: nothing comes sooner
-        auto* other = static_cast<btCollisionObject*>(proxy->m_clientObject);
         if (!hit.needsCollision(other->getBroadphaseHandle())) return true;
         SweepContact c;
         switch (SweepUprightAgainst(upright, *other, c)) {
@@ -375,11 +426,6 @@ struct SweepWalk : btBroadphaseAabbCallback {
                                             other->getWorldTransform(), hit, 0);
         return true;
     }
-    const btConvexShape& shape;
-    const btTransform& from;
-    const btTransform& to;
-    const UprightSweep& upright;
-    SweepHit& hit;
 };
 
 // An upright capsule (halfHeight 0: a sphere) swept from `center`.
@@ -393,8 +439,7 @@ std::optional<RaycastHit> sweep(PhysicsWorld::Impl& I, const btConvexShape& shap
     btTransform end(btQuaternion::getIdentity(), bt(center + dir * maxDistance));
     SweepHit hit(I, filter, dir, maxDistance, boundsOf(shape, start, end));
     const UprightSweep upright{start.getOrigin(), end.getOrigin() - start.getOrigin(), radius, halfHeight};
-    SweepWalk walk(shape, start, end, upright, hit);
-    I.broadphase.aabbTest(hit.swept.lo, hit.swept.hi, walk);
+    visitNear(I, hit.swept, SweepTest{shape, start, end, upright, hit});
     return hit.hit;
 }
 
@@ -451,10 +496,30 @@ std::vector<GameObject*> PhysicsWorld::overlapBox(const Vec3& center, const Vec3
 std::vector<PhysicsWorld::Penetration> PhysicsWorld::capsulePenetrations(const Vec3& center, float radius,
                                                                          float height, const QueryFilter& filter) {
     radius = std::max(radius, 0.001f);
-    btCapsuleShape shape(radius, std::max(0.0f, height - 2 * radius));
+    const float straight = std::max(0.0f, height - 2 * radius);
+    btCapsuleShape shape(radius, straight);
     QueryFilter solid = filter;
     solid.hitTriggers = false;
-    auto found = contactsOf(*impl_, shape, btTransform(btQuaternion::getIdentity(), bt(center)), solid);
+    Impl& I = *impl_;
+    I.file();
+    btCollisionObject probe;
+    probe.setCollisionShape(&shape);
+    probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), bt(center)));
+    Contacts contacts(I, solid, probe);
+    // Other characters and boxes in closed form (internal/UprightSweep.h), the
+    // rest one by one as Bullet's contact test would.
+    visitNear(I, contacts.bounds, [&](btCollisionObject* other) {
+        if (!contacts.needsCollision(other->getBroadphaseHandle())) return true;
+        UprightOverlap overlap;
+        switch (OverlapOfUpright(bt(center), radius, straight / 2, *other, overlap)) {
+            case SweepAnswer::Miss: break;
+            case SweepAnswer::Hit: contacts.add(*other, vec(overlap.normal), overlap.distance); break;
+            case SweepAnswer::NotMine: I.world.contactPairTest(&probe, other, contacts); break;
+        }
+        return true;
+    });
+    std::stable_sort(contacts.found.begin(), contacts.found.end(), [](auto& a, auto& b) { return a.id < b.id; });
+    const auto& found = contacts.found;
     std::vector<Penetration> out;
     for (auto& f : found) {
         if (f.distance >= -1e-4f) continue;

@@ -158,6 +158,11 @@ private:
     void characterMoved(CharacterMover& m, const std::vector<RaycastHit>& touched, bool teleported);
     // Files what joined or left since, without looking at poses (cheap when nothing did).
     void fileNow();
+    // A character's move: between these, the sweeps and overlap tests that
+    // keep within the box lo..hi look among what the broadphase holds there,
+    // gathered once for the move instead of once a query.
+    void beginMove(const Vec3& lo, const Vec3& hi);
+    void endMove();
     bool stepping() const { return stepping_; }
 
     CollisionLayers layers_;

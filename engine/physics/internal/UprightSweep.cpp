@@ -153,7 +153,49 @@ SweepAnswer againstBox(const UprightSweep& s, const btBoxShape& box, const btTra
     return SweepAnswer::Hit;
 }
 
+// The overlap of a point with a rounded shape: `away` from the shape's core
+// to the point, `reach` the summed radii.
+SweepAnswer overlapOf(const btVector3& away, btScalar reach, UprightOverlap& out) {
+    const btScalar len = away.length();
+    if (len >= reach) return SweepAnswer::Miss;
+    if (len < 1e-6f) return SweepAnswer::NotMine;
+    out = {len - reach, away / len};
+    return SweepAnswer::Hit;
+}
+
 }  // namespace
+
+SweepAnswer OverlapOfUpright(const btVector3& center, btScalar radius, btScalar halfHeight,
+                             const btCollisionObject& other, UprightOverlap& out) {
+    const btCollisionShape* shape = other.getCollisionShape();
+    const btTransform& pose = other.getWorldTransform();
+    if (!shape || shape->getLocalScaling() != btVector3(1, 1, 1)) return SweepAnswer::NotMine;
+    auto againstCore = [&](btScalar h, btScalar r) {
+        const btScalar core = halfHeight + h;
+        const btVector3 p = center - pose.getOrigin();
+        return overlapOf(p - btVector3(0, std::clamp(p.y(), -core, core), 0), radius + r, out);
+    };
+    switch (shape->getShapeType()) {
+        case CAPSULE_SHAPE_PROXYTYPE: {
+            const auto& capsule = *static_cast<const btCapsuleShape*>(shape);
+            if (capsule.getUpAxis() != 1 || !upright(pose.getBasis())) return SweepAnswer::NotMine;
+            return againstCore(capsule.getHalfHeight(), capsule.getRadius());
+        }
+        case SPHERE_SHAPE_PROXYTYPE: return againstCore(0, static_cast<const btSphereShape*>(shape)->getRadius());
+        case BOX_SHAPE_PROXYTYPE: {
+            if (!upright(pose.getBasis())) return SweepAnswer::NotMine;
+            const auto& box = *static_cast<const btBoxShape*>(shape);
+            const btMatrix3x3& basis = pose.getBasis();
+            const btVector3 inner = box.getHalfExtentsWithoutMargin();
+            const btVector3 half(inner.x(), inner.y() + halfHeight, inner.z());
+            const btVector3 p = (center - pose.getOrigin()) * basis;
+            const SweepAnswer a = overlapOf(p - clampToBox(p, half), radius + box.getMargin(), out);
+            if (a == SweepAnswer::Hit) out.normal = basis * out.normal;
+            return a;
+        }
+        default: return SweepAnswer::NotMine;
+    }
+}
 
 SweepAnswer SweepUprightAgainst(const UprightSweep& sweep, const btCollisionObject& other, SweepContact& contact) {
     const btCollisionShape* shape = other.getCollisionShape();

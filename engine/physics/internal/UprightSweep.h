@@ -36,4 +36,15 @@ enum class SweepAnswer { Miss, Hit, NotMine };
 // NotMine: a shape (or a turn of it) this does not know; ask Bullet.
 SweepAnswer SweepUprightAgainst(const UprightSweep& sweep, const btCollisionObject& other, SweepContact& contact);
 
+// The same capsule standing still, and how deep it sits in the other shape:
+// Hit when they overlap (distance below 0), with the way out for the capsule;
+// Miss when they do not. NotMine also when one core is inside the other
+// (Bullet's penetration solver finds the way out of that).
+struct UprightOverlap {
+    btScalar distance = 0;  // metres, below 0 when they overlap
+    btVector3 normal;       // unit, from the other shape towards the capsule
+};
+SweepAnswer OverlapOfUpright(const btVector3& center, btScalar radius, btScalar halfHeight,
+                             const btCollisionObject& other, UprightOverlap& overlap);
+
 }  // namespace engine::physics_detail

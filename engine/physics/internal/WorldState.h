@@ -208,6 +208,10 @@ struct PhysicsWorld::Impl {
     std::unordered_map<const GameObject*, uint64_t> rigOnObject;  // body or character serial
     std::unordered_map<const TriangleMesh*, std::weak_ptr<physics_detail::MeshData>> meshCache;
     bool dirty = false;
+    // The open move's box and what the broadphase holds in it (beginMove).
+    bool moveOpen = false;
+    btVector3 moveLo, moveHi;
+    std::vector<btCollisionObject*> moveCandidates;
     unsigned layersVersion = 0;
     uint64_t steps = 0;  // physics steps taken
     ContactTracker contacts;

@@ -2,8 +2,9 @@
 // over a few thousand sweeps of a character's capsule and of a probe sphere
 // past other capsules, spheres and boxes turned about the vertical, thin and
 // thick: the same hits and misses, the touch at the same gap (within
-// Bullet's millimetre), the same normals; and the shapes it does not know are
-// left to Bullet.
+// Bullet's millimetre), the same normals; the same for a capsule standing in
+// them (how deep, and the way out); and the shapes it does not know are left
+// to Bullet.
 #include <gtest/gtest.h>
 
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpaPenetrationDepthSolver.h>
@@ -23,9 +24,11 @@
 
 namespace {
 
+using engine::physics_detail::OverlapOfUpright;
 using engine::physics_detail::SweepAnswer;
 using engine::physics_detail::SweepContact;
 using engine::physics_detail::SweepUprightAgainst;
+using engine::physics_detail::UprightOverlap;
 using engine::physics_detail::UprightSweep;
 
 struct Closest : btCollisionWorld::ConvexResultCallback {
@@ -70,9 +73,7 @@ btScalar GapAt(const btConvexShape& cast, const UprightSweep& s, btScalar fracti
     return out.m_distance;
 }
 
-}  // namespace
-
-TEST(UprightSweep, AnswersAsBulletDoesForCapsulesSpheresAndBoxesTurnedAboutTheVertical) {
+std::vector<std::unique_ptr<Other>> TheOthers() {
     std::vector<std::unique_ptr<Other>> others;
     others.push_back(std::make_unique<Other>("a guard", new btCapsuleShape(0.35f, 1.1f), btVector3(0.4f, 0.9f, 0.2f), 0));
     others.push_back(std::make_unique<Other>("a blade", new btSphereShape(0.2f), btVector3(0.3f, 1.3f, -0.2f), 0));
@@ -80,7 +81,13 @@ TEST(UprightSweep, AnswersAsBulletDoesForCapsulesSpheresAndBoxesTurnedAboutTheVe
     others.push_back(std::make_unique<Other>("a turned crate", new btBoxShape({0.6f, 0.6f, 0.6f}), btVector3(0.2f, 0.6f, 0), 37));
     others.push_back(std::make_unique<Other>("a step", new btBoxShape({1, 0.1f, 0.5f}), btVector3(0, 0.1f, 0.3f), 90));
     others.push_back(std::make_unique<Other>("the floor", new btBoxShape({60, 0.5f, 60}), btVector3(0, -0.5f, 0), 0));
+    return others;
+}
 
+}  // namespace
+
+TEST(UprightSweep, AnswersAsBulletDoesForCapsulesSpheresAndBoxesTurnedAboutTheVertical) {
+    const auto others = TheOthers();
     btCapsuleShape capsule(0.35f, 1.1f);
     btSphereShape probe(0.315f);
     std::mt19937 random(7);
@@ -123,6 +130,53 @@ TEST(UprightSweep, AnswersAsBulletDoesForCapsulesSpheresAndBoxesTurnedAboutTheVe
     }
     // The cases sampled hit often enough to mean something.
     EXPECT_GT(hits, 1000);
+}
+
+TEST(UprightSweep, TellsHowDeepACapsuleStandsInTheOthersAsBulletDoes) {
+    const auto others = TheOthers();
+    btCapsuleShape capsule(0.35f, 1.1f);
+    btDefaultCollisionConfiguration config;
+    btCollisionDispatcher dispatcher(&config);
+    btDbvtBroadphase broadphase;
+    btCollisionWorld world(&dispatcher, &broadphase, &config);
+    std::mt19937 random(11);
+    std::uniform_real_distribution<float> unit(-1, 1);
+    int overlaps = 0;
+    for (auto& other : others) {
+        for (int i = 0; i < 400; ++i) {
+            // Standing near the shape, often in it.
+            const btVector3 centre = other->object.getWorldTransform().getOrigin() +
+                                     btVector3(unit(random), unit(random) * 1.2f + 0.6f, unit(random)) * 1.1f;
+            btCollisionObject probe;
+            probe.setCollisionShape(&capsule);
+            probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), centre));
+            struct Deepest : btCollisionWorld::ContactResultCallback {
+                btScalar distance = 1;
+                btVector3 normal;
+                btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper*, int, int,
+                                         const btCollisionObjectWrapper*, int, int) override {
+                    if (cp.getDistance() < distance) distance = cp.getDistance(), normal = cp.m_normalWorldOnB;
+                    return 0;
+                }
+            } bullets;
+            world.contactPairTest(&probe, &other->object, bullets);
+            UprightOverlap mine;
+            const SweepAnswer answer = OverlapOfUpright(centre, capsule.getRadius(), capsule.getHalfHeight(),
+                                                        other->object, mine);
+            SCOPED_TRACE(other->what + " stand " + std::to_string(i));
+            if (answer == SweepAnswer::NotMine) continue;  // a core inside the other: Bullet's to answer
+            if (bullets.distance > 0.001f) {
+                EXPECT_EQ(answer, SweepAnswer::Miss);
+                continue;
+            }
+            if (bullets.distance > -0.001f) continue;  // a touch either way
+            ASSERT_EQ(answer, SweepAnswer::Hit);
+            ++overlaps;
+            EXPECT_NEAR(mine.distance, bullets.distance, 0.002f);
+            EXPECT_GT(mine.normal.dot(bullets.normal.normalized()), 0.995f);
+        }
+    }
+    EXPECT_GT(overlaps, 500);
 }
 
 TEST(UprightSweep, LeavesToBulletWhatItDoesNotKnow) {
