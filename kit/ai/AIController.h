@@ -174,6 +174,7 @@ private:
 
     State state_ = State::Idle;
     engine::Ref<engine::Component> target_;
+    Character* targetCharacter_ = nullptr;  // target_'s, to reach while target_ has not expired
     engine::Vec3 home_{};
     engine::Vec3 lastKnown_{};
     float unseenFor_ = 0;
