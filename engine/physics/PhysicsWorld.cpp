@@ -182,22 +182,16 @@ bool quickPass(const btBroadphaseProxy* proxy, const QueryFilter& f) {
            (f.hitTriggers || r->kind != RecKind::Trigger) && !(f.ignore && under(r->ownerObject, f.ignore));
 }
 
-// Bullet hands a sweep or a contact test every object whose broadphase box
-// (grown by its margins and by how far it may move before it is filed again)
-// meets the query's; most of them are centimetres away and cost a full shape
-// test each. An object whose own bounds keep more than this from the query's
-// cannot touch it: a sweep reports a hit within a millimetre, a contact test's
-// callers want overlaps only.
+// The broadphase's tree hands a query every object whose leaf (grown by a
+// margin and by how far it may move before it is filed again) meets the
+// query's box; most of them are centimetres away and would cost a full shape
+// test each. An object whose own box keeps more than this from the query's
+// cannot touch it: a sweep reports a hit within a millimetre, an overlap
+// test's callers want overlaps only.
 constexpr btScalar kNearEnough = 0.01f;
 
 struct Bounds {
     btVector3 lo, hi;
-    bool meets(const btCollisionObject& o) const {
-        btVector3 olo, ohi;
-        o.getCollisionShape()->getAabb(o.getWorldTransform(), olo, ohi);
-        return olo.x() <= hi.x() && ohi.x() >= lo.x() && olo.y() <= hi.y() && ohi.y() >= lo.y() &&
-               olo.z() <= hi.z() && ohi.z() >= lo.z();
-    }
 };
 
 // The bounds a shape covers at `from`, or moved from there to `to`, grown by kNearEnough.
@@ -213,8 +207,13 @@ Bounds boundsOf(const btCollisionShape& shape, const btTransform& from, const bt
     return b;
 }
 
+// By the box the broadphase keeps for the object: its own bounds and Bullet's
+// contact margin, kept up to date whenever the world moves the object (a box a
+// little too large lets in a few more to test, never keeps one out).
 bool near(const btBroadphaseProxy* proxy, const Bounds& bounds) {
-    return bounds.meets(*static_cast<const btCollisionObject*>(proxy->m_clientObject));
+    const btVector3 &olo = proxy->m_aabbMin, &ohi = proxy->m_aabbMax;
+    return olo.x() <= bounds.hi.x() && ohi.x() >= bounds.lo.x() && olo.y() <= bounds.hi.y() &&
+           ohi.y() >= bounds.lo.y() && olo.z() <= bounds.hi.z() && ohi.z() >= bounds.lo.z();
 }
 
 int partOf(const btCollisionWorld::LocalShapeInfo* info) { return info ? info->m_triangleIndex : -1; }
