@@ -87,6 +87,7 @@ Rec& PhysicsWorld::Impl::addRec(RecKind kind, GameObject& owner) {
     r->ownerObject = &owner;
     Rec& ref = *r;
     recs.emplace(ref.id, std::move(r));
+    movingTriggerListValid = false;
     return ref;
 }
 
@@ -113,6 +114,7 @@ void PhysicsWorld::Impl::removeRec(uint64_t id) {
     if (it == recs.end()) return;
     takeOutOfWorld(*it->second);
     recs.erase(it);
+    movingTriggerListValid = false;
 }
 
 // --- Colliders ----------------------------------------------------------------
@@ -419,6 +421,17 @@ void PhysicsWorld::Impl::refreshSignatures() {
             dirty = true;
     for (auto& [serial, e] : bodies)
         if (e.rec && e.wanted && !e.comp.expired() && !e.compoundDirty) applyBodySettings(e);
+}
+
+const std::vector<Rec*>& PhysicsWorld::Impl::movingTriggers() {
+    // A rec's kind and rig are set as it is filed, before the next step looks.
+    if (!movingTriggerListValid) {
+        movingTriggerList.clear();
+        for (auto& [id, r] : recs)
+            if (r->kind == RecKind::Trigger && r->rig) movingTriggerList.push_back(r.get());
+        movingTriggerListValid = true;
+    }
+    return movingTriggerList;
 }
 
 const std::vector<ColliderEntry*>& PhysicsWorld::Impl::colliderEntries() {

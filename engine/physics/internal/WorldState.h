@@ -197,6 +197,10 @@ struct PhysicsWorld::Impl {
 
     uint64_t nextId = 1;
     std::map<uint64_t, std::unique_ptr<physics_detail::Rec>> recs;
+    // The triggers that move with a body or a character, in the order of
+    // recs (the step looks at them twice; the castle's still recs it skips).
+    std::vector<physics_detail::Rec*> movingTriggerList;
+    bool movingTriggerListValid = false;
     std::map<uint64_t, physics_detail::ColliderEntry> colliders;  // by serial
     // The same entries in the same order, for the walks of every step
     // (map nodes are stable; the list is made again after one joins or goes).
@@ -225,6 +229,7 @@ struct PhysicsWorld::Impl {
 
     // Filing (WorldFiling.cpp).
     const std::vector<physics_detail::ColliderEntry*>& colliderEntries();
+    const std::vector<physics_detail::Rec*>& movingTriggers();
     void file();
     void refreshSignatures();
     void syncPoses();
