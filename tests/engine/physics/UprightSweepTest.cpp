@@ -113,7 +113,9 @@ TEST(UprightSweep, AnswersAsBulletDoesForCapsulesSpheresAndBoxesTurnedAboutTheVe
             SCOPED_TRACE(other->what + " sweep " + std::to_string(i));
             if (!bullets) {
                 // A miss for Bullet is a miss here, or a graze within its millimetre.
-                if (answer == SweepAnswer::Hit) EXPECT_GT(GapAt(cast, s, mine.fraction, other->object), -0.0005f);
+                if (answer == SweepAnswer::Hit) {
+                    EXPECT_GT(GapAt(cast, s, mine.fraction, other->object), -0.0005f);
+                }
                 continue;
             }
             ASSERT_EQ(answer, SweepAnswer::Hit);
