@@ -56,7 +56,11 @@
 //   jumps instead of sliding across.
 //
 // Queries see the world as of the last step, with objects added since; call
-// syncTransforms() first to see transforms moved since as well.
+// syncTransforms() first to see transforms moved since as well. Sweeps of an
+// upright capsule or a sphere, and a capsule's overlaps, against the shapes
+// characters meet most (other characters, spheres, boxes turned about the
+// vertical) are worked out in closed form (internal/UprightSweep.h), to
+// Bullet's answers within its millimetre; everything else is Bullet's.
 #include <memory>
 #include <optional>
 #include <string>
