@@ -9,7 +9,8 @@
 // - LevelPlayedThrough: level 1 on Medium from the press of its button on
 //   the level menu, through the loading scene and the level's load, to its
 //   result; "game_s_per_wall_s" is how many seconds of the level's game time
-//   (from its first frame) one wall-clock second of all that simulates.
+//   (from its first frame) one wall-clock second of all that simulates (the
+//   rate is taken over real time, not CPU time).
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -116,6 +117,6 @@ void LevelPlayedThrough(benchmark::State& state) {
     }
     state.counters["game_s_per_wall_s"] = benchmark::Counter(gameSeconds, benchmark::Counter::kIsRate);
 }
-BENCHMARK(LevelPlayedThrough)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(LevelPlayedThrough)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
 }  // namespace
