@@ -63,8 +63,6 @@ Quat Quat::fromTo(const Vec3& from, const Vec3& to) {
     return Quat{1 + d, c.x, c.y, c.z}.normalized();
 }
 
-
-
 Vec3 Quat::toEulerDegrees() const {
     // Inverse of fromEulerDegrees (y * x * z order).
     float sinx = 2.0f * (w * x - y * z);
