@@ -207,6 +207,20 @@ Bounds boundsOf(const btCollisionShape& shape, const btTransform& from, const bt
     return b;
 }
 
+// boundsOf for an upright capsule (halfHeight 0: a sphere) of `radius`, unturned,
+// worked out as Bullet's own getAabb would (its extent along each axis) without
+// asking the shape through its table of virtual calls at every sweep.
+Bounds uprightBoundsOf(float radius, float halfHeight, const btVector3& from, const btVector3& to) {
+    const btVector3 extent(radius, radius + halfHeight, radius);
+    Bounds b{from - extent, from + extent};
+    b.lo.setMin(to - extent);
+    b.hi.setMax(to + extent);
+    const btVector3 grow(kNearEnough, kNearEnough, kNearEnough);
+    b.lo -= grow;
+    b.hi += grow;
+    return b;
+}
+
 // By the box the broadphase keeps for the object: its own bounds and Bullet's
 // contact margin, kept up to date whenever the world moves the object (a box a
 // little too large lets in a few more to test, never keeps one out).
@@ -436,7 +450,7 @@ std::optional<RaycastHit> sweep(PhysicsWorld::Impl& I, const btConvexShape& shap
     Vec3 dir = direction.normalized();
     btTransform start(btQuaternion::getIdentity(), bt(center));
     btTransform end(btQuaternion::getIdentity(), bt(center + dir * maxDistance));
-    SweepHit hit(I, filter, dir, maxDistance, boundsOf(shape, start, end));
+    SweepHit hit(I, filter, dir, maxDistance, uprightBoundsOf(radius, halfHeight, start.getOrigin(), end.getOrigin()));
     const UprightSweep upright{start.getOrigin(), end.getOrigin() - start.getOrigin(), radius, halfHeight};
     visitNear(I, hit.swept, SweepTest{shape, start, end, upright, hit});
     return hit.hit;
