@@ -5,8 +5,10 @@
 #include "adnet/AdSimulation.h"
 #include "adnet/SimulatedNetworkB.h"
 #include "app/AdScreen.h"
+#include "app/BakedNavMeshes.h"
 #include "content/Scenes.h"
 #include "content/audio/GameAudio.h"
+#include "engine/nav/Navigation.h"
 #include "engine/store/MemoryStore.h"
 #include "engine/store/SqliteStore.h"
 #include "game/RegisterGame.h"
@@ -73,6 +75,7 @@ void GameApp::build(std::unique_ptr<engine::PreferenceStore> store, std::unique_
         log.warning("cannot write the log file " + LogFilePath(options_) + " (" + log.fileError() +
                     "); logging to the terminal only");
     engine_->random().reseed(options_.seed);
+    engine_->navigation().useBaked(BakedNavMeshes());
     RegisterGame(*engine_);
     if (!options_.settingsFile.empty()) engine_->settings().loadFile(options_.settingsFile, engine_->log());
     InstallAdNetworks(engine_->settings(), options_.adsPlan);

@@ -3,6 +3,11 @@
 // fighting it on the navigation mesh, and three thrown blades in flight.
 // Args: the number of guards (8 is a level's busiest moment; 32 and 128 show
 // how it grows).
+//
+// The floor is the peer engine's (../shared/peer/fight-godot), with a low wall
+// round its edge: over the tens of thousands of frames a long run times, the
+// fight drifts across the floor, and without it everybody would end up
+// falling off (and falling for good, at ever greater cost).
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -77,6 +82,14 @@ std::unique_ptr<Fight> MakeFight(int guards) {
         engine::GameObject& floor = level.createChild("Floor");
         floor.transform().setLocalPosition({0, -0.5f, 0});
         floor.addComponent<engine::Collider>(engine::BoxShape{{120, 1, 120}}).layer = env;
+        for (int side = 0; side < 4; ++side) {
+            engine::GameObject& wall = level.createChild("Wall");
+            const float along = side < 2 ? 0 : (side == 2 ? -60.5f : 60.5f);
+            const float across = side < 2 ? (side == 0 ? -60.5f : 60.5f) : 0;
+            wall.transform().setLocalPosition({along, 0.75f, across});
+            wall.addComponent<engine::Collider>(engine::BoxShape{side < 2 ? engine::Vec3{122, 1.5f, 1} : engine::Vec3{1, 1.5f, 122}})
+                .layer = env;
+        }
         for (int i = 0; i < 6; ++i) {
             engine::GameObject& crate = level.createChild("Crate");
             crate.transform().setLocalPosition({-20.0f + i * 8, 0.6f, 12.0f - (i % 3) * 10});

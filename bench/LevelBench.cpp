@@ -6,9 +6,11 @@
 //   chasing and fighting on the navigation mesh, blades in flight, the HUD
 //   and its countdown. "guards_fighting" and "blades_in_flight" are how many
 //   guards are at it and how many thrown blades are in the air, on average.
-// - LevelPlayedThrough: level 1 on Medium from its first frame to its result;
-//   "game_s_per_wall_s" is how many seconds of game time one wall-clock
-//   second simulates.
+// - LevelPlayedThrough: level 1 on Medium from the press of its button on
+//   the level menu, through the loading scene and the level's load, to its
+//   result; "game_s_per_wall_s" is how many seconds of the level's game time
+//   (from its first frame) one wall-clock second of all that simulates (the
+//   rate is taken over real time, not CPU time).
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -28,13 +30,18 @@ namespace {
 
 constexpr float kFrame = 1.0f / 60;
 
-std::unique_ptr<app::GameApp> GameInLevel(int level, GameContants::GamePlayMode mode) {
-    auto game = bench::GameOnTheMainMenu();
+// From the main menu into a level, as its button does, to the level's first frame.
+void EnterLevel(app::GameApp& game, int level, GameContants::GamePlayMode mode) {
     session().currentGPMOde = mode;
     session().currentLevel = level;
     ChangeSceneThroughLoading(GameContants::SceneNames::GamePlay);
-    while (game->engine().scenes().activeIndex() != 2) game->frame(kFrame);
-    game->autoplay().SetOn(true);
+    while (game.engine().scenes().activeIndex() != 2) game.frame(kFrame);
+    game.autoplay().SetOn(true);
+}
+
+std::unique_ptr<app::GameApp> GameInLevel(int level, GameContants::GamePlayMode mode) {
+    auto game = bench::GameOnTheMainMenu();
+    EnterLevel(*game, level, mode);
     return game;
 }
 
@@ -98,9 +105,10 @@ void LevelPlayedThrough(benchmark::State& state) {
     double gameSeconds = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        auto game = GameInLevel(0, GameContants::GamePlayMode::Medium);
-        const double start = game->engine().time().unscaledTime();
+        auto game = bench::GameOnTheMainMenu();
         state.ResumeTiming();
+        EnterLevel(*game, 0, GameContants::GamePlayMode::Medium);
+        const double start = game->engine().time().unscaledTime();
         for (int i = 0; i < 60 * 900 && !Finished(*game); ++i) game->frame(kFrame);
         state.PauseTiming();
         gameSeconds += game->engine().time().unscaledTime() - start;
@@ -109,6 +117,6 @@ void LevelPlayedThrough(benchmark::State& state) {
     }
     state.counters["game_s_per_wall_s"] = benchmark::Counter(gameSeconds, benchmark::Counter::kIsRate);
 }
-BENCHMARK(LevelPlayedThrough)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(LevelPlayedThrough)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
 }  // namespace

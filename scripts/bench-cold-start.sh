@@ -8,7 +8,7 @@
 #
 # With WINDOW=1 (and a DISPLAY, e.g. Xvfb :99 -screen 0 1280x720x24) the game
 # runs in its window instead, and the time is the one it logs for its first
-# main-menu frame drawn.
+# main-menu frame drawn (in bladekeep.log beside the profile).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runs=${1:-7}
@@ -26,11 +26,18 @@ measure() {
 }
 median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 
-# One windowed run: prints "<first menu frame ms> <peak KB>".
+# One windowed run: prints "<first menu frame ms> <peak KB>". The game logs
+# the time to its log file, beside the profile; a run that logs none fails.
 measure_window() {
     local ms
-    ms=$(/usr/bin/time -f '%e %M' -o "$work/time" "$@" 2>&1 | sed -n 's/.*first main-menu frame drawn \([0-9]*\) ms.*/\1/p')
-    echo "${ms:-0} $(awk '{ print $2 }' "$work/time")"
+    rm -f "$work"/bladekeep.log*
+    /usr/bin/time -f '%e %M' -o "$work/time" "$@" > /dev/null 2>&1 || true
+    ms=$(sed -n 's/.*first main-menu frame drawn \([0-9]*\) ms.*/\1/p' "$work/bladekeep.log" 2> /dev/null | head -1)
+    if [ -z "$ms" ]; then
+        echo "bench-cold-start: the window logged no first main-menu frame (no display?)" >&2
+        exit 1
+    fi
+    echo "$ms $(awk '{ print $2 }' "$work/time")"
 }
 
 : > "$work/game"; : > "$work/peer"

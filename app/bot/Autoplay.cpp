@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/core/GameObject.h"
 #include "engine/nav/Navigation.h"
@@ -80,6 +81,7 @@ void Autoplay::NewScene() {
     defence_.Forget();
     route_.Clear();
     target_.reset();
+    turnedFrom_.reset();
     throwingAt_.reset();
     unreachable_.clear();
     givenUp_.clear();
@@ -297,6 +299,12 @@ bool Autoplay::Reachable(const SeenGuard& g) {
     return false;
 }
 
+float Autoplay::WayTo(const SeenGuard& g) {
+    BotRoute probe;
+    if (probe.Plan(sight_.fighter()->position(), g.position, sight_.ladders()) && probe.reaches()) return probe.length();
+    return std::numeric_limits<float>::infinity();
+}
+
 const SeenGuard* Autoplay::ChooseTarget() {
     const SeenGuard* current = nullptr;
     const SeenGuard* nearest = nullptr;
@@ -306,7 +314,14 @@ const SeenGuard* Autoplay::ChooseTarget() {
         if (!nearest && Reachable(g)) nearest = &g;
     }
     // Keeps its guard unless another is clearly nearer (a fight does not wander).
-    const SeenGuard* chosen = current && (!nearest || nearest->distance + 4 > current->distance) ? current : nearest;
+    // Back to the guard it turned from, nearer is by the way there, not as the
+    // crow flies: two guards below a walkway, each reached by the way off it at
+    // the other's end, would otherwise have it pacing the walkway for good.
+    bool keep = current && (!nearest || nearest->distance + 4 > current->distance);
+    if (current && nearest && !keep && !turnedFrom_.expired() && nearest->who.lock() == turnedFrom_.lock())
+        keep = WayTo(*nearest) + 4 > WayTo(*current);
+    const SeenGuard* chosen = keep ? current : nearest;
+    if (current && chosen != current) turnedFrom_ = current->who;
     if (!chosen && !unreachable_.empty() && sight_.guards().size() > 0) unreachable_.clear();  // look again later
     target_ = chosen ? chosen->who : engine::Ref<engine::Component>();
     return chosen;

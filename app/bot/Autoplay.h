@@ -69,6 +69,7 @@ private:
     void Explore();
     const SeenGuard* ChooseTarget();
     bool Reachable(const SeenGuard& g);
+    float WayTo(const SeenGuard& g);  // metres walked and climbed; infinite when it falls short
     void SteerWorld(const engine::Vec3& direction);
     void FaceCameraTowards(const engine::Vec3& point);
     void KeepSprint(bool sprint);
@@ -98,6 +99,7 @@ private:
     // The fight (game seconds).
     double now_ = 0, dt_ = 0;
     engine::Ref<engine::Component> target_;
+    engine::Ref<engine::Component> turnedFrom_;  // the guard it last left for a nearer one
     engine::Ref<engine::Component> throwingAt_;
     int throwsAtTarget_ = 0;
     double lastThrow_ = -10, nextSwing_ = 0, lockTried_ = -10, weaponTried_ = -10;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <vector>
 
 namespace engine {
 
@@ -94,11 +96,28 @@ bool BlendingJob::validate() const {
 
 bool BlendingJob::run() const {
     if (!validate()) return false;
+    // A layer without weight adds nothing at any joint: it is left out once
+    // rather than at each joint (a state's blend tree holds several such).
+    // Held on the stack; a blend of more layers than that (none so far) pays
+    // for a list.
+    const BlendLayer* onStack[16];
+    std::vector<const BlendLayer*> onHeap;
+    size_t count = 0;
+    for (const BlendLayer& l : layers) {
+        if (!(l.weight > 0)) continue;
+        if (count == std::size(onStack) && onHeap.empty()) onHeap.assign(onStack, onStack + count);
+        if (onHeap.empty()) onStack[count] = &l;
+        else onHeap.push_back(&l);
+        ++count;
+    }
+    const std::span<const BlendLayer* const> withWeight =
+        onHeap.empty() ? std::span<const BlendLayer* const>(onStack, count) : std::span<const BlendLayer* const>(onHeap);
     for (size_t j = 0; j < rest.size(); ++j) {
         float total = 0;
         Vec3 t{};
         Quat q{0, 0, 0, 0};
-        for (const BlendLayer& l : layers) {
+        for (const BlendLayer* layer : withWeight) {
+            const BlendLayer& l = *layer;
             float w = std::max(0.0f, l.weight) * (l.jointWeights.empty() ? 1.0f : l.jointWeights[j]);
             if (w <= 0) continue;
             const JointPose& p = l.pose[j];

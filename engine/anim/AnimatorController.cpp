@@ -150,6 +150,12 @@ std::shared_ptr<const AnimatorController> AnimatorController::build() {
             for (Condition& c : t.conditions)
                 c.parameter = resolve(c.parameterName, "transition to " + l.states[static_cast<size_t>(t.to)].name);
         }
+        l.fromAny.clear();
+        l.fromState.assign(l.states.size(), {});
+        for (size_t i = 0; i < l.transitions.size(); ++i) {
+            const int from = l.transitions[i].from;
+            (from == kAnyState ? l.fromAny : l.fromState[static_cast<size_t>(from)]).push_back(static_cast<int>(i));
+        }
     }
     return std::make_shared<const AnimatorController>(*this);
 }

@@ -81,6 +81,10 @@ public:
         int entryState = 0;
         float weight = 1;
         std::vector<std::string> maskRoots;
+        // Made by build(): the indices of the transitions from any state, and
+        // of those from each state, each in the order they were added.
+        std::vector<int> fromAny;
+        std::vector<std::vector<int>> fromState;
     };
 
     class TransitionBuilder {

@@ -151,6 +151,7 @@ std::span<const int> PoseAnimator::trackTargets(const AnimationClip& clip) const
 void PoseAnimator::bind() {
     bound_ = true;
     targets_.clear();
+    targetObjects_.clear();
     targetNames_.clear();
     parents_.clear();
     rest_.clear();
@@ -199,6 +200,7 @@ void PoseAnimator::bind() {
     for (GameObject* o : order) {
         indexOf[o] = static_cast<int>(targets_.size());
         targets_.push_back(o->ref());
+        targetObjects_.push_back(o);
         std::string name = o->name();
         for (auto& [n, obj] : named)
             if (obj == o) name = n;
@@ -292,7 +294,8 @@ void PoseAnimator::evaluate() {
     for (size_t j = 0; j < blended_.size(); ++j) {
         if (blended_[j] == written_[j]) continue;
         written_[j] = blended_[j];
-        if (auto o = targets_[j].lock(); o && !o->isDestroyed())
+        if (targets_[j].expired()) continue;
+        if (GameObject* o = targetObjects_[j]; !o->isDestroyed())
             o->transform().setLocalPose(blended_[j].translation, blended_[j].rotation);
     }
 }

@@ -113,6 +113,7 @@ private:
 
     bool bound_ = false;
     std::vector<Ref<GameObject>> targets_;
+    std::vector<GameObject*> targetObjects_;  // the same, to reach while targets_[i] has not expired
     std::vector<std::string> targetNames_;
     std::vector<int> parents_;
     std::vector<JointPose> rest_, written_, blended_;

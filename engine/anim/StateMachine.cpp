@@ -88,18 +88,39 @@ bool StateMachine::conditionsHold(const Controller::Transition& t, const std::ve
     return true;
 }
 
+namespace {
+// The transitions that may leave `state`, in the order they were added: from
+// build()'s tables, or (a controller that was not built) all of them.
+template <class Visit>
+void forTransitionsFrom(const Controller::Layer& l, int state, bool fromAny, Visit visit) {
+    const bool tabled = l.fromState.size() == l.states.size();
+    if (!tabled) {
+        for (const auto& t : l.transitions)
+            if (t.from == (fromAny ? Controller::kAnyState : state) && visit(t)) return;
+        return;
+    }
+    for (int i : fromAny ? l.fromAny : l.fromState[static_cast<size_t>(state)])
+        if (visit(l.transitions[static_cast<size_t>(i)])) return;
+}
+}  // namespace
+
 const Controller::Transition* StateMachine::immediateTransition(const Controller& c, size_t layer,
                                                                 const std::vector<float>& params) const {
     const Instance& cur = layers_[layer].current();
-    const auto& transitions = c.layers()[layer].transitions;
-    for (const auto& t : transitions)
-        if (t.from == Controller::kAnyState && (t.to != cur.state || t.toSelf) && conditionsHold(t, params)) return &t;
-    for (const auto& t : transitions) {
-        if (t.from != cur.state || (t.to == cur.state && !t.toSelf)) continue;
-        if (t.exitTime >= 0 && cur.phase < t.exitTime) continue;
-        if (conditionsHold(t, params)) return &t;
-    }
-    return nullptr;
+    const Controller::Layer& l = c.layers()[layer];
+    const Controller::Transition* found = nullptr;
+    forTransitionsFrom(l, cur.state, true, [&](const Controller::Transition& t) {
+        if ((t.to != cur.state || t.toSelf) && conditionsHold(t, params)) found = &t;
+        return found != nullptr;
+    });
+    if (found) return found;
+    forTransitionsFrom(l, cur.state, false, [&](const Controller::Transition& t) {
+        if (t.to == cur.state && !t.toSelf) return false;
+        if (t.exitTime >= 0 && cur.phase < t.exitTime) return false;
+        if (conditionsHold(t, params)) found = &t;
+        return found != nullptr;
+    });
+    return found;
 }
 
 void StateMachine::start(size_t layer, int state, float fadeSeconds, std::vector<Notice>& out, double phase) {
@@ -192,7 +213,6 @@ void StateMachine::stepLayer(const Controller& c, size_t layer, float seconds, s
                              std::vector<Notice>& out) {
     LayerPlayback& lp = layers_[layer];
     if (lp.instances.empty()) return;
-    const auto& transitions = c.layers()[layer].transitions;
     const auto& parameters = c.parameters();
     auto consumeTriggers = [&](const Controller::Transition& t) {
         for (const Controller::Condition& cond : t.conditions)
@@ -216,15 +236,16 @@ void StateMachine::stepLayer(const Controller& c, size_t layer, float seconds, s
         const Controller::Transition* exit = nullptr;
         if (rate > 0) {
             const double end = cur.phase + remaining * rate;
-            for (const auto& t : transitions) {
-                if (t.from != cur.state || t.exitTime < 0 || (t.to == cur.state && !t.toSelf)) continue;
-                if (t.exitTime <= cur.phase || t.exitTime > end || !conditionsHold(t, params)) continue;
+            forTransitionsFrom(c.layers()[layer], cur.state, false, [&](const Controller::Transition& t) {
+                if (t.exitTime < 0 || (t.to == cur.state && !t.toSelf)) return false;
+                if (t.exitTime <= cur.phase || t.exitTime > end || !conditionsHold(t, params)) return false;
                 double at = (t.exitTime - cur.phase) / rate;
                 if (at < step) {
                     step = at;
                     exit = &t;
                 }
-            }
+                return false;
+            });
         }
         play(c, layer, step, params, out);
         remaining -= step;

@@ -46,6 +46,10 @@ void Component::startRoutine(Routine routine) {
         h.destroy();
         return;
     }
+    if (!hadRoutine_) {
+        hadRoutine_ = true;
+        ++routineOwners_;
+    }
     routines_.push_back({h, false, false});
     resumeSlot(routines_.size() - 1);
     reapRoutines();

@@ -35,9 +35,11 @@
 // changes, an animator's key-frame events, a character's death event) shows
 // them through visitBindings, so that a check can resolve every binding of a
 // scene without running any.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/Routine.h"
@@ -88,6 +90,27 @@ public:
     void stopAllRoutines();
     size_t runningRoutines() const;
 
+    // The per-frame callbacks a class of component has: the engine's frame
+    // walks only the components whose class overrides each one (somewhere
+    // between it and Component), so the hundreds of components that only draw
+    // or hold data cost nothing a frame. Worked out where the component is
+    // added (GameObject::addComponent), from its static type.
+    enum Phase : uint8_t { kFirstUpdate = 1, kUpdate = 2, kPhysicsStep = 4, kEveryPhase = 7 };
+    template <class T>
+    static constexpr uint8_t phasesOf() {
+        // `&T::onUpdate` names the member where lookup from T finds it: still
+        // Component's exactly when no class on the way declares its own.
+        auto overrides = [](bool inherited, Phase p) { return inherited ? 0 : static_cast<int>(p); };
+        return static_cast<uint8_t>(
+            overrides(std::is_same_v<decltype(&T::onFirstUpdate), void (Component::*)()>, kFirstUpdate) |
+            overrides(std::is_same_v<decltype(&T::onUpdate), void (Component::*)()>, kUpdate) |
+            overrides(std::is_same_v<decltype(&T::onPhysicsStep), void (Component::*)()>, kPhysicsStep));
+    }
+    uint8_t phases() const { return phases_; }
+    // Moves on each time a component has its first routine started, so the
+    // frame's routine pass knows to look at it.
+    static uint64_t routineOwnersVersion() { return routineOwners_; }
+
 private:
     friend class GameObject;
     friend class Engine;
@@ -105,7 +128,10 @@ private:
     bool created_ = false;
     bool started_ = false;
     bool destroyedCalled_ = false;
+    bool hadRoutine_ = false;  // a routine was started on it once: the frame's routine pass looks at it
+    uint8_t phases_ = kEveryPhase;
     std::vector<RoutineSlot> routines_;
+    static inline uint64_t routineOwners_ = 0;
 };
 
 // A checkable handle to a component or object: lock() gives null once it is gone.

@@ -82,14 +82,24 @@ public:
     template <class T, class... Args>
     T& addComponent(Args&&... args) {
         auto c = std::make_shared<T>(std::forward<Args>(args)...);
+        c->phases_ = Component::phasesOf<T>();
         T& ref = *c;
         attach(std::move(c));
         return ref;
     }
+    // The first component that is a T. What was found is remembered by type:
+    // components are only ever added (at the end) and go with their object, so
+    // the first T stays the first T. (A lookup that finds nothing is not kept.)
     template <class T>
     T* getComponent() const {
+        const void* key = &kTypeKey<T>;
+        for (const Found& f : found_)
+            if (f.type == key) return static_cast<T*>(f.component);
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+            if (auto* t = dynamic_cast<T*>(c.get())) {
+                found_.push_back({key, t});
+                return t;
+            }
         return nullptr;
     }
     template <class T>
@@ -140,6 +150,14 @@ private:
     Scene* scene_ = nullptr;  // set on roots
     std::vector<std::shared_ptr<GameObject>> children_;
     std::vector<std::shared_ptr<Component>> components_;
+    // getComponent's answers: a type's key and the component as that type.
+    template <class T>
+    static constexpr char kTypeKey = 0;
+    struct Found {
+        const void* type;
+        void* component;
+    };
+    mutable std::vector<Found> found_;
     static inline uint64_t version_ = 0;
 };
 

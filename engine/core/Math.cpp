@@ -12,11 +12,6 @@ Quat axisAngle(float ax, float ay, float az, float degrees) {
 }
 }  // namespace
 
-Vec3 Vec3::normalized() const {
-    float len = length();
-    return len > 1e-12f ? *this / len : Vec3{};
-}
-
 Quat Quat::fromEulerDegrees(const Vec3& e) {
     return axisAngle(0, 1, 0, e.y) * axisAngle(1, 0, 0, e.x) * axisAngle(0, 0, 1, e.z);
 }
@@ -66,24 +61,6 @@ Quat Quat::fromTo(const Vec3& from, const Vec3& to) {
     }
     Vec3 c = cross(a, b);
     return Quat{1 + d, c.x, c.y, c.z}.normalized();
-}
-
-Quat Quat::operator*(const Quat& o) const {
-    return {w * o.w - x * o.x - y * o.y - z * o.z, w * o.x + x * o.w + y * o.z - z * o.y,
-            w * o.y - x * o.z + y * o.w + z * o.x, w * o.z + x * o.y - y * o.x + z * o.w};
-}
-
-Vec3 Quat::rotate(const Vec3& v) const {
-    // v + 2w(q x v) + 2 q x (q x v), the cheap form of q v q*.
-    Vec3 q{x, y, z};
-    Vec3 t = cross(q, v) * 2.0f;
-    return v + t * w + cross(q, t);
-}
-
-Quat Quat::normalized() const {
-    float len = std::sqrt(w * w + x * x + y * y + z * z);
-    if (len < 1e-12f) return {};
-    return {w / len, x / len, y / len, z / len};
 }
 
 Vec3 Quat::toEulerDegrees() const {

@@ -70,6 +70,30 @@ struct Quat {
     Vec3 up() const { return rotate({0, 1, 0}); }
 };
 
+// Small and called everywhere (the animation pass, the transforms): inline.
+inline Vec3 Vec3::normalized() const {
+    float len = length();
+    return len > 1e-12f ? *this / len : Vec3{};
+}
+
+inline Quat Quat::operator*(const Quat& o) const {
+    return {w * o.w - x * o.x - y * o.y - z * o.z, w * o.x + x * o.w + y * o.z - z * o.y,
+            w * o.y - x * o.z + y * o.w + z * o.x, w * o.z + x * o.y - y * o.x + z * o.w};
+}
+
+inline Vec3 Quat::rotate(const Vec3& v) const {
+    // v + 2w(q x v) + 2 q x (q x v), the cheap form of q v q*.
+    Vec3 q{x, y, z};
+    Vec3 t = cross(q, v) * 2.0f;
+    return v + t * w + cross(q, t);
+}
+
+inline Quat Quat::normalized() const {
+    float len = std::sqrt(w * w + x * x + y * y + z * z);
+    if (len < 1e-12f) return {};
+    return {w / len, x / len, y / len, z / len};
+}
+
 // Spherical interpolation along the shorter arc.
 Quat slerp(const Quat& a, const Quat& b, float t);
 // The angle in degrees between two rotations.

@@ -45,6 +45,9 @@ struct NavCrowd::Impl {
         Vec3 target;
     };
     std::vector<Row> rows;
+    // The ids in use, so that a frame looks at the agents there are rather
+    // than at every row of the crowd's capacity.
+    std::vector<AgentId> used;
     explicit Impl(const NavMesh& m) : mesh(m) {}
     ~Impl() { dtFreeCrowd(crowd); }
     dtCrowdAgent* agent(AgentId id) const {
@@ -70,11 +73,14 @@ NavCrowd::AgentId NavCrowd::add(const Vec3& position, const NavAgentParams& para
     AgentId id = impl_->crowd->addAgent(&on.x, &p);
     if (id < 0) return kNoAgent;
     impl_->rows[id] = {on, {}, false, {}};
+    impl_->used.push_back(id);
     return id;
 }
 
 void NavCrowd::remove(AgentId id) {
-    if (impl_->agent(id)) impl_->crowd->removeAgent(id);
+    if (!impl_->agent(id)) return;
+    impl_->crowd->removeAgent(id);
+    std::erase(impl_->used, id);
 }
 
 void NavCrowd::setParams(AgentId id, const NavAgentParams& params) {
@@ -125,11 +131,10 @@ void NavCrowd::setActual(AgentId id, const Vec3& position, const Vec3& velocity)
 
 void NavCrowd::update(float seconds) {
     if (!(seconds > 0)) return;
-    int n = impl_->crowd->getAgentCount();
-    for (int i = 0; i < n; ++i)
+    for (AgentId i : impl_->used)
         if (dtCrowdAgent* a = impl_->agent(i)) impl_->rows[i].before = v3(a->npos);
     impl_->crowd->update(seconds, nullptr);
-    for (int i = 0; i < n; ++i) {
+    for (AgentId i : impl_->used) {
         dtCrowdAgent* a = impl_->agent(i);
         if (!a) continue;
         // The move the crowd made, steering and keeping apart, as a velocity.
@@ -156,10 +161,7 @@ bool NavCrowd::pathIncomplete(AgentId id) const {
 }
 
 int NavCrowd::agentCount() const {
-    int count = 0;
-    for (int i = 0; i < impl_->crowd->getAgentCount(); ++i)
-        if (impl_->agent(i)) ++count;
-    return count;
+    return static_cast<int>(impl_->used.size());
 }
 
 }  // namespace engine

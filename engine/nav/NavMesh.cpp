@@ -11,8 +11,9 @@
 #include <Recast.h>
 
 #include <algorithm>
-#include <cmath>
 #include <atomic>
+#include <cmath>
+#include <cstring>
 #include <future>
 #include <memory>
 
@@ -310,6 +311,138 @@ std::unique_ptr<NavMesh> NavMesh::build(const TriangleSoup& geometry, const NavB
     if (polygons == 0) {
         error = "nothing is walkable for an agent of this size";
         return nullptr;
+    }
+    impl.query = dtAllocNavMeshQuery();
+    if (!impl.query || dtStatusFailed(impl.query->init(impl.mesh, kMaxQueryNodes))) {
+        error = "Detour could not make a query for the mesh";
+        return nullptr;
+    }
+    impl.filter.setIncludeFlags(kWalkableFlag);
+    impl.filter.setExcludeFlags(0);
+    nav->settings_ = s;
+    nav->polygons_ = polygons;
+    return nav;
+}
+
+// --- Bytes ----------------------------------------------------------------------
+//
+// "BKNM", the format's version, the build settings, the polygon count,
+// Detour's mesh parameters, then each tile as its size and Detour's data. In
+// the machine's own byte order: the bytes are made by the build for the
+// build's own target.
+
+namespace {
+
+constexpr char kMagic[4] = {'B', 'K', 'N', 'M'};
+constexpr uint32_t kFormat = 1;
+
+struct Writer {
+    std::vector<unsigned char>& out;
+    template <class T>
+    void put(const T& v) {
+        const auto* p = reinterpret_cast<const unsigned char*>(&v);
+        out.insert(out.end(), p, p + sizeof(T));
+    }
+    void put(const unsigned char* p, size_t n) { out.insert(out.end(), p, p + n); }
+};
+
+struct Reader {
+    std::span<const unsigned char> in;
+    size_t at = 0;
+    template <class T>
+    bool get(T& v) {
+        if (in.size() - at < sizeof(T)) return false;
+        std::memcpy(&v, in.data() + at, sizeof(T));
+        at += sizeof(T);
+        return true;
+    }
+};
+
+}  // namespace
+
+std::vector<unsigned char> NavMesh::serialize() const {
+    std::vector<unsigned char> bytes;
+    Writer w{bytes};
+    w.put(kMagic);
+    w.put(kFormat);
+    const NavBuildSettings& s = settings_;
+    w.put(s.agentRadius);
+    w.put(s.agentHeight);
+    w.put(s.agentMaxClimb);
+    w.put(s.agentMaxSlope);
+    w.put(s.cellSize);
+    w.put(s.cellHeight);
+    w.put(s.minRegionSize);
+    w.put(s.layers);
+    w.put(static_cast<int32_t>(s.partition));
+    w.put(static_cast<int32_t>(polygons_));
+    const dtNavMesh& mesh = *impl_->mesh;
+    const dtNavMeshParams& params = *mesh.getParams();
+    w.put(params);
+    int32_t tiles = 0;
+    for (int i = 0; i < mesh.getMaxTiles(); ++i)
+        if (mesh.getTile(i)->header) ++tiles;
+    w.put(tiles);
+    for (int i = 0; i < mesh.getMaxTiles(); ++i) {
+        const dtMeshTile* tile = mesh.getTile(i);
+        if (!tile->header) continue;
+        w.put(static_cast<int32_t>(i));
+        w.put(static_cast<int32_t>(tile->dataSize));
+        w.put(tile->data, static_cast<size_t>(tile->dataSize));
+    }
+    return bytes;
+}
+
+std::unique_ptr<NavMesh> NavMesh::deserialize(std::span<const unsigned char> bytes, std::string& error) {
+    Reader r{bytes};
+    char magic[4] = {};
+    uint32_t format = 0;
+    if (!r.get(magic) || std::memcmp(magic, kMagic, sizeof magic) != 0 || !r.get(format) || format != kFormat) {
+        error = "not a navigation mesh of this build";
+        return nullptr;
+    }
+    NavBuildSettings s;
+    int32_t partition = 0, polygons = 0, tiles = 0;
+    dtNavMeshParams params{};
+    if (!r.get(s.agentRadius) || !r.get(s.agentHeight) || !r.get(s.agentMaxClimb) || !r.get(s.agentMaxSlope) ||
+        !r.get(s.cellSize) || !r.get(s.cellHeight) || !r.get(s.minRegionSize) || !r.get(s.layers) ||
+        !r.get(partition) || !r.get(polygons) || !r.get(params) || !r.get(tiles) || tiles < 0 ||
+        tiles > params.maxTiles) {
+        error = "the navigation mesh's bytes end early";
+        return nullptr;
+    }
+    s.partition = partition == static_cast<int32_t>(NavBuildSettings::Partition::Monotone)
+                      ? NavBuildSettings::Partition::Monotone
+                      : NavBuildSettings::Partition::Watershed;
+    std::unique_ptr<NavMesh> nav(new NavMesh());
+    Impl& impl = *nav->impl_;
+    impl.mesh = dtAllocNavMesh();
+    if (!impl.mesh || dtStatusFailed(impl.mesh->init(&params))) {
+        error = "Detour could not make the mesh";
+        return nullptr;
+    }
+    for (int32_t t = 0; t < tiles; ++t) {
+        int32_t slot = 0, size = 0;
+        if (!r.get(slot) || !r.get(size) || size <= 0 || static_cast<size_t>(size) > bytes.size() - r.at) {
+            error = "the navigation mesh's bytes end early";
+            return nullptr;
+        }
+        // Tiles go back in the order they were built, so each takes the slot
+        // (and so the polygon references) it had.
+        auto* data = static_cast<unsigned char*>(dtAlloc(static_cast<size_t>(size), DT_ALLOC_PERM));
+        if (!data) {
+            error = "out of memory for a tile";
+            return nullptr;
+        }
+        std::memcpy(data, bytes.data() + r.at, static_cast<size_t>(size));
+        r.at += static_cast<size_t>(size);
+        dtTileRef ref = 0;
+        if (dtStatusFailed(impl.mesh->addTile(data, size, DT_TILE_FREE_DATA, 0, &ref)) ||
+            impl.mesh->decodePolyIdTile(ref) != static_cast<unsigned>(slot)) {
+            if (!ref) dtFree(data);
+            error = "Detour refused a tile";
+            return nullptr;
+        }
     }
     impl.query = dtAllocNavMeshQuery();
     if (!impl.query || dtStatusFailed(impl.query->init(impl.mesh, kMaxQueryNodes))) {

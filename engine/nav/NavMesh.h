@@ -12,8 +12,10 @@
 // - Built in tiles of about 32 m on up to four threads; the mesh depends on
 //   the geometry only, never on the threads.
 // - Queries are not thread-safe; they are cheap (microseconds) but not free.
+#include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -48,6 +50,12 @@ public:
     // The mesh of the geometry, or null with the reason in `error`.
     static std::unique_ptr<NavMesh> build(const TriangleSoup& geometry, const NavBuildSettings& settings,
                                           std::string& error);
+    // The mesh as bytes (Detour's tiles as built, in their order), and a mesh
+    // made from such bytes: the same mesh, tile for tile and polygon for
+    // polygon, so paths and crowds come out as they would on the built one.
+    // This is how a mesh made at build time (NavBake.h) is carried into the game.
+    std::vector<unsigned char> serialize() const;
+    static std::unique_ptr<NavMesh> deserialize(std::span<const unsigned char> bytes, std::string& error);
     ~NavMesh();
     NavMesh(const NavMesh&) = delete;
     NavMesh& operator=(const NavMesh&) = delete;

@@ -29,7 +29,19 @@ bool Navigation::build(GameObject& root, const NavBuildSettings& settings) {
     TriangleSoup geometry;
     GatherStaticGeometry(root, geometry, settings.layers);
     std::string error;
-    mesh_ = NavMesh::build(geometry, settings, error);
+    meshWasBaked_ = false;
+    if (!baked_.empty()) {
+        const uint64_t key = NavGeometryKey(geometry, settings);
+        for (const BakedNavMesh& b : baked_) {
+            if (b.key != key) continue;
+            mesh_ = NavMesh::deserialize(b.bytes, error);
+            if (mesh_) meshWasBaked_ = true;
+            else log("navigation: the mesh made at build time for " + root.path() + " cannot be read (" + error +
+                     "); building it");
+            break;
+        }
+    }
+    if (!mesh_) mesh_ = NavMesh::build(geometry, settings, error);
     if (!mesh_) {
         log("navigation: no mesh for " + root.path() + ": " + error);
         return false;
@@ -37,7 +49,8 @@ bool Navigation::build(GameObject& root, const NavBuildSettings& settings) {
     crowd_ = std::make_unique<NavCrowd>(*mesh_);
     builtFor_ = root.weak_from_this();
     log("navigation: " + std::to_string(mesh_->polygonCount()) + " polygons from " +
-        std::to_string(geometry.triangleCount()) + " triangles under " + root.path());
+        std::to_string(geometry.triangleCount()) + " triangles under " + root.path() +
+        (meshWasBaked_ ? " (made at build time)" : ""));
     return true;
 }
 
@@ -74,7 +87,12 @@ void Navigation::update(float seconds) {
     }
     slots_.erase(std::remove_if(slots_.begin(), slots_.end(), [](const Slot& s) { return s.component.expired(); }),
                  slots_.end());
-    if (!crowd_) {
+    // With nobody on the way anywhere, nothing the crowd works out would be
+    // used: it is told where everybody is the next time somebody goes.
+    const bool anyGoing = std::any_of(slots_.begin(), slots_.end(), [](const Slot& s) {
+        return s.agent->destination_ && !s.agent->arrived_;
+    });
+    if (!crowd_ || !anyGoing) {
         for (Slot& s : slots_) s.agent->desired_ = {};
         return;
     }
@@ -93,17 +111,22 @@ void Navigation::steer(Slot& s) {
     Vec3 at = a.position();
     Vec3 velocity;
     if (auto* mover = a.gameObject().getComponent<CharacterMover>()) velocity = mover->velocity();
+    // Steering round the others is worth its price only on the way somewhere:
+    // an agent that stands (or has arrived) moves as physics moves it, and
+    // the others see it where it is all the same.
+    NavAgentParams params = a.params;
+    params.avoidOthers = params.avoidOthers && a.destination_ && !a.arrived_;
     if (s.id == NavCrowd::kNoAgent) {
-        s.id = crowd_->add(at, a.params);
-        s.params = a.params;
+        s.id = crowd_->add(at, params);
+        s.params = params;
         a.requested_.reset();  // a new row: ask again
         if (s.id == NavCrowd::kNoAgent) return;  // off the mesh (or the crowd is full): try next frame
     } else {
         crowd_->setActual(s.id, at, velocity);
     }
-    if (!(s.params == a.params)) {
-        crowd_->setParams(s.id, a.params);
-        s.params = a.params;
+    if (!(s.params == params)) {
+        crowd_->setParams(s.id, params);
+        s.params = params;
     }
     if (!a.destination_) {
         if (a.requested_) crowd_->resetMoveTarget(s.id);

@@ -6,13 +6,17 @@
 // - build(root) makes the mesh from the still colliders under root (see
 //   StaticGeometry.h) and keeps it as long as root lives; build again after
 //   the level's geometry changes. Agents already shown join the new mesh.
+//   When a mesh made at build time from the same geometry was offered
+//   (useBaked, NavBake.h), it is loaded instead of built.
 // - Each frame: every NavAgent is put where its character really is, the
 //   crowd steers, and each agent's desiredVelocity is ready for its
 //   character's moves in the physics steps that follow.
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
+#include "engine/nav/NavBake.h"
 #include "engine/nav/NavCrowd.h"
 #include "engine/nav/NavMesh.h"
 
@@ -34,6 +38,11 @@ public:
     void clear();
     bool ready() const { return mesh_ != nullptr; }
     const NavMesh* mesh() const { return mesh_.get(); }
+    // Meshes made at build time, for build() to load when their geometry
+    // comes up; the bytes must outlive the navigation (they are the program's own).
+    void useBaked(std::span<const BakedNavMesh> meshes) { baked_.assign(meshes.begin(), meshes.end()); }
+    // Whether the current mesh was loaded from one of them.
+    bool meshWasBaked() const { return mesh_ && meshWasBaked_; }
 
     // Paths and points on the current mesh; nothing when there is none.
     std::optional<NavMesh::Path> findPath(const Vec3& from, const Vec3& to) const;
@@ -57,6 +66,8 @@ private:
     std::unique_ptr<NavCrowd> crowd_;  // after the mesh: it goes first
     std::weak_ptr<GameObject> builtFor_;
     std::vector<Slot> slots_;
+    std::vector<BakedNavMesh> baked_;
+    bool meshWasBaked_ = false;
 };
 
 // The running engine's navigation.

@@ -64,8 +64,20 @@ Vec3 CharacterMover::moveAndSlide(const Vec3& velocity, float seconds) {
     onFloor_ = onWall_ = onCeiling_ = false;
     floorNormal_ = kUp;
 
-    depenetrate();
     Vec3 motion = velocity * seconds;
+    // The box the move's queries keep to: the capsule from here to there, a
+    // step up and a snap down, and a little over for pushes out of things.
+    // (A query beyond it looks in the world at large, as without it.)
+    {
+        const Vec3 a = position_, b = position_ + motion;
+        const float slack = 0.15f, across = radius + slack;
+        const Vec3 lo{std::min(a.x, b.x) - across, std::min(a.y, b.y) - std::max(snapDistance, 0.0f) - slack,
+                      std::min(a.z, b.z) - across};
+        const Vec3 hi{std::max(a.x, b.x) + across, std::max(a.y, b.y) + height + std::max(stepHeight, 0.0f) + slack,
+                      std::max(a.z, b.z) + across};
+        world.beginMove(lo, hi);
+    }
+    depenetrate();
     int pieces = std::clamp(static_cast<int>(std::ceil(motion.length() / std::max(radius, 0.05f))), 1, kMaxPieces);
     Vec3 piece = motion / static_cast<float>(pieces);
     bool rising = velocity.y > 0;
@@ -87,6 +99,7 @@ Vec3 CharacterMover::moveAndSlide(const Vec3& velocity, float seconds) {
         float into = dot(out, away);
         if (into < 0) out -= away * into;
     }
+    world.endMove();
     realVelocity_ = seconds > 0 ? (position_ - start) / seconds : Vec3{};
     world.characterMoved(*this, hits_, teleported);
     return out;

@@ -8,20 +8,16 @@ namespace engine {
 
 void ContactTracker::touch(const Side& a, const Side& b, bool trigger, float when) {
     Key key = keyOf(a.id, b.id);
-    auto [it, added] = current_.try_emplace(key);
-    Pair& p = it->second;
-    if (added) {
-        p.a = a.id == key.a ? a : b;
-        p.b = a.id == key.a ? b : a;
-        p.trigger = trigger;
-        p.when = when;
-    } else {
-        p.trigger = p.trigger || trigger;
-        p.when = std::min(p.when, when);
-    }
+    const bool aFirst = a.id == key.a;
+    current_.push_back({key, aFirst ? a : b, aFirst ? b : a, trigger, when});
 }
 
-bool ContactTracker::touchedBefore(uint64_t a, uint64_t b) const { return previous_.count(keyOf(a, b)) != 0; }
+bool ContactTracker::touchedBefore(uint64_t a, uint64_t b) const {
+    const Key key = keyOf(a, b);
+    auto it = std::lower_bound(previous_.begin(), previous_.end(), key,
+                               [](const Pair& p, const Key& k) { return p.key < k; });
+    return it != previous_.end() && it->key == key;
+}
 
 void ContactTracker::clear() {
     previous_.clear();
@@ -29,21 +25,43 @@ void ContactTracker::clear() {
 }
 
 void ContactTracker::finish() {
+    // This step's pairs, one per key: the first note of a pair names its
+    // sides; it is a trigger's if any note says so, and began at the earliest.
+    std::stable_sort(current_.begin(), current_.end(), [](const Pair& x, const Pair& y) { return x.key < y.key; });
+    size_t kept = 0;
+    for (size_t i = 0; i < current_.size(); ++i) {
+        if (kept > 0 && current_[kept - 1].key == current_[i].key) {
+            Pair& p = current_[kept - 1];
+            p.trigger = p.trigger || current_[i].trigger;
+            p.when = std::min(p.when, current_[i].when);
+        } else {
+            if (kept != i) current_[kept] = std::move(current_[i]);
+            ++kept;
+        }
+    }
+    current_.resize(kept);
+
     std::vector<const Pair*> exits, enters;
-    for (auto& [key, pair] : previous_)
-        if (!current_.count(key)) exits.push_back(&pair);
-    for (auto& [key, pair] : current_)
-        if (!previous_.count(key)) enters.push_back(&pair);
+    size_t i = 0, j = 0;
+    while (i < previous_.size() || j < current_.size()) {
+        if (j == current_.size() || (i < previous_.size() && previous_[i].key < current_[j].key)) {
+            exits.push_back(&previous_[i++]);
+        } else if (i == previous_.size() || current_[j].key < previous_[i].key) {
+            enters.push_back(&current_[j++]);
+        } else {
+            ++i, ++j;
+        }
+    }
     // Stable sorts over key order: ties keep the order the ids give.
     auto byWhen = [](const Pair* x, const Pair* y) { return x->when < y->when; };
     std::stable_sort(exits.begin(), exits.end(), byWhen);
     std::stable_sort(enters.begin(), enters.end(), byWhen);
 
-    // Deliver from copies: a callback may not touch the maps, but keeping the
-    // previous step's pairs alive until the end keeps `exits` valid.
-    auto old = std::move(previous_);
-    previous_ = std::move(current_);
-    current_.clear();
+    // This step's pairs are the last step's from now on; the ones before stay
+    // until the end of the delivery (`exits` points into them). A callback
+    // may not note touches.
+    spare_.swap(previous_);
+    previous_.swap(current_);
     for (const Pair* p : exits) {
         tell(p->a, p->b, p->trigger, false);
         tell(p->b, p->a, p->trigger, false);
@@ -52,6 +70,8 @@ void ContactTracker::finish() {
         tell(p->a, p->b, p->trigger, true);
         tell(p->b, p->a, p->trigger, true);
     }
+    current_.swap(spare_);
+    current_.clear();
 }
 
 void ContactTracker::tell(const Side& to, const Side& about, bool trigger, bool enter) {

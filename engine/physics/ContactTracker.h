@@ -12,7 +12,6 @@
 //   to a destroyed or hidden object, nothing about a destroyed one, and no
 //   enter about a hidden one.
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <vector>
 
@@ -43,8 +42,10 @@ private:
     struct Key {
         uint64_t a, b;
         bool operator<(const Key& o) const { return a != o.a ? a < o.a : b < o.b; }
+        bool operator==(const Key&) const = default;
     };
     struct Pair {
+        Key key;
         Side a, b;
         bool trigger = false;
         float when = 1;
@@ -54,7 +55,9 @@ private:
     static void tellObject(const std::shared_ptr<GameObject>& to, const std::weak_ptr<GameObject>& about,
                            bool trigger, bool enter);
 
-    std::map<Key, Pair> previous_, current_;
+    // The pairs of the last step, one per key in key order; this step's as
+    // they are noted (a pair may be noted more than once), sorted at finish().
+    std::vector<Pair> previous_, current_, spare_;
 };
 
 }  // namespace engine

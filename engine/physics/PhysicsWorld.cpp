@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Current.h"
+#include "engine/physics/internal/UprightSweep.h"
 #include "engine/physics/internal/WorldState.h"
 
 namespace engine {
@@ -61,6 +62,7 @@ void join(PhysicsWorld::Impl& I, std::map<uint64_t, Entry>& entries, T& c, T* En
         fresh.serial = I.nextId++;
         I.serialOf[&c] = fresh.serial;
         entries.emplace(fresh.serial, std::move(fresh));
+        I.colliderListValid = false;
     }
     I.dirty = true;
 }
@@ -99,6 +101,26 @@ void PhysicsWorld::detach(CharacterMover& m) {
 }
 
 void PhysicsWorld::fileNow() { impl_->file(); }
+
+void PhysicsWorld::beginMove(const Vec3& lo, const Vec3& hi) {
+    Impl& I = *impl_;
+    I.file();
+    I.moveCandidates.clear();
+    I.moveLo = bt(lo);
+    I.moveHi = bt(hi);
+    struct Gather : btBroadphaseAabbCallback {
+        std::vector<btCollisionObject*>& out;
+        explicit Gather(std::vector<btCollisionObject*>& o) : out(o) {}
+        bool process(const btBroadphaseProxy* proxy) override {
+            out.push_back(static_cast<btCollisionObject*>(proxy->m_clientObject));
+            return true;
+        }
+    } gather(I.moveCandidates);
+    I.broadphase.aabbTest(I.moveLo, I.moveHi, gather);
+    I.moveOpen = true;
+}
+
+void PhysicsWorld::endMove() { impl_->moveOpen = false; }
 
 void PhysicsWorld::characterMoved(CharacterMover& m, const std::vector<RaycastHit>& touched, bool teleported) {
     Impl& I = *impl_;
@@ -160,6 +182,54 @@ bool quickPass(const btBroadphaseProxy* proxy, const QueryFilter& f) {
            (f.hitTriggers || r->kind != RecKind::Trigger) && !(f.ignore && under(r->ownerObject, f.ignore));
 }
 
+// The broadphase's tree hands a query every object whose leaf (grown by a
+// margin and by how far it may move before it is filed again) meets the
+// query's box; most of them are centimetres away and would cost a full shape
+// test each. An object whose own box keeps more than this from the query's
+// cannot touch it: a sweep reports a hit within a millimetre, an overlap
+// test's callers want overlaps only.
+constexpr btScalar kNearEnough = 0.01f;
+
+struct Bounds {
+    btVector3 lo, hi;
+};
+
+// The bounds a shape covers at `from`, or moved from there to `to`, grown by kNearEnough.
+Bounds boundsOf(const btCollisionShape& shape, const btTransform& from, const btTransform& to) {
+    Bounds b, end;
+    shape.getAabb(from, b.lo, b.hi);
+    shape.getAabb(to, end.lo, end.hi);
+    b.lo.setMin(end.lo);
+    b.hi.setMax(end.hi);
+    const btVector3 grow(kNearEnough, kNearEnough, kNearEnough);
+    b.lo -= grow;
+    b.hi += grow;
+    return b;
+}
+
+// boundsOf for an upright capsule (halfHeight 0: a sphere) of `radius`, unturned,
+// worked out as Bullet's own getAabb would (its extent along each axis) without
+// asking the shape through its table of virtual calls at every sweep.
+Bounds uprightBoundsOf(float radius, float halfHeight, const btVector3& from, const btVector3& to) {
+    const btVector3 extent(radius, radius + halfHeight, radius);
+    Bounds b{from - extent, from + extent};
+    b.lo.setMin(to - extent);
+    b.hi.setMax(to + extent);
+    const btVector3 grow(kNearEnough, kNearEnough, kNearEnough);
+    b.lo -= grow;
+    b.hi += grow;
+    return b;
+}
+
+// By the box the broadphase keeps for the object: its own bounds and Bullet's
+// contact margin, kept up to date whenever the world moves the object (a box a
+// little too large lets in a few more to test, never keeps one out).
+bool near(const btBroadphaseProxy* proxy, const Bounds& bounds) {
+    const btVector3 &olo = proxy->m_aabbMin, &ohi = proxy->m_aabbMax;
+    return olo.x() <= bounds.hi.x() && ohi.x() >= bounds.lo.x() && olo.y() <= bounds.hi.y() &&
+           ohi.y() >= bounds.lo.y() && olo.z() <= bounds.hi.z() && ohi.z() >= bounds.lo.z();
+}
+
 int partOf(const btCollisionWorld::LocalShapeInfo* info) { return info ? info->m_triangleIndex : -1; }
 
 RaycastHit makeHit(const PhysicsWorld::Impl& I, const Rec& r, GameObject* object, const Vec3& point,
@@ -214,9 +284,11 @@ struct RayHits : btCollisionWorld::RayResultCallback {
 };
 
 struct SweepHit : btCollisionWorld::ConvexResultCallback {
-    SweepHit(const PhysicsWorld::Impl& I, const QueryFilter& f, const Vec3& dir, float length)
-        : I(I), f(f), dir(dir), length(length) {}
-    bool needsCollision(btBroadphaseProxy* proxy) const override { return quickPass(proxy, f); }
+    SweepHit(const PhysicsWorld::Impl& I, const QueryFilter& f, const Vec3& dir, float length, const Bounds& swept)
+        : I(I), f(f), dir(dir), length(length), swept(swept) {}
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        return quickPass(proxy, f) && near(proxy, swept);
+    }
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& cr, bool normalInWorld) override {
         const Rec* r = PhysicsWorld::Impl::recOf(cr.m_hitCollisionObject);
         if (!r) return m_closestHitFraction;
@@ -237,13 +309,17 @@ struct SweepHit : btCollisionWorld::ConvexResultCallback {
     const QueryFilter& f;
     Vec3 dir;
     float length;
+    Bounds swept;
     std::optional<RaycastHit> hit;
 };
 
 struct Contacts : btCollisionWorld::ContactResultCallback {
     Contacts(const PhysicsWorld::Impl& I, const QueryFilter& f, const btCollisionObject& probe)
-        : I(I), f(f), probe(probe) {}
-    bool needsCollision(btBroadphaseProxy* proxy) const override { return quickPass(proxy, f); }
+        : I(I),
+          f(f),
+          probe(probe),
+          bounds(boundsOf(*probe.getCollisionShape(), probe.getWorldTransform(), probe.getWorldTransform())) {}
+    bool needsCollision(btBroadphaseProxy* proxy) const override { return quickPass(proxy, f) && near(proxy, bounds); }
     btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int index0,
                              const btCollisionObjectWrapper* w1, int, int index1) override {
         bool probeIsA = w0->getCollisionObject() == &probe;
@@ -258,6 +334,13 @@ struct Contacts : btCollisionWorld::ContactResultCallback {
         found.push_back({r->id, o, out, d});
         return 0;
     }
+    // A touch worked out here rather than by Bullet (one shape, no parts).
+    void add(const btCollisionObject& other, const Vec3& out, float distance) {
+        const Rec* r = PhysicsWorld::Impl::recOf(&other);
+        if (!r) return;
+        GameObject* o = I.objectOfHit(*r, -1);
+        if (I.passes(*r, f, o)) found.push_back({r->id, o, out, distance});
+    }
     struct Found {
         uint64_t id;
         GameObject* object;
@@ -267,8 +350,33 @@ struct Contacts : btCollisionWorld::ContactResultCallback {
     const PhysicsWorld::Impl& I;
     const QueryFilter& f;
     const btCollisionObject& probe;
+    Bounds bounds;
     std::vector<Found> found;
 };
+
+// Visits what the broadphase holds in `bounds`: from the open move's
+// candidates when the box lies within the move's (PhysicsWorld::beginMove),
+// else by walking the broadphase. Everything the walk would give is among the
+// move's; what else is there fails the callers' test of nearness.
+template <class Visit>
+void visitNear(PhysicsWorld::Impl& I, const Bounds& bounds, Visit visit) {
+    const bool withinMove = I.moveOpen && I.moveLo.x() <= bounds.lo.x() && I.moveLo.y() <= bounds.lo.y() &&
+                            I.moveLo.z() <= bounds.lo.z() && bounds.hi.x() <= I.moveHi.x() &&
+                            bounds.hi.y() <= I.moveHi.y() && bounds.hi.z() <= I.moveHi.z();
+    if (withinMove) {
+        for (btCollisionObject* o : I.moveCandidates)
+            if (!visit(o)) return;
+        return;
+    }
+    struct Walk : btBroadphaseAabbCallback {
+        Visit& visit;
+        explicit Walk(Visit& v) : visit(v) {}
+        bool process(const btBroadphaseProxy* proxy) override {
+            return visit(static_cast<btCollisionObject*>(proxy->m_clientObject));
+        }
+    } walk(visit);
+    I.broadphase.aabbTest(bounds.lo, bounds.hi, walk);
+}
 
 bool badRay(const Vec3& direction, float maxDistance) {
     return !(maxDistance > 0) || !std::isfinite(maxDistance) || direction.lengthSquared() < 1e-12f;
@@ -301,15 +409,50 @@ std::vector<RaycastHit> PhysicsWorld::raycastAll(const Vec3& origin, const Vec3&
 }
 
 namespace {
-std::optional<RaycastHit> sweep(PhysicsWorld::Impl& I, const btConvexShape& shape, const Vec3& from,
-                                const Vec3& direction, float maxDistance, const QueryFilter& filter) {
+
+// A sweep's test of one thing near its way, as Bullet's convexSweepTest tests
+// it, with the shapes a character's sweep meets most answered in closed form
+// (internal/UprightSweep.h). The sweeps are short (a character's move is cut
+// into pieces no longer than its radius), so the box of the whole way is
+// nearly the shape's own, and cheaper to find things in than along a ray.
+struct SweepTest {
+    const btConvexShape& shape;
+    const btTransform& from;
+    const btTransform& to;
+    const UprightSweep& upright;
+    SweepHit& hit;
+    bool operator()(btCollisionObject* other) const {
+        if (hit.m_closestHitFraction == 0) return false;  // touching at the start: nothing comes sooner
+        if (!hit.needsCollision(other->getBroadphaseHandle())) return true;
+        SweepContact c;
+        switch (SweepUprightAgainst(upright, *other, c)) {
+            case SweepAnswer::Miss: return true;
+            case SweepAnswer::Hit:
+                if (c.fraction < hit.m_closestHitFraction) {
+                    btCollisionWorld::LocalConvexResult result(other, nullptr, c.normal, c.point, c.fraction);
+                    hit.addSingleResult(result, true);
+                }
+                return true;
+            case SweepAnswer::NotMine: break;
+        }
+        btCollisionWorld::objectQuerySingle(&shape, from, to, other, other->getCollisionShape(),
+                                            other->getWorldTransform(), hit, 0);
+        return true;
+    }
+};
+
+// An upright capsule (halfHeight 0: a sphere) swept from `center`.
+std::optional<RaycastHit> sweep(PhysicsWorld::Impl& I, const btConvexShape& shape, float radius, float halfHeight,
+                                const Vec3& center, const Vec3& direction, float maxDistance,
+                                const QueryFilter& filter) {
     if (badRay(direction, maxDistance)) return std::nullopt;
     I.file();
     Vec3 dir = direction.normalized();
-    SweepHit hit(I, filter, dir, maxDistance);
-    btTransform start(btQuaternion::getIdentity(), bt(from));
-    btTransform end(btQuaternion::getIdentity(), bt(from + dir * maxDistance));
-    I.world.convexSweepTest(&shape, start, end, hit);
+    btTransform start(btQuaternion::getIdentity(), bt(center));
+    btTransform end(btQuaternion::getIdentity(), bt(center + dir * maxDistance));
+    SweepHit hit(I, filter, dir, maxDistance, uprightBoundsOf(radius, halfHeight, start.getOrigin(), end.getOrigin()));
+    const UprightSweep upright{start.getOrigin(), end.getOrigin() - start.getOrigin(), radius, halfHeight};
+    visitNear(I, hit.swept, SweepTest{shape, start, end, upright, hit});
     return hit.hit;
 }
 
@@ -336,16 +479,18 @@ std::vector<GameObject*> overlapping(const std::vector<Contacts::Found>& found) 
 
 std::optional<RaycastHit> PhysicsWorld::sphereCast(const Vec3& origin, float radius, const Vec3& direction,
                                                    float maxDistance, const QueryFilter& filter) {
-    btSphereShape shape(std::max(radius, 0.001f));
-    return sweep(*impl_, shape, origin, direction, maxDistance, filter);
+    radius = std::max(radius, 0.001f);
+    btSphereShape shape(radius);
+    return sweep(*impl_, shape, radius, 0, origin, direction, maxDistance, filter);
 }
 
 std::optional<RaycastHit> PhysicsWorld::capsuleCast(const Vec3& center, float radius, float height,
                                                     const Vec3& direction, float maxDistance,
                                                     const QueryFilter& filter) {
     radius = std::max(radius, 0.001f);
-    btCapsuleShape shape(radius, std::max(0.0f, height - 2 * radius));
-    return sweep(*impl_, shape, center, direction, maxDistance, filter);
+    const float straight = std::max(0.0f, height - 2 * radius);
+    btCapsuleShape shape(radius, straight);
+    return sweep(*impl_, shape, radius, straight / 2, center, direction, maxDistance, filter);
 }
 
 std::vector<GameObject*> PhysicsWorld::overlapSphere(const Vec3& center, float radius, const QueryFilter& filter) {
@@ -364,10 +509,30 @@ std::vector<GameObject*> PhysicsWorld::overlapBox(const Vec3& center, const Vec3
 std::vector<PhysicsWorld::Penetration> PhysicsWorld::capsulePenetrations(const Vec3& center, float radius,
                                                                          float height, const QueryFilter& filter) {
     radius = std::max(radius, 0.001f);
-    btCapsuleShape shape(radius, std::max(0.0f, height - 2 * radius));
+    const float straight = std::max(0.0f, height - 2 * radius);
+    btCapsuleShape shape(radius, straight);
     QueryFilter solid = filter;
     solid.hitTriggers = false;
-    auto found = contactsOf(*impl_, shape, btTransform(btQuaternion::getIdentity(), bt(center)), solid);
+    Impl& I = *impl_;
+    I.file();
+    btCollisionObject probe;
+    probe.setCollisionShape(&shape);
+    probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), bt(center)));
+    Contacts contacts(I, solid, probe);
+    // Other characters and boxes in closed form (internal/UprightSweep.h), the
+    // rest one by one as Bullet's contact test would.
+    visitNear(I, contacts.bounds, [&](btCollisionObject* other) {
+        if (!contacts.needsCollision(other->getBroadphaseHandle())) return true;
+        UprightOverlap overlap;
+        switch (OverlapOfUpright(bt(center), radius, straight / 2, *other, overlap)) {
+            case SweepAnswer::Miss: break;
+            case SweepAnswer::Hit: contacts.add(*other, vec(overlap.normal), overlap.distance); break;
+            case SweepAnswer::NotMine: I.world.contactPairTest(&probe, other, contacts); break;
+        }
+        return true;
+    });
+    std::stable_sort(contacts.found.begin(), contacts.found.end(), [](auto& a, auto& b) { return a.id < b.id; });
+    const auto& found = contacts.found;
     std::vector<Penetration> out;
     for (auto& f : found) {
         if (f.distance >= -1e-4f) continue;

@@ -56,7 +56,11 @@
 //   jumps instead of sliding across.
 //
 // Queries see the world as of the last step, with objects added since; call
-// syncTransforms() first to see transforms moved since as well.
+// syncTransforms() first to see transforms moved since as well. Sweeps of an
+// upright capsule or a sphere, and a capsule's overlaps, against the shapes
+// characters meet most (other characters, spheres, boxes turned about the
+// vertical) are worked out in closed form (internal/UprightSweep.h), to
+// Bullet's answers within its millimetre; everything else is Bullet's.
 #include <memory>
 #include <optional>
 #include <string>
@@ -158,6 +162,11 @@ private:
     void characterMoved(CharacterMover& m, const std::vector<RaycastHit>& touched, bool teleported);
     // Files what joined or left since, without looking at poses (cheap when nothing did).
     void fileNow();
+    // A character's move: between these, the sweeps and overlap tests that
+    // keep within the box lo..hi look among what the broadphase holds there,
+    // gathered once for the move instead of once a query.
+    void beginMove(const Vec3& lo, const Vec3& hi);
+    void endMove();
     bool stepping() const { return stepping_; }
 
     CollisionLayers layers_;

@@ -14,6 +14,14 @@ Mat4 Camera::viewMatrix() const {
 
 Mat4 Camera::projectionMatrix() const { return PerspectiveMatrix(fieldOfViewDegrees, kAspect, nearPlane, farPlane); }
 
+Mat4 Camera::viewProjection() const {
+    const unsigned long long v = gameObject().transform().version();
+    if (v != made_.transformVersion || fieldOfViewDegrees != made_.fieldOfViewDegrees ||
+        nearPlane != made_.nearPlane || farPlane != made_.farPlane)
+        made_ = {v, fieldOfViewDegrees, nearPlane, farPlane, projectionMatrix() * viewMatrix()};
+    return made_.matrix;
+}
+
 ScreenPoint Camera::worldToScreen(const Vec3& world) const {
     const Transform& t = gameObject().transform();
     ScreenPoint s;

@@ -46,7 +46,7 @@ public:
 
     Mat4 viewMatrix() const;
     Mat4 projectionMatrix() const;
-    Mat4 viewProjection() const { return projectionMatrix() * viewMatrix(); }
+    Mat4 viewProjection() const;
     ScreenPoint worldToScreen(const Vec3& world) const;
 
     // Whether `candidate` is drawn instead of `current` (null: none yet), when
@@ -59,6 +59,16 @@ public:
     void onShown() override;
     void onHidden() override;
     void onDestroyed() override;
+
+private:
+    // viewProjection() as last made, and what it was made from: every health
+    // bar asks for it each frame, and the camera moves once a frame at most.
+    struct Made {
+        unsigned long long transformVersion = ~0ull;
+        float fieldOfViewDegrees = 0, nearPlane = 0, farPlane = 0;
+        Mat4 matrix;
+    };
+    mutable Made made_;
 };
 
 // The camera drawn now (see above); null when no camera is live and enabled.

@@ -32,7 +32,26 @@ Engine::Engine(std::unique_ptr<PreferenceStore> store, std::unique_ptr<LinkOpene
 
 void Engine::dropFrameList() {
     frameList_.clear();
+    toStart_.clear();
+    physicsSteppers_.clear();
+    updaters_.clear();
+    routineHolders_.clear();
     frameListValid_ = false;
+}
+
+void Engine::gatherFrameList() {
+    dropFrameList();
+    collectLive(frameList_);
+    for (const auto& c : frameList_) {
+        const uint8_t phases = c->phases();
+        if (phases && !c->started_) toStart_.push_back(c.get());
+        if (phases & Component::kPhysicsStep) physicsSteppers_.push_back(c.get());
+        if (phases & Component::kUpdate) updaters_.push_back(c.get());
+        if (c->hadRoutine_) routineHolders_.push_back(c.get());
+    }
+    routineOwnersSeen_ = Component::routineOwnersVersion();
+    frameListVersion_ = GameObject::hierarchyVersion();
+    frameListValid_ = true;
 }
 
 Engine::~Engine() {
@@ -148,19 +167,14 @@ void Engine::runFrame(float unscaledSeconds) {
     runPosted();
 
     // The list is the one of the last frame unless the hierarchy changed since.
-    std::vector<std::shared_ptr<Component>>& comps = frameList_;
-    if (!frameListValid_ || frameListVersion_ != GameObject::hierarchyVersion()) {
-        comps.clear();
-        collectLive(comps);
-        frameListVersion_ = GameObject::hierarchyVersion();
-        frameListValid_ = true;
-    }
-    auto runs = [](const std::shared_ptr<Component>& c) { return c->isLive() && c->enabled(); };
-    for (auto& c : comps)
-        if (runs(c) && !c->started_) {
+    if (!frameListValid_ || frameListVersion_ != GameObject::hierarchyVersion()) gatherFrameList();
+    auto runs = [](const Component* c) { return c->enabled() && c->isLive(); };
+    for (Component* c : toStart_)
+        if (!c->started_ && runs(c)) {
             c->started_ = true;
             c->onFirstUpdate();
         }
+    std::erase_if(toStart_, [](const Component* c) { return c->started_; });
     // Agents steer from where their characters really are; their movers
     // apply the result in the physics steps.
     navigation_->update(time_.deltaTime());
@@ -170,17 +184,24 @@ void Engine::runFrame(float unscaledSeconds) {
     int steps = time_.takePhysicsSteps();
     if (steps > 0) physics_->beginSteps();
     for (; steps > 0; --steps) {
-        for (auto& c : comps)
-            if (runs(c) && c->started_) c->onPhysicsStep();
+        for (Component* c : physicsSteppers_)
+            if (c->started_ && runs(c)) c->onPhysicsStep();
         physics_->step(time_.fixedDeltaTime());
     }
     physics_->showInterpolated(time_.physicsStepFraction());
-    for (auto& c : comps)
-        if (runs(c) && c->started_) c->onUpdate();
+    for (Component* c : updaters_)
+        if (c->started_ && runs(c)) c->onUpdate();
     animation_->update(time_.deltaTime(), time_.unscaledDeltaTime());
     // Routines go on while their component is disabled; only hiding stops them.
-    for (auto& c : comps)
-        if (c->isLive() && !c->routines_.empty()) c->stepRoutines();
+    // A component of the list that had its first routine this frame joins now.
+    if (routineOwnersSeen_ != Component::routineOwnersVersion()) {
+        routineHolders_.clear();
+        for (const auto& c : frameList_)
+            if (c->hadRoutine_) routineHolders_.push_back(c.get());
+        routineOwnersSeen_ = Component::routineOwnersVersion();
+    }
+    for (Component* c : routineHolders_)
+        if (!c->routines_.empty() && c->isLive()) c->stepRoutines();
 
     // In the background nothing sounds and the music waits where it was.
     if (!paused_) audio_->frame(unscaledSeconds);

@@ -40,6 +40,9 @@
 // scene started or stopped). A callback may change the hierarchy at any point
 // of the frame: what it shows waits for the next frame, and what it hides or
 // destroys is skipped for the rest of this one (Component::isLive()).
+// Each step walks only the part of the list it has work for, in list order:
+// the components whose class has that callback (Component::phasesOf), those
+// not started yet, those that have had a routine.
 //
 // Destroying the engine ends the app: every object is destroyed with its
 // onHidden/onDestroyed callbacks while the services still work.
@@ -147,6 +150,7 @@ private:
     void runPosted();
     void saveRefused(const PreferenceStore::SaveFailure& failure);
     void collectLive(std::vector<std::shared_ptr<Component>>& out) const;
+    void gatherFrameList();
     void dropFrameList();
 
     Time time_;
@@ -174,6 +178,12 @@ private:
     // The frame's live components, kept from frame to frame while
     // GameObject::hierarchyVersion() stays where it was when they were gathered.
     std::vector<std::shared_ptr<Component>> frameList_;
+    // Views of it for the frame's steps (its entries keep them alive).
+    std::vector<Component*> toStart_;          // with a per-frame callback and not started yet
+    std::vector<Component*> physicsSteppers_;  // whose class has onPhysicsStep
+    std::vector<Component*> updaters_;         // whose class has onUpdate
+    std::vector<Component*> routineHolders_;   // that have had a routine
+    uint64_t routineOwnersSeen_ = 0;           // Component::routineOwnersVersion() routineHolders_ was made at
     uint64_t frameListVersion_ = 0;
     bool frameListValid_ = false;
     mutable std::vector<GameObject*> walkStack_;

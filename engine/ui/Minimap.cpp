@@ -20,15 +20,11 @@ float Keep(float at, float lo, float hi, float half) {
 
 bool Inside(Vec2 p) { return p.x >= 0 && p.x <= 1 && p.y >= 0 && p.y <= 1; }
 
-// Markers of live objects; hidden subtrees are skipped whole.
-void Gather(const GameObject& o, const MapView& view, std::vector<MinimapMark>& out) {
+// Live objects with a marker; hidden subtrees are skipped whole.
+void Gather(const GameObject& o, std::vector<const GameObject*>& out) {
     if (o.isDestroyed() || !o.activeSelf()) return;
-    if (auto* marker = o.getComponent<MinimapMarker>(); marker && marker->enabled() && marker->kind != MapKind::Fighter) {
-        Vec3 at = o.transform().worldPosition();
-        Vec2 map = view.toMap(at);
-        if (Inside(map)) out.push_back({marker->kind, at, map, 0, marker->color, o.name()});
-    }
-    for (auto& child : o.children()) Gather(*child, view, out);
+    if (o.getComponent<MinimapMarker>()) out.push_back(&o);
+    for (auto& child : o.children()) Gather(*child, out);
 }
 
 }  // namespace
@@ -46,8 +42,20 @@ MapView Minimap::view() const {
 
 std::vector<MinimapMark> Minimap::marks() const {
     const MapView v = view();
+    if (!markedValid_ || markedAt_ != GameObject::hierarchyVersion()) {
+        marked_.clear();
+        for (GameObject* root : scenes().liveRoots()) Gather(*root, marked_);
+        markedAt_ = GameObject::hierarchyVersion();
+        markedValid_ = true;
+    }
     std::vector<MinimapMark> out;
-    for (GameObject* root : scenes().liveRoots()) Gather(*root, v, out);
+    for (const GameObject* o : marked_) {
+        const MinimapMarker* marker = o->getComponent<MinimapMarker>();
+        if (!marker->enabled() || marker->kind == MapKind::Fighter) continue;
+        Vec3 at = o->transform().worldPosition();
+        Vec2 map = v.toMap(at);
+        if (Inside(map)) out.push_back({marker->kind, at, map, 0, marker->color, o->name()});
+    }
     std::stable_sort(out.begin(), out.end(),
                      [](const MinimapMark& a, const MinimapMark& b) { return a.kind < b.kind; });
     if (GameObject* t = target.get(); t && t->activeInHierarchy()) {

@@ -60,6 +60,14 @@ public:
 
     MapView view() const;
     std::vector<MinimapMark> marks() const;
+
+private:
+    // The objects that carry a marker, shown, in hierarchy order: which ones
+    // they are changes only with the hierarchy (GameObject::hierarchyVersion),
+    // so they are looked for again only then; where they are, each time.
+    mutable std::vector<const GameObject*> marked_;
+    mutable uint64_t markedAt_ = 0;
+    mutable bool markedValid_ = false;
 };
 
 }  // namespace engine

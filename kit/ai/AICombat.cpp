@@ -32,7 +32,10 @@ void AIController::GoTo(const engine::Vec3& point, float speed) {
     speed_ = speed;
     if (engine::NavAgent* nav = agent()) {
         nav->params.maxSpeed = speed;
-        nav->setDestination(point);
+        // Stepping straight there, it needs no way from the crowd (a margin
+        // below the distance, for the way it goes before the crowd next steers).
+        if (Flat(point - position()).length() > kStepsStraightWithin - 0.5f) nav->setDestination(point);
+        else nav->stop();
     }
 }
 

@@ -21,14 +21,12 @@ engine::Vec3 Flat(engine::Vec3 v) { return {v.x, 0, v.z}; }
 float Yaw(const engine::Vec3& d) { return std::atan2(d.x, d.z) * kDeg; }
 }  // namespace
 
-Character* AIController::target() const {
-    auto t = target_.lock();
-    return t ? static_cast<Character*>(t.get()) : nullptr;
-}
+Character* AIController::target() const { return target_.expired() ? nullptr : targetCharacter_; }
 
 void AIController::SetTarget(Character* c) {
     if (c) target_ = engine::refOf<engine::Component>(*c);
     else target_.reset();
+    targetCharacter_ = c;
 }
 
 float AIController::DistanceToTarget() const {
@@ -117,8 +115,7 @@ engine::Vec3 AIController::SteerVelocity() const {
     const float d = to.length();
     if (d < 0.15f) return {};
     engine::NavAgent* nav = agent();
-    // Close in, with the way clear, it steps straight; further off the mesh's paths lead it round walls.
-    if (nav && engine::navigation().ready() && d > 2.5f) {
+    if (nav && engine::navigation().ready() && d > kStepsStraightWithin) {
         engine::Vec3 v = nav->desiredVelocity();
         if (v.length() > 0.05f || !nav->unreachable()) return v.length() > speed_ ? v.normalized() * speed_ : v;
     }

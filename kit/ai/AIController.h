@@ -166,10 +166,15 @@ private:
     void Face(float dt);
     engine::Vec3 SteerVelocity() const;
     engine::NavAgent* agent() const { return gameObject().getComponent<engine::NavAgent>(); }
+    // Within this of where it goes, with the way clear, it steps straight there
+    // (metres); farther off, the navigation mesh's paths lead it round walls and
+    // the crowd round the others.
+    static constexpr float kStepsStraightWithin = 2.5f;
     float DistanceToTarget() const;
 
     State state_ = State::Idle;
     engine::Ref<engine::Component> target_;
+    Character* targetCharacter_ = nullptr;  // target_'s, to reach while target_ has not expired
     engine::Vec3 home_{};
     engine::Vec3 lastKnown_{};
     float unseenFor_ = 0;

@@ -7,8 +7,8 @@
 namespace kit {
 
 void AttackTokens::Forget() const {
-    std::erase_if(holders_, [](const engine::Ref<engine::Component>& h) {
-        auto c = h.lock();
+    std::erase_if(holders_, [](const Holder& h) {
+        auto c = h.ref.lock();
         return !c || !c->isLive();
     });
 }
@@ -20,19 +20,19 @@ int AttackTokens::held() const {
 
 bool AttackTokens::Holds(const engine::Component& attacker) const {
     Forget();
-    return std::any_of(holders_.begin(), holders_.end(), [&](auto& h) { return h.lock().get() == &attacker; });
+    return std::any_of(holders_.begin(), holders_.end(), [&](const Holder& h) { return h.at == &attacker; });
 }
 
 bool AttackTokens::TryTake(engine::Component& attacker) {
     if (Holds(attacker)) return true;
     if (static_cast<int>(holders_.size()) >= maxAttackers) return false;
-    holders_.push_back(engine::refOf(attacker));
+    holders_.push_back({engine::refOf(attacker), &attacker});
     return true;
 }
 
 void AttackTokens::GiveBack(const engine::Component& attacker) {
-    std::erase_if(holders_, [&](auto& h) {
-        auto c = h.lock();
+    std::erase_if(holders_, [&](const Holder& h) {
+        auto c = h.ref.lock();
         return !c || c.get() == &attacker;
     });
 }

@@ -27,7 +27,13 @@ public:
 
 private:
     void Forget() const;  // holders that are gone
-    mutable std::vector<engine::Ref<engine::Component>> holders_;
+    // Each holder, and where it is: once Forget has dropped the gone ones, the
+    // others are told apart by address without locking their handles.
+    struct Holder {
+        engine::Ref<engine::Component> ref;
+        const engine::Component* at;
+    };
+    mutable std::vector<Holder> holders_;
 };
 
 }  // namespace kit

@@ -112,11 +112,7 @@ engine::AnimatorParameters* Character::animator() const {
 
 const anim::AnimatorIds& Character::animatorIds() const { return animatorIds_; }
 
-MeleeFighter* Character::fighter() const {
-    for (auto& c : gameObject().components())
-        if (auto* f = dynamic_cast<MeleeFighter*>(c.get())) return f;
-    return nullptr;
-}
+MeleeFighter* Character::fighter() const { return gameObject().getComponent<MeleeFighter>(); }
 
 MeleeManager* Character::meleeManager() const { return gameObject().getComponent<MeleeManager>(); }
 

@@ -11,12 +11,16 @@
 
 namespace kit {
 
-std::vector<HitBox*> MeleeAttackObject::hitBoxes() const {
-    std::vector<HitBox*> boxes;
+void MeleeAttackObject::gatherParts() const {
+    if (partsGathered_ && partsAt_ == engine::GameObject::hierarchyVersion()) return;
+    hitBoxes_.clear();
+    trails_.clear();
     gameObject().visit([&](engine::GameObject& o) {
-        if (auto* h = o.getComponent<HitBox>()) boxes.push_back(h);
+        if (auto* h = o.getComponent<HitBox>()) hitBoxes_.push_back(h);
+        if (auto* trail = o.getComponent<TrailEffect>()) trails_.push_back(trail);
     });
-    return boxes;
+    partsAt_ = engine::GameObject::hierarchyVersion();
+    partsGathered_ = true;
 }
 
 Damageable* MeleeAttackObject::holder() const {
@@ -27,11 +31,10 @@ Damageable* MeleeAttackObject::holder() const {
 void MeleeAttackObject::SetActiveDamage(bool active) {
     active_ = active;
     if (active) hitThisWindow_.clear();
-    for (HitBox* h : hitBoxes()) h->SetLive(active);
+    gatherParts();
+    for (size_t i = 0; i < hitBoxes_.size(); ++i) hitBoxes_[i]->SetLive(active);
     // The blade's own trail shows the cut.
-    gameObject().visit([&](engine::GameObject& o) {
-        if (auto* trail = o.getComponent<TrailEffect>()) trail->active = active;
-    });
+    for (size_t i = 0; i < trails_.size(); ++i) trails_[i]->active = active;
 }
 
 void MeleeAttackObject::onHidden() {

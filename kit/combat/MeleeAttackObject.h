@@ -26,6 +26,7 @@ namespace kit {
 
 class Damageable;
 class HitBox;
+class TrailEffect;
 
 class MeleeAttackObject : public engine::Component {
     BK_COMPONENT(MeleeAttackObject)
@@ -48,7 +49,13 @@ public:
     void onHidden() override;
 
 private:
-    std::vector<HitBox*> hitBoxes() const;
+    // The hit boxes and trails under it, looked for again only after the
+    // hierarchy changed (engine::GameObject::hierarchyVersion).
+    void gatherParts() const;
+    mutable std::vector<HitBox*> hitBoxes_;
+    mutable std::vector<TrailEffect*> trails_;
+    mutable uint64_t partsAt_ = 0;
+    mutable bool partsGathered_ = false;
     bool active_ = false;
     std::vector<engine::Ref<engine::Component>> hitThisWindow_;
 };

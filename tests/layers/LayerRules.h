@@ -74,8 +74,9 @@ inline const Rules& GameRules() {
              {"ui", "audio", "ads", "anim", "models", "fighters", "world", "loading", "mainmenu", "gameplay", ".",
               "bench"}},
             // The run of the game (GameApp) under the driver, the campaign and the
-            // front-ends; main picks one.
-            {"app", {"bot", ".", "driver", "campaign", "headless", "desktop", "web", "main"}},
+            // front-ends; main picks one. navbake is the build's own tool, which
+            // makes the navigation meshes that "." builds in.
+            {"app", {"bot", ".", "driver", "campaign", "headless", "desktop", "web", "main", "navbake"}},
         },
         {"app/desktop", "app/headless", "app/web"},
         {

@@ -24,6 +24,13 @@ ColliderSignature signatureOf(const Collider& c) {
             c.friction, c.restitution};
 }
 
+// signatureOf(c) == s, without making the signature (and copying its shape).
+bool still(const Collider& c, const ColliderSignature& s) {
+    return c.enabled() == s.enabled && c.isTrigger == s.isTrigger && c.layer == s.layer && c.center == s.center &&
+           c.friction == s.friction && c.restitution == s.restitution && c.shape == s.shape &&
+           c.gameObject().transform().worldScale() == s.scale;
+}
+
 BodySignature signatureOf(const RigidBody& b) {
     return {b.type, b.mass, b.linearDamping, b.angularDamping, b.useGravity,
             {b.lockPositionX, b.lockPositionY, b.lockPositionZ, b.lockRotationX, b.lockRotationY, b.lockRotationZ}};
@@ -80,6 +87,7 @@ Rec& PhysicsWorld::Impl::addRec(RecKind kind, GameObject& owner) {
     r->ownerObject = &owner;
     Rec& ref = *r;
     recs.emplace(ref.id, std::move(r));
+    movingTriggerListValid = false;
     return ref;
 }
 
@@ -88,6 +96,9 @@ void PhysicsWorld::Impl::putInWorld(Rec& r) {
     int group = static_cast<int>(layerBit(r.layer));
     if (r.kind == RecKind::Body) world.addRigidBody(static_cast<btRigidBody*>(r.object.get()), group, -1);
     else world.addCollisionObject(r.object.get(), group, -1);
+    // Its bounds as a step would refresh them (with Bullet's contact margin);
+    // from now on the world refreshes them whenever it moves the object.
+    world.updateSingleAabb(r.object.get());
     r.inWorld = true;
 }
 
@@ -103,6 +114,7 @@ void PhysicsWorld::Impl::removeRec(uint64_t id) {
     if (it == recs.end()) return;
     takeOutOfWorld(*it->second);
     recs.erase(it);
+    movingTriggerListValid = false;
 }
 
 // --- Colliders ----------------------------------------------------------------
@@ -391,17 +403,44 @@ void PhysicsWorld::Impl::refreshSignatures() {
         for (auto& [serial, e] : characters) e.builtLayer = -1;
         dirty = true;
     }
-    for (auto& [serial, e] : colliders)
-        if (e.built && e.wanted && !e.comp.expired() && signatureOf(*e.collider) != e.sig) {
+    for (ColliderEntry* entry : colliderEntries()) {
+        ColliderEntry& e = *entry;
+        if (!e.built || !e.wanted || e.comp.expired()) continue;
+        // Disabled, it is out of the world whatever else it says (a sword's
+        // hit box between swings): only being enabled counts, and that builds
+        // it again from what it says then.
+        if (!e.sig.enabled && !e.collider->enabled()) continue;
+        if (!still(*e.collider, e.sig)) {
             unbuildCollider(e);
             dirty = true;
         }
+    }
     for (auto& [serial, e] : characters)
         if (e.rec && e.wanted && !e.comp.expired() &&
             (e.mover->radius != e.builtRadius || e.mover->height != e.builtHeight || e.mover->layer != e.builtLayer))
             dirty = true;
     for (auto& [serial, e] : bodies)
         if (e.rec && e.wanted && !e.comp.expired() && !e.compoundDirty) applyBodySettings(e);
+}
+
+const std::vector<Rec*>& PhysicsWorld::Impl::movingTriggers() {
+    // A rec's kind and rig are set as it is filed, before the next step looks.
+    if (!movingTriggerListValid) {
+        movingTriggerList.clear();
+        for (auto& [id, r] : recs)
+            if (r->kind == RecKind::Trigger && r->rig) movingTriggerList.push_back(r.get());
+        movingTriggerListValid = true;
+    }
+    return movingTriggerList;
+}
+
+const std::vector<ColliderEntry*>& PhysicsWorld::Impl::colliderEntries() {
+    if (!colliderListValid) {
+        colliderList.clear();
+        for (auto& [serial, e] : colliders) colliderList.push_back(&e);
+        colliderListValid = true;
+    }
+    return colliderList;
 }
 
 void PhysicsWorld::Impl::file() {
@@ -429,6 +468,7 @@ void PhysicsWorld::Impl::file() {
         unbuildCollider(e);
         forget(e.key, e.serial);
         it = colliders.erase(it);
+        colliderListValid = false;
     }
     for (auto it = bodies.begin(); it != bodies.end();) {
         BodyEntry& e = it->second;
@@ -502,7 +542,8 @@ void PhysicsWorld::Impl::file() {
 }
 
 void PhysicsWorld::Impl::syncPoses() {
-    for (auto& [serial, e] : colliders) {
+    for (ColliderEntry* entry : colliderEntries()) {
+        ColliderEntry& e = *entry;
         if (!e.rec) continue;
         unsigned long long v = e.collider->gameObject().transform().version();
         if (v == e.version) continue;

@@ -160,6 +160,22 @@ struct CharacterEntry {
 // Broadphase rule: which pairs of recs the simulation looks at.
 bool MayTouch(const Rec& a, const Rec& b, const CollisionLayers& layers);
 
+// Bullet's world, with one change to its step. Bullet refreshes the bounds of
+// every awake object at each step, and a still object counts as awake: each
+// refresh moves it into the broadphase's tree of moving things, which then
+// holds the whole castle. Only the bodies the simulation moves need it here;
+// everything else is put in place by the world's filing and has its bounds
+// refreshed then (putInWorld, a moved collider or body, a character's move).
+struct SteppedWorld : btDiscreteDynamicsWorld {
+    using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+    void updateAabbs() override {
+        for (int i = 0; i < m_collisionObjects.size(); ++i) {
+            btCollisionObject* o = m_collisionObjects[i];
+            if (!o->isStaticOrKinematicObject() && o->isActive()) updateSingleAabb(o);
+        }
+    }
+};
+
 }  // namespace engine::physics_detail
 
 namespace engine {
@@ -173,7 +189,7 @@ struct PhysicsWorld::Impl {
     btCollisionDispatcher dispatcher{&config};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
-    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
+    physics_detail::SteppedWorld world{&dispatcher, &broadphase, &solver, &config};
     struct Filter : btOverlapFilterCallback {
         const CollisionLayers* layers = nullptr;
         bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override;
@@ -181,13 +197,25 @@ struct PhysicsWorld::Impl {
 
     uint64_t nextId = 1;
     std::map<uint64_t, std::unique_ptr<physics_detail::Rec>> recs;
+    // The triggers that move with a body or a character, in the order of
+    // recs (the step looks at them twice; the castle's still recs it skips).
+    std::vector<physics_detail::Rec*> movingTriggerList;
+    bool movingTriggerListValid = false;
     std::map<uint64_t, physics_detail::ColliderEntry> colliders;  // by serial
+    // The same entries in the same order, for the walks of every step
+    // (map nodes are stable; the list is made again after one joins or goes).
+    std::vector<physics_detail::ColliderEntry*> colliderList;
+    bool colliderListValid = false;
     std::map<uint64_t, physics_detail::BodyEntry> bodies;
     std::map<uint64_t, physics_detail::CharacterEntry> characters;
     std::unordered_map<const Component*, uint64_t> serialOf;
     std::unordered_map<const GameObject*, uint64_t> rigOnObject;  // body or character serial
     std::unordered_map<const TriangleMesh*, std::weak_ptr<physics_detail::MeshData>> meshCache;
     bool dirty = false;
+    // The open move's box and what the broadphase holds in it (beginMove).
+    bool moveOpen = false;
+    btVector3 moveLo, moveHi;
+    std::vector<btCollisionObject*> moveCandidates;
     unsigned layersVersion = 0;
     uint64_t steps = 0;  // physics steps taken
     ContactTracker contacts;
@@ -200,6 +228,8 @@ struct PhysicsWorld::Impl {
     bool passes(const physics_detail::Rec& r, const QueryFilter& f, const GameObject* hitObject) const;
 
     // Filing (WorldFiling.cpp).
+    const std::vector<physics_detail::ColliderEntry*>& colliderEntries();
+    const std::vector<physics_detail::Rec*>& movingTriggers();
     void file();
     void refreshSignatures();
     void syncPoses();

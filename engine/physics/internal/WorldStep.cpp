@@ -80,8 +80,8 @@ void PhysicsWorld::step(float seconds) {
     // simulation moves it); on a character, where the last step left it (the
     // character's moves have already carried it on).
     ++I.steps;
-    for (auto& [id, r] : I.recs) {
-        if (r->kind != RecKind::Trigger || !r->rig || !r->inWorld) continue;
+    for (Rec* r : I.movingTriggers()) {
+        if (!r->inWorld) continue;
         Rec* rig = I.rec(r->rig);
         if (!rig) continue;
         if (rig->kind == RecKind::Body) {
@@ -187,8 +187,8 @@ void PhysicsWorld::Impl::gatherContacts() {
 }
 
 void PhysicsWorld::Impl::sweepFastTriggers() {
-    for (auto& [id, r] : recs) {
-        if (r->kind != RecKind::Trigger || !r->rig || !r->inWorld || !r->live) continue;
+    for (Rec* r : movingTriggers()) {
+        if (!r->inWorld || !r->live) continue;
         Rec* rig = rec(r->rig);
         if (!rig) continue;
         btTransform end = r->object->getWorldTransform();
