@@ -18,8 +18,13 @@ constexpr int kRoyalGateWall = 7;
 
 class BotChoosingAGuard : public testsupport::LevelFixture {
 protected:
+    // The level's n-th guard, whatever its kind (a guard is named after its kind).
     engine::GameObject& Guard(int n) {
-        return *Find("Level8RoyalGateWall(Clone)/Guards/Guard" + std::to_string(n));
+        const std::string guards = "Level8RoyalGateWall(Clone)/Guards/";
+        for (const char* kind : {"Guard", "Captain", "Royalguard", "King"})
+            if (engine::GameObject* g = Find(guards + kind + std::to_string(n))) return *g;
+        ADD_FAILURE() << "no guard " << n << " in level 8";
+        return *Find("Fighter0");
     }
     // A guard that holds its ground where it is put (it still turns and swings).
     void Post(int n, const engine::Vec3& at) {
