@@ -42,6 +42,6 @@ function(bladekeep_web_tests name dir)
   set_tests_properties(${name} PROPERTIES TIMEOUT 1200)
 endfunction()
 
-bladekeep_web_tests(engine_tests engine bk_engine PkgConfig::SQLITE3)
+bladekeep_web_tests(engine_tests engine bk_engine PkgConfig::SQLITE3 PkgConfig::BULLET)
 bladekeep_web_tests(kit_tests kit bk_kit)
 bladekeep_web_tests(game_tests game bk_app bk_bench_scenes)
