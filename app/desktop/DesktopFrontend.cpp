@@ -67,6 +67,10 @@ bool DesktopFrontend::open(std::string& why) {
 
 const WorldStats& DesktopFrontend::worldStats() const { return renderer_->worldStats(); }
 
+bool DesktopFrontend::countNextFrame() { return renderer_->countNextFrame(); }
+
+std::array<uint64_t, FragmentCount::kStages> DesktopFrontend::fragmentCounts() { return renderer_->fragmentCounts(); }
+
 void DesktopFrontend::pumpEvents() {
     engine::Engine& eng = game_.engine();
     engine::FrontEnd& front = game_.frontEnd();

@@ -2,8 +2,11 @@
 
 #include <SDL.h>
 
+#include <ctime>
 #include <fstream>
+#include <iomanip>
 #include <iostream>
+#include <sstream>
 #include <thread>
 
 #include "app/FrameStats.h"
@@ -17,6 +20,12 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 double msSince(Clock::time_point t) { return std::chrono::duration<double, std::milli>(Clock::now() - t).count(); }
+
+double processCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
 
 // The player's run: real frame durations (capped, so a stall does not leap the
 // game ahead), about 60 pictures a second.
@@ -47,21 +56,52 @@ int runScript(const AppOptions& options, GameApp& game, desktop::DesktopFrontend
     return driver.run(file, options.script);
 }
 
+// One more frame, its fragment shader runs counted: each stage's per pixel of
+// the picture, and the shadow map's in millions.
+void printOverdraw(desktop::DesktopFrontend& front) {
+    using desktop::FragmentCount;
+    if (!front.countNextFrame()) {
+        std::cout << "bench: overdraw not counted (the driver has no pipeline statistics)" << std::endl;
+        return;
+    }
+    front.frame(GameApp::kHeadlessFrameSeconds);
+    auto counts = front.fragmentCounts();
+    desktop::Letterbox box = front.letterbox();
+    double pixels = std::max(1.0, static_cast<double>(box.w) * box.h);
+    auto per = [&](FragmentCount::Stage s) { return static_cast<double>(counts[s]) / pixels; };
+    double picture = 0;
+    for (int s = FragmentCount::Moving; s < FragmentCount::kStages; ++s) picture += per(FragmentCount::Stage(s));
+    std::ostringstream line;
+    line << std::fixed << std::setprecision(2) << "bench: overdraw " << picture << "x of " << box.w << "x" << box.h
+         << " (fragments a pixel: figures " << per(FragmentCount::Moving) << ", still " << per(FragmentCount::Still)
+         << ", sky " << per(FragmentCount::Sky) << ", see-through " << per(FragmentCount::SeeThrough) << ", bars "
+         << per(FragmentCount::WorldMarks) << ", UI " << per(FragmentCount::Ui) << "; shadow map "
+         << counts[FragmentCount::ShadowMap] / 1e6 << " M)";
+    std::cout << line.str() << std::endl;
+}
+
 void bench(GameApp& game, desktop::DesktopFrontend& front, int frames) {
     std::vector<double> samples;
     samples.reserve(static_cast<size_t>(frames));
+    double cpu0 = processCpuMs();
     for (int i = 0; i < frames && !front.closeRequested() && !game.engine().quitRequested(); ++i) {
         auto t0 = Clock::now();
         front.frame(GameApp::kHeadlessFrameSeconds);
         samples.push_back(msSince(t0));
     }
+    double cpuPerFrame = samples.empty() ? 0 : (processCpuMs() - cpu0) / static_cast<double>(samples.size());
     PrintFrameTimes(std::cout, SummariseFrameTimes(std::move(samples)));
+    // The work of a frame over every thread (the software renderer's too): on a
+    // machine shared with others it moves far less than the wall clock does.
+    std::cout << "bench: " << std::fixed << std::setprecision(2) << cpuPerFrame
+              << " ms of CPU a frame, all threads" << std::defaultfloat << std::endl;
     const desktop::WorldStats& w = front.worldStats();
     std::cout << "bench: quality " << game.engine().qualityLevel() << ", " << w.drawCalls << " draw calls ("
               << w.shadowDrawCalls << " into a " << w.shadowMapSize << " shadow map), " << w.stillShapes
               << " still shapes in " << w.stillCells << " cells (" << w.stillCellsDrawn << " drawn, "
               << w.stillTriangles << " triangles, built " << w.stillBuilds << " times), " << w.movingShapes
               << " moving shapes (" << w.movingTriangles << " triangles), " << w.lights << " torches; still shadows drawn " << w.stillShadowRenders << " times" << std::endl;
+    printOverdraw(front);
 }
 
 }  // namespace

@@ -6,7 +6,9 @@
 namespace app::desktop {
 
 Renderer::Renderer(engine::Log& log)
-    : pages_(1), fonts_(pages_, log), sprites_(pages_, fonts_, log), painter_(sprites_, fonts_), world_(log), ui_(log) {}
+    : pages_(1), fonts_(pages_, log), sprites_(pages_, fonts_, log), painter_(sprites_, fonts_), world_(log), ui_(log) {
+    world_.setCounter(&counts_);
+}
 
 void Renderer::render(const DrawList& list, const Letterbox& box, const Overlay& underlay, const Overlay& overlay) {
     // The shadow map and the still shapes' buffers first: they draw with
@@ -50,7 +52,11 @@ void Renderer::render(const DrawList& list, const Letterbox& box, const Overlay&
     if (overlay) overlay(painter_, batch_);
     size_t overlayCount = batch_.indices.size() - overlayFirst;
     ui_.upload(batch_);
-    ui_.draw(pages_.texture(), 0, underlayCount);
+    {
+        FragmentCount::Scope counted(&counts_, FragmentCount::WorldMarks);
+        ui_.draw(pages_.texture(), 0, underlayCount);
+    }
+    FragmentCount::Scope counted(&counts_, FragmentCount::Ui);
 
     for (size_t i = 0; i < list.layers.size(); ++i) {
         const Layer& layer = list.layers[i];

@@ -8,6 +8,7 @@
 
 #include "app/desktop/DrawList.h"
 #include "app/desktop/FontAtlas.h"
+#include "app/desktop/FragmentCount.h"
 #include "app/desktop/Letterbox.h"
 #include "app/desktop/SpriteAtlas.h"
 #include "app/desktop/TexturePages.h"
@@ -34,6 +35,10 @@ public:
     UiPainter& painter() { return painter_; }
     size_t lastQuadCount() const { return batch_.indices.size() / 6; }
     const WorldStats& worldStats() const { return world_.stats(); }
+    // Counts the next frame's fragment shader runs per stage (false where the
+    // driver cannot); after it, fragmentCounts() waits for them.
+    bool countNextFrame() { return counts_.arm(); }
+    std::array<uint64_t, FragmentCount::kStages> fragmentCounts() { return counts_.collect(); }
 
 private:
     TexturePages pages_;
@@ -43,6 +48,7 @@ private:
     WorldPass world_;
     UiPass ui_;
     UiBatch batch_;
+    FragmentCount counts_;
 };
 
 }  // namespace app::desktop

@@ -177,7 +177,10 @@ void WorldPass::prepare(const DrawList& list) {
         shadowMapRefused_ = true;
         shadows_ = false;
     }
-    if (shadows_) drawShadows();
+    if (shadows_) {
+        FragmentCount::Scope counted(counts_, FragmentCount::ShadowMap);
+        drawShadows();
+    }
     stats_.stillShadowRenders = stillShadowRenders_;
 }
 
@@ -329,6 +332,7 @@ void WorldPass::drawWorld(const DrawList& list) {
     // Near things first (the figures, then the castle from the camera out), so
     // the software renderer skips shading what they hide.
     if (!opaque_.empty()) {
+        FragmentCount::Scope counted(counts_, FragmentCount::Moving);
         uint32_t mask = lightsReaching(opaqueBounds_);
         const SurfaceProgram& p = shaders_.surface(variant(false, true, opaqueTextured_, mask));
         if (p.id) {
@@ -337,10 +341,17 @@ void WorldPass::drawWorld(const DrawList& list) {
             stats_.drawCalls += opaque_.draw(meshes_);
         }
     }
-    if (still_.shapes()) drawStill();
+    if (still_.shapes()) {
+        FragmentCount::Scope counted(counts_, FragmentCount::Still);
+        drawStill();
+    }
     // See-through shapes show their far side too; the sky is one triangle.
     CullBackFaces(false);
-    if (list.environment && list.environment->background == engine::Environment::Background::Sky) drawSky(list);
+    if (list.environment && list.environment->background == engine::Environment::Background::Sky) {
+        FragmentCount::Scope counted(counts_, FragmentCount::Sky);
+        drawSky(list);
+    }
+    FragmentCount::Scope counted(counts_, FragmentCount::SeeThrough);
 
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
