@@ -21,9 +21,9 @@ using Clock = std::chrono::steady_clock;
 
 double msSince(Clock::time_point t) { return std::chrono::duration<double, std::milli>(Clock::now() - t).count(); }
 
-double processCpuMs() {
+double cpuMs(clockid_t clock) {
     timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    clock_gettime(clock, &t);
     return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
 }
 
@@ -83,18 +83,21 @@ void printOverdraw(desktop::DesktopFrontend& front) {
 void bench(GameApp& game, desktop::DesktopFrontend& front, int frames) {
     std::vector<double> samples;
     samples.reserve(static_cast<size_t>(frames));
-    double cpu0 = processCpuMs();
+    double cpu0 = cpuMs(CLOCK_PROCESS_CPUTIME_ID), main0 = cpuMs(CLOCK_THREAD_CPUTIME_ID);
     for (int i = 0; i < frames && !front.closeRequested() && !game.engine().quitRequested(); ++i) {
         auto t0 = Clock::now();
         front.frame(GameApp::kHeadlessFrameSeconds);
         samples.push_back(msSince(t0));
     }
-    double cpuPerFrame = samples.empty() ? 0 : (processCpuMs() - cpu0) / static_cast<double>(samples.size());
+    double n = std::max<double>(1, static_cast<double>(samples.size()));
+    double cpuPerFrame = (cpuMs(CLOCK_PROCESS_CPUTIME_ID) - cpu0) / n;
+    double mainPerFrame = (cpuMs(CLOCK_THREAD_CPUTIME_ID) - main0) / n;
     PrintFrameTimes(std::cout, SummariseFrameTimes(std::move(samples)));
     // The work of a frame over every thread (the software renderer's too): on a
     // machine shared with others it moves far less than the wall clock does.
     std::cout << "bench: " << std::fixed << std::setprecision(2) << cpuPerFrame
-              << " ms of CPU a frame, all threads" << std::defaultfloat << std::endl;
+              << " ms of CPU a frame over all threads, " << mainPerFrame << " ms of it on the main thread"
+              << std::defaultfloat << std::endl;
     const desktop::WorldStats& w = front.worldStats();
     std::cout << "bench: quality " << game.engine().qualityLevel() << ", " << w.drawCalls << " draw calls ("
               << w.shadowDrawCalls << " into a " << w.shadowMapSize << " shadow map), " << w.stillShapes
