@@ -50,6 +50,10 @@ public:
     const DrawList& lastFrame() const { return list_; }
     // What the last frame's 3D pass drew (draw calls, still shapes, shadows).
     const WorldStats& worldStats() const;
+    // The pixels the last frame's world was drawn in: the picture's, or fewer
+    // where the quality level draws it smaller.
+    int worldWidth() const;
+    int worldHeight() const;
     // Counts the fragment shader's runs in the next frame, per stage (false
     // where the driver cannot count them); then fragmentCounts() has them.
     bool countNextFrame();

@@ -74,7 +74,8 @@ void printOverdraw(desktop::DesktopFrontend& front) {
     std::ostringstream line;
     line << std::fixed << std::setprecision(2) << "bench: overdraw " << picture << "x of " << box.w << "x" << box.h
          << " (fragments a pixel: figures " << per(FragmentCount::Moving) << ", still " << per(FragmentCount::Still)
-         << ", sky " << per(FragmentCount::Sky) << ", see-through " << per(FragmentCount::SeeThrough) << ", bars "
+         << ", sky " << per(FragmentCount::Sky) << ", see-through " << per(FragmentCount::SeeThrough)
+         << ", stretched " << per(FragmentCount::Stretch) << ", bars "
          << per(FragmentCount::WorldMarks) << ", UI " << per(FragmentCount::Ui) << "; shadow map "
          << counts[FragmentCount::ShadowMap] / 1e6 << " M)";
     std::cout << line.str() << std::endl;
@@ -99,7 +100,8 @@ void bench(GameApp& game, desktop::DesktopFrontend& front, int frames) {
               << " ms of CPU a frame over all threads, " << mainPerFrame << " ms of it on the main thread"
               << std::defaultfloat << std::endl;
     const desktop::WorldStats& w = front.worldStats();
-    std::cout << "bench: quality " << game.engine().qualityLevel() << ", " << w.drawCalls << " draw calls ("
+    std::cout << "bench: quality " << game.engine().qualityLevel() << ", the world drawn at " << front.worldWidth()
+              << "x" << front.worldHeight() << ", " << w.drawCalls << " draw calls ("
               << w.shadowDrawCalls << " into a " << w.shadowMapSize << " shadow map), " << w.stillShapes
               << " still shapes in " << w.stillCells << " cells (" << w.stillCellsDrawn << " drawn, "
               << w.stillTriangles << " triangles, built " << w.stillBuilds << " times), " << w.movingShapes

@@ -12,8 +12,9 @@ namespace app::desktop {
 
 class FragmentCount {
 public:
-    // The world's stages in the order they are drawn, then what lies over it.
-    enum Stage { ShadowMap, Moving, Still, Sky, SeeThrough, WorldMarks, Ui, kStages };
+    // The world's stages in the order they are drawn (a world drawn smaller is
+    // then stretched over the picture), then what lies over it.
+    enum Stage { ShadowMap, Moving, Still, Sky, SeeThrough, Stretch, WorldMarks, Ui, kStages };
 
     FragmentCount() = default;
     ~FragmentCount();

@@ -257,10 +257,21 @@ TEST_F(WorldRenderTest, TheSettingsPanelsGraphicsSliderSetsWhatTheWorldPaysFor) 
         "load FightBench\nframes 3");
     EXPECT_EQ(Stats().shadowMapSize, 0);
     EXPECT_LE(Stats().lights, 2);
+    // The world is drawn at half the picture's size and stretched over it.
+    EXPECT_EQ(front_->worldWidth(), 640);
+    EXPECT_EQ(front_->worldHeight(), 360);
     Shot("world_fight_bench_q0");
+    Run("quality 4\nframes 3");
+    EXPECT_EQ(front_->worldWidth(), 960);
+    EXPECT_EQ(front_->worldHeight(), 540);
     Run("quality 5\nframes 3");
     EXPECT_EQ(Stats().shadowMapSize, 2048);
+    EXPECT_EQ(front_->worldWidth(), 1280);
+    EXPECT_EQ(front_->worldHeight(), 720);
     Shot("world_fight_bench_q5");
+    // The menus' pictures, without a camera on a world, are never scaled.
+    Run("quality 0\nload MainMenu\nframes 3");
+    EXPECT_EQ(front_->worldWidth(), 1280);
 }
 
 }  // namespace
