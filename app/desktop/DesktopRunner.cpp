@@ -2,6 +2,10 @@
 
 #include <SDL.h>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <ctime>
 #include <fstream>
 #include <iomanip>
@@ -116,6 +120,14 @@ std::optional<int> RunDesktop(const AppOptions& options, Clock::time_point start
         std::cerr << "bladekeep: no display (DISPLAY and WAYLAND_DISPLAY are unset); running headless" << std::endl;
         return std::nullopt;
     }
+#if defined(__GLIBC__)
+    // One heap for every thread: what the clip maker and the renderer's threads
+    // free (the music's synthesis scratch, a shader's compilation) is then
+    // reused by the next level's load instead of staying resident in a heap of
+    // their own, about 20 MB at the first level's peak. They allocate little
+    // while a frame is drawn, so sharing costs no waiting.
+    mallopt(M_ARENA_MAX, 1);
+#endif
     std::unique_ptr<GameApp> game;
     try {
         game = std::make_unique<GameApp>(options, std::make_unique<engine::SystemLinkOpener>());
