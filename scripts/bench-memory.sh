@@ -4,8 +4,8 @@
 # by the bot, on Mesa's software OpenGL under a virtual display. Prints the
 # peak resident set (the kernel's high-water mark) of RUNS runs (default 3).
 # BIN=path measures another build of the game (an older commit's) without
-# building.
-# Usage: [BIN=path] [RUNS=n] scripts/bench-memory.sh
+# building; KEEP=prefix keeps each run's output as prefix.N.
+# Usage: [BIN=path] [RUNS=n] [KEEP=prefix] scripts/bench-memory.sh
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runs="${RUNS:-3}"
