@@ -17,6 +17,7 @@ packages=(
   tcl                                  # SQLite's amalgamation is made by its own build (tclsh)
   chromium brotli                      # the browser test (headless Chromium as a phone); compressed sizes
   python3                              # scripts/web.sh serve: a local web server
+  time                                 # scripts/bench-memory.sh: a run's peak memory
 )
 
 missing=()

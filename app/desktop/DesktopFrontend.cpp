@@ -2,6 +2,10 @@
 
 #include <SDL.h>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "app/AdScreen.h"
 #include "app/desktop/FightOverlay.h"
 #include "app/PlayerAway.h"
@@ -59,6 +63,12 @@ bool DesktopFrontend::open(std::string& why) {
                     if (stopClips_) return;
                     clip->make();
                 }
+#if defined(__GLIBC__)
+                // The synthesis' scratch (note tails, the room's echoes) is freed by
+                // now but stays resident in this thread's own heap, where no other
+                // thread's allocation reuses it: hand it back to the system.
+                malloc_trim(0);
+#endif
             });
     }
     lastPresent_ = Clock::now();
@@ -66,6 +76,14 @@ bool DesktopFrontend::open(std::string& why) {
 }
 
 const WorldStats& DesktopFrontend::worldStats() const { return renderer_->worldStats(); }
+
+int DesktopFrontend::worldWidth() const { return renderer_->worldWidth() ? renderer_->worldWidth() : box_.w; }
+
+int DesktopFrontend::worldHeight() const { return renderer_->worldHeight() ? renderer_->worldHeight() : box_.h; }
+
+bool DesktopFrontend::countNextFrame() { return renderer_->countNextFrame(); }
+
+std::array<uint64_t, FragmentCount::kStages> DesktopFrontend::fragmentCounts() { return renderer_->fragmentCounts(); }
 
 void DesktopFrontend::pumpEvents() {
     engine::Engine& eng = game_.engine();

@@ -13,6 +13,7 @@
 #include "app/desktop/NoticeBanner.h"
 #include "app/desktop/DebugOverlay.h"
 #include "app/desktop/DrawList.h"
+#include "app/desktop/FragmentCount.h"
 #include "app/desktop/GamepadInput.h"
 #include "app/desktop/PlayerInput.h"
 #include "app/desktop/Window.h"
@@ -49,6 +50,14 @@ public:
     const DrawList& lastFrame() const { return list_; }
     // What the last frame's 3D pass drew (draw calls, still shapes, shadows).
     const WorldStats& worldStats() const;
+    // The pixels the last frame's world was drawn in: the picture's, or fewer
+    // where the quality level draws it smaller.
+    int worldWidth() const;
+    int worldHeight() const;
+    // Counts the fragment shader's runs in the next frame, per stage (false
+    // where the driver cannot count them); then fragmentCounts() has them.
+    bool countNextFrame();
+    std::array<uint64_t, FragmentCount::kStages> fragmentCounts();
     SDL_Window* window() const { return window_.handle(); }
 
 private:

@@ -32,6 +32,10 @@ int MultiDrawElements(const GLsizei* counts, const void* const* offsets, GLsizei
     return static_cast<int>(ranges);
 }
 
+GLenum FragmentQueryTarget() { return 0; }
+
+uint64_t QueryResult(GLuint) { return 0; }
+
 #else
 
 bool ContextIsEnough(std::string& why) {
@@ -64,6 +68,18 @@ void CopyImage(GLuint from, GLuint to, int size) {
 int MultiDrawElements(const GLsizei* counts, const void* const* offsets, GLsizei ranges) {
     glMultiDrawElements(GL_TRIANGLES, counts, GL_UNSIGNED_INT, offsets, ranges);
     return 1;
+}
+
+GLenum FragmentQueryTarget() {
+    static const bool has =
+        epoxy_gl_version() >= 46 || epoxy_has_gl_extension("GL_ARB_pipeline_statistics_query");
+    return has ? GL_FRAGMENT_SHADER_INVOCATIONS_ARB : 0;
+}
+
+uint64_t QueryResult(GLuint query) {
+    GLuint64 n = 0;
+    glGetQueryObjectui64v(query, GL_QUERY_RESULT, &n);
+    return n;
 }
 
 #endif

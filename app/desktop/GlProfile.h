@@ -2,6 +2,7 @@
 // What differs between desktop OpenGL 3.3 core and OpenGL ES 3.0 (WebGL2), in
 // one place: the shaders' first lines and the calls ES lacks, each with the
 // nearest ES form. Nothing else in the renderer asks which one it runs on.
+#include <cstdint>
 #include <string>
 
 #include "app/desktop/GlApi.h"
@@ -35,5 +36,9 @@ void CopyImage(GLuint from, GLuint to, int size);
 // Several ranges of one index buffer in one call where the API has it; ES
 // draws them one by one. Returns the draw calls made.
 int MultiDrawElements(const GLsizei* counts, const void* const* offsets, GLsizei ranges);
+// The query target counting fragment shader runs (pipeline statistics), or 0
+// where there is none (ES has none); and a query's result, waited for.
+GLenum FragmentQueryTarget();
+uint64_t QueryResult(GLuint query);
 
 }  // namespace app::desktop::gl

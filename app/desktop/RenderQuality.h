@@ -1,9 +1,9 @@
 #pragma once
 // What the engine's graphics quality level (0 to 5, the settings panel's
 // slider) buys in the world pass. Each step up adds what costs the software
-// renderer most: the sun's shadow map (its size and how many filtered taps
-// soften each edge), torches lit at once, fog, and the materials' textures
-// (off: flat colours; then their size and filtering).
+// renderer most: the world's resolution, the sun's shadow map (its size and
+// how many filtered taps soften each edge), torches lit at once, fog, and the
+// materials' textures (off: flat colours; then their size and filtering).
 namespace app::desktop {
 
 struct RenderQuality {
@@ -13,6 +13,7 @@ struct RenderQuality {
     bool fog = false;
     int textureSize = 0;      // texels a side of each material's tile; 0: flat colours
     bool trilinear = false;   // blends between mip levels (no seams where detail steps down)
+    float pictureScale = 1;   // the world's pixels to the picture's, wide and high (stretched over it)
 };
 
 constexpr int kQualityLevels = 6;

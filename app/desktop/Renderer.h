@@ -1,6 +1,7 @@
 #pragma once
 // Draws a DrawList into the letterboxed picture: the background, the world
-// (WorldPass: shadows, still and moving shapes, sky, see-through), then the layers in hierarchy order (UI ranges and 3D groups, each 3D
+// (WorldPass: shadows, still and moving shapes, sky, see-through; at a lower
+// resolution where the quality level says so, ScaledPicture), then the layers in hierarchy order (UI ranges and 3D groups, each 3D
 // group over a fresh depth buffer), then the desktop's own overlays on top.
 // The fight's marks over the world (FightOverlay) go between the world and the
 // first UI layer.
@@ -8,7 +9,9 @@
 
 #include "app/desktop/DrawList.h"
 #include "app/desktop/FontAtlas.h"
+#include "app/desktop/FragmentCount.h"
 #include "app/desktop/Letterbox.h"
+#include "app/desktop/ScaledPicture.h"
 #include "app/desktop/SpriteAtlas.h"
 #include "app/desktop/TexturePages.h"
 #include "app/desktop/UiBatch.h"
@@ -34,6 +37,14 @@ public:
     UiPainter& painter() { return painter_; }
     size_t lastQuadCount() const { return batch_.indices.size() / 6; }
     const WorldStats& worldStats() const { return world_.stats(); }
+    // The pixels the last frame's world was drawn in, wide and high; 0 when it
+    // was drawn at the picture's own size.
+    int worldWidth() const { return scaledLast_ ? scaled_.width() : 0; }
+    int worldHeight() const { return scaledLast_ ? scaled_.height() : 0; }
+    // Counts the next frame's fragment shader runs per stage (false where the
+    // driver cannot); after it, fragmentCounts() waits for them.
+    bool countNextFrame() { return counts_.arm(); }
+    std::array<uint64_t, FragmentCount::kStages> fragmentCounts() { return counts_.collect(); }
 
 private:
     TexturePages pages_;
@@ -41,8 +52,11 @@ private:
     SpriteAtlas sprites_;
     UiPainter painter_;
     WorldPass world_;
+    ScaledPicture scaled_;
+    bool scaledLast_ = false;
     UiPass ui_;
     UiBatch batch_;
+    FragmentCount counts_;
 };
 
 }  // namespace app::desktop

@@ -67,6 +67,8 @@ bool TexturePages::place(Page& page, int w, int h, int& x, int& y) {
 PageRegion TexturePages::add(int w, int h, const uint8_t* rgba) {
     const int m = kMargin, pw = w + 2 * m, ph = h + 2 * m;
     PageRegion r;
+    // Larger than a page it fits nowhere: refused before any page is added for it.
+    if (pw > kSize || ph > kSize) return r;
     int x = 0, y = 0;
     for (size_t i = 0; r.page < 0; ++i) {
         if (i == pages_.size() && !grow()) return r;

@@ -20,6 +20,8 @@ namespace {
 constexpr float kShadowHalfExtent = 22.0f;
 constexpr float kShadowReach = 120.0f;
 constexpr GLint kMaterialUnit = 1, kShadowUnit = 2;
+// Moving parts that cover less than this many pixels across are not drawn.
+constexpr float kSmallestPixels = 1.0f;
 
 Vec3 Rgb(const engine::Color& c, float k = 1) { return {c.r * k, c.g * k, c.b * k}; }
 void Uniform(GLint at, const Vec3& v) {
@@ -138,7 +140,14 @@ void WorldPass::prepare(const DrawList& list) {
     opaqueItems_.clear();
     seeThroughItems_.clear();
     opaqueBounds_ = {};
+    // The pixels a metre covers one metre from the eye, in the picture the
+    // world is drawn into (smaller where the quality level scales it down).
+    const float pixelsAtUnitDistance = 0.5f * 720.0f * quality_.pictureScale / tanHalfFov_;
     for (const MeshItem& m : list.world) {
+        // A part smaller than a pixel where it stands (a distant guard's
+        // buckle, a far torch's bracket) would be a flicker at most: skipped.
+        float across = std::max({m.size.x, m.size.y, m.size.z});
+        if (across * pixelsAtUnitDistance < kSmallestPixels * distance(m.position, eye_)) continue;
         bool opaque = m.color.a >= 1.0f;
         (opaque ? opaqueItems_ : seeThroughItems_).push_back(m);
         if (!opaque) continue;
@@ -146,7 +155,7 @@ void WorldPass::prepare(const DrawList& list) {
         opaqueBounds_.add(m.position - Vec3{r, r, r});
         opaqueBounds_.add(m.position + Vec3{r, r, r});
     }
-    DetailPicker detail{eye_, 0.5f * 720.0f / tanHalfFov_};
+    DetailPicker detail{eye_, pixelsAtUnitDistance};
     opaque_.upload(opaqueItems_, detail);
     // Shadows need no round silhouettes: the coarsest meshes cast them.
     casters_.upload(opaqueItems_, DetailPicker{eye_, 1e-3f});
@@ -177,7 +186,10 @@ void WorldPass::prepare(const DrawList& list) {
         shadowMapRefused_ = true;
         shadows_ = false;
     }
-    if (shadows_) drawShadows();
+    if (shadows_) {
+        FragmentCount::Scope counted(counts_, FragmentCount::ShadowMap);
+        drawShadows();
+    }
     stats_.stillShadowRenders = stillShadowRenders_;
 }
 
@@ -329,6 +341,7 @@ void WorldPass::drawWorld(const DrawList& list) {
     // Near things first (the figures, then the castle from the camera out), so
     // the software renderer skips shading what they hide.
     if (!opaque_.empty()) {
+        FragmentCount::Scope counted(counts_, FragmentCount::Moving);
         uint32_t mask = lightsReaching(opaqueBounds_);
         const SurfaceProgram& p = shaders_.surface(variant(false, true, opaqueTextured_, mask));
         if (p.id) {
@@ -337,10 +350,17 @@ void WorldPass::drawWorld(const DrawList& list) {
             stats_.drawCalls += opaque_.draw(meshes_);
         }
     }
-    if (still_.shapes()) drawStill();
+    if (still_.shapes()) {
+        FragmentCount::Scope counted(counts_, FragmentCount::Still);
+        drawStill();
+    }
     // See-through shapes show their far side too; the sky is one triangle.
     CullBackFaces(false);
-    if (list.environment && list.environment->background == engine::Environment::Background::Sky) drawSky(list);
+    if (list.environment && list.environment->background == engine::Environment::Background::Sky) {
+        FragmentCount::Scope counted(counts_, FragmentCount::Sky);
+        drawSky(list);
+    }
+    FragmentCount::Scope counted(counts_, FragmentCount::SeeThrough);
 
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);

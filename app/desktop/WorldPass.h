@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "app/desktop/DrawList.h"
+#include "app/desktop/FragmentCount.h"
 #include "app/desktop/InstanceBatch.h"
 #include "app/desktop/MaterialTextures.h"
 #include "app/desktop/MeshLibrary.h"
@@ -62,6 +63,8 @@ public:
     engine::Color background(const DrawList& list) const;
     bool ok() const { return ok_; }
     const WorldStats& stats() const { return stats_; }
+    // Where the stages' fragments are counted (the bench's overdraw figure).
+    void setCounter(FragmentCount* counts) { counts_ = counts; }
 
 private:
     struct Look {
@@ -102,6 +105,7 @@ private:
     Bounds opaqueBounds_;
     std::vector<std::pair<uint32_t, std::vector<const StillCell*>>> groups_;
     WorldStats stats_;
+    FragmentCount* counts_ = nullptr;
 
     // This frame.
     RenderQuality quality_;

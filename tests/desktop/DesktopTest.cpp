@@ -6,6 +6,7 @@
 #include <map>
 
 #include "DesktopFixture.h"
+#include "app/desktop/TexturePages.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/CharacterMover.h"
 #include "engine/physics/Collider.h"
@@ -250,6 +251,21 @@ TEST(FrontEnd, BenchFramesReportsTheMedianAndP99AfterTheScript) {
     EXPECT_NE(r.out.find("bot: level 1 complete"), std::string::npos) << "the demo runs first: " << r.out;
     EXPECT_NE(r.out.find("bench: 20 frames, median "), std::string::npos) << r.out;
     EXPECT_NE(r.out.find(" ms, p99 "), std::string::npos) << r.out;
+}
+
+// A picture no page can hold is refused at once: the pages are not grown to
+// their limit for it. One that fits goes on the first page.
+TEST_F(DesktopTest, APictureLargerThanAPageIsRefusedWithoutGrowingThePages) {
+    using app::desktop::TexturePages;
+    TexturePages pages;
+    const int side = TexturePages::kSize;
+    std::vector<uint8_t> big(static_cast<size_t>(side) * 8 * 4, 255);
+    EXPECT_EQ(pages.add(side, 8, big.data()).page, -1);
+    EXPECT_EQ(pages.add(8, side, big.data()).page, -1);
+    EXPECT_EQ(pages.pages(), 1);
+    app::desktop::PageRegion fits = pages.add(side - 2 * TexturePages::kMargin, 8, big.data());
+    EXPECT_EQ(fits.page, 0);
+    EXPECT_EQ(pages.pages(), 1);
 }
 
 }  // namespace

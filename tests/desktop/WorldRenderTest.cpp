@@ -211,6 +211,25 @@ TEST_F(WorldRenderTest, AStoneWallIsTexturedAPlainOneFlatAndStillOrMovingItLooks
     EXPECT_GT(static_cast<double>(alike) / total, 0.97) << "drawn still and drawn moving, the wall differs";
 }
 
+// At the default quality the world is drawn at 960x540: a 1 cm moving box 2 m
+// away covers several pixels and is drawn, 20 m away well under one and is
+// not; a large one that far still is.
+TEST_F(WorldRenderTest, AMovingPartSmallerThanAPixelWhereItStandsIsNotDrawn) {
+    Show([&](engine::Scene& s) {
+        GameObject& world = s.createRoot("World");
+        world.addComponent<engine::Environment>();
+        AddShape(world, "Near", Shape::Box, Material::Plain, {0, 0, 2}, {0.01f, 0.01f, 0.01f}, {1, 0, 0, 1}, false);
+        AddShape(world, "Far", Shape::Box, Material::Plain, {0, 0, 20}, {0.01f, 0.01f, 0.01f}, {1, 0, 0, 1}, false);
+        AddShape(world, "Big", Shape::Box, Material::Plain, {1, 0, 20}, {1, 1, 1}, {1, 0, 0, 1}, false);
+        AddCamera(s, {0, 0, 0}, {0, 0, 1});
+    });
+    Run("quality 4\nframes 2");
+    EXPECT_EQ(Stats().movingShapes, 3u);
+    EXPECT_EQ(Stats().movingTriangles, 2u * 12u) << "a box is 12 triangles: the near one and the big one";
+    Run("quality 5\nframes 2");
+    EXPECT_EQ(Stats().movingTriangles, 2u * 12u) << "at full size the far one is still under a pixel";
+}
+
 TEST_F(WorldRenderTest, TheBenchCastleDrawsInAFewDozenCallsAndBuildsItsStillShapesOnce) {
     AddBenchScenes();
     Run("load FightBench\nframes 30");
@@ -257,10 +276,21 @@ TEST_F(WorldRenderTest, TheSettingsPanelsGraphicsSliderSetsWhatTheWorldPaysFor) 
         "load FightBench\nframes 3");
     EXPECT_EQ(Stats().shadowMapSize, 0);
     EXPECT_LE(Stats().lights, 2);
+    // The world is drawn at half the picture's size and stretched over it.
+    EXPECT_EQ(front_->worldWidth(), 640);
+    EXPECT_EQ(front_->worldHeight(), 360);
     Shot("world_fight_bench_q0");
+    Run("quality 4\nframes 3");
+    EXPECT_EQ(front_->worldWidth(), 960);
+    EXPECT_EQ(front_->worldHeight(), 540);
     Run("quality 5\nframes 3");
     EXPECT_EQ(Stats().shadowMapSize, 2048);
+    EXPECT_EQ(front_->worldWidth(), 1280);
+    EXPECT_EQ(front_->worldHeight(), 720);
     Shot("world_fight_bench_q5");
+    // The menus' pictures, without a camera on a world, are never scaled.
+    Run("quality 0\nload MainMenu\nframes 3");
+    EXPECT_EQ(front_->worldWidth(), 1280);
 }
 
 }  // namespace
