@@ -59,6 +59,19 @@ double Share(const Picture& pic, PixelBox b, Keep keep) {
     return total ? static_cast<double>(n) / total : 0.0;
 }
 
+// How much of a box differs between two pictures of one size: the share of
+// its pixels whose red, green and blue differ by more than `threshold` in all.
+inline double ShareChanged(const Picture& a, const Picture& b, PixelBox box, int threshold = 60) {
+    int n = 0, total = 0;
+    for (int y = std::max(0, box.y0); y < std::min(a.h, box.y1); ++y)
+        for (int x = std::max(0, box.x0); x < std::min(a.w, box.x1); ++x) {
+            ++total;
+            auto p = a.at(x, y), q = b.at(x, y);
+            n += std::abs(p[0] - q[0]) + std::abs(p[1] - q[1]) + std::abs(p[2] - q[2]) > threshold;
+        }
+    return total ? static_cast<double>(n) / total : 0.0;
+}
+
 inline double MeanLuminance(const Picture& pic, PixelBox b) {
     double sum = 0;
     int total = 0;

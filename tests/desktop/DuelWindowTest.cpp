@@ -45,16 +45,6 @@ protected:
         return {static_cast<int>(low.position.x - half), static_cast<int>(720 - high.position.y),
                 static_cast<int>(low.position.x + half), static_cast<int>(720 - low.position.y)};
     }
-    static double Changed(const Picture& a, const Picture& b, PixelBox box) {
-        int n = 0, total = 0;
-        for (int y = std::max(0, box.y0); y < std::min(a.h, box.y1); ++y)
-            for (int x = std::max(0, box.x0); x < std::min(a.w, box.x1); ++x) {
-                ++total;
-                auto p = a.at(x, y), q = b.at(x, y);
-                n += std::abs(p[0] - q[0]) + std::abs(p[1] - q[1]) + std::abs(p[2] - q[2]) > 60;
-            }
-        return total ? static_cast<double>(n) / total : 0;
-    }
 };
 
 bool Gold(std::array<int, 3> c) { return Near(c, {242, 189, 64}, 60); }
@@ -72,7 +62,7 @@ TEST_F(DuelWindowTest, TheCountDownReadsLargeOverTheArenaWithBothFightersInViewA
     EXPECT_NEAR((count.x0 + count.x1) / 2, 640, 4) << "centred";
     EXPECT_GT(Share(three, count, Gold), 0.015) << "the gold count";
     Picture bare = ShotWith("HUD/CountDownPanel", false, "duel_count_bare");
-    EXPECT_GT(Changed(three, bare, count), 0.05) << "the count stands out from the arena behind it";
+    EXPECT_GT(ShareChanged(three, bare, count), 0.05) << "the count stands out from the arena behind it";
     PixelBox bandEnd = BoxOf("HUD/CountDownPanel", 10);
     bandEnd.x1 = bandEnd.x0 + 200;
     EXPECT_LT(MeanLuminance(three, bandEnd), MeanLuminance(bare, bandEnd) - 4) << "on a band that darkens the wall";
@@ -86,12 +76,12 @@ TEST_F(DuelWindowTest, TheCountDownReadsLargeOverTheArenaWithBothFightersInViewA
                       Control{"HUD/PauseBtn", "HUD/PauseBtn"}}) {
         EXPECT_FALSE(Find(c.at).activeInHierarchy()) << c.at;
         Picture shown = ShotWith(c.shown, true, "duel_count_with_control");
-        EXPECT_GT(Changed(three, shown, BoxOf(c.at, 10)), 0.1) << c.at << " would show; it is not drawn";
+        EXPECT_GT(ShareChanged(three, shown, BoxOf(c.at, 10)), 0.1) << c.at << " would show; it is not drawn";
     }
 
     Run("wait 5\nexpect text " + std::string(kCount) + " Fight!");
     Picture fight = Shot("duel_count_fight");
-    EXPECT_GT(Changed(three, fight, count), 0.05) << "\"3\" became \"Fight!\"";
+    EXPECT_GT(ShareChanged(three, fight, count), 0.05) << "\"3\" became \"Fight!\"";
     EXPECT_GT(Share(fight, count, Gold), 0.06) << "the longer word in gold";
 
     // Both fighters are in the picture where they stand: taken away, the picture changes there.
@@ -108,7 +98,7 @@ TEST_F(DuelWindowTest, TheCountDownReadsLargeOverTheArenaWithBothFightersInViewA
         b.who->setActive(false);
         Picture without = Shot(std::string("duel_without_") + b.name);
         b.who->setActive(was);
-        EXPECT_GT(Changed(fight, without, box), 0.15) << "the " << b.name << " is drawn where it stands";
+        EXPECT_GT(ShareChanged(fight, without, box), 0.15) << "the " << b.name << " is drawn where it stands";
     }
 }
 

@@ -24,17 +24,6 @@ protected:
         scenes.loadScene(kArenaScene);
         Run("frames 2");
     }
-    // How much of a box differs between two pictures.
-    static double Changed(const Picture& a, const Picture& b, PixelBox box) {
-        int n = 0, total = 0;
-        for (int y = box.y0; y < box.y1; ++y)
-            for (int x = box.x0; x < box.x1; ++x) {
-                ++total;
-                auto p = a.at(x, y), q = b.at(x, y);
-                n += std::abs(p[0] - q[0]) + std::abs(p[1] - q[1]) + std::abs(p[2] - q[2]) > 60;
-            }
-        return total ? static_cast<double>(n) / total : 0;
-    }
 };
 
 TEST_F(FightWindowTest, TheFighterSwingsAtGuardsThatCloseInAndTheBlowsRead) {
@@ -50,13 +39,13 @@ TEST_F(FightWindowTest, TheFighterSwingsAtGuardsThatCloseInAndTheBlowsRead) {
     Picture ready = Shot("fight_ready");
     // The fighter stands in the lower middle of the picture, over the floor.
     PixelBox fighter{540, 330, 740, 700};
-    EXPECT_LT(Changed(ready, Shot("fight_ready_again"), fighter), 0.05) << "still, it draws the same";
+    EXPECT_LT(ShareChanged(ready, Shot("fight_ready_again"), fighter), 0.05) << "still, it draws the same";
     Run("tap RB\nwait 0.45");
     Picture swing = Shot("fight_swing");
-    EXPECT_GT(Changed(ready, swing, fighter), 0.03) << "the swing moves the fighter's body and blade";
+    EXPECT_GT(ShareChanged(ready, swing, fighter), 0.03) << "the swing moves the fighter's body and blade";
     Run("wait 2");
     Picture closing = Shot("fight_guards_close_in");
-    EXPECT_GT(Changed(ready, closing, {0, 200, 1280, 600}), 0.02) << "the guards came on";
+    EXPECT_GT(ShareChanged(ready, closing, {0, 200, 1280, 600}), 0.02) << "the guards came on";
 }
 
 // A reference-frame rectangle as a picture's pixel box (no bars at 1280x720).

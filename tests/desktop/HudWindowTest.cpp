@@ -53,16 +53,6 @@ protected:
         return {static_cast<int>(r.x - grow), static_cast<int>(720 - r.y - r.h - grow), static_cast<int>(r.x + r.w + grow),
                 static_cast<int>(720 - r.y + grow)};
     }
-    static double Changed(const Picture& a, const Picture& b, PixelBox box) {
-        int n = 0, total = 0;
-        for (int y = std::max(0, box.y0); y < std::min(a.h, box.y1); ++y)
-            for (int x = std::max(0, box.x0); x < std::min(a.w, box.x1); ++x) {
-                ++total;
-                auto p = a.at(x, y), q = b.at(x, y);
-                n += std::abs(p[0] - q[0]) + std::abs(p[1] - q[1]) + std::abs(p[2] - q[2]) > 45;
-            }
-        return total ? static_cast<double>(n) / total : 0;
-    }
     // The controls are discs in their rectangles: two overlap when their centres are nearer than their radii.
     static bool DiscsOverlap(const engine::Rect& a, const engine::Rect& b) {
         const float dx = (a.x + a.w / 2) - (b.x + b.w / 2), dy = (a.y + a.h / 2) - (b.y + b.h / 2);
@@ -112,13 +102,13 @@ TEST_F(HudWindowTest, EachControlsIconDrawsInsideItsOwnRectangleAndNoneOverlapsA
     for (engine::GameObject* f : faces) f->setActive(true);
     for (const Control& c : controls) {
         if (c.icon == "stick" || c.icon == "pause" || c.icon == "weapon") continue;
-        EXPECT_GT(Changed(shown, bare, PixelsOf(c.rect)), 0.06) << c.icon << "'s icon is drawn on its plate";
+        EXPECT_GT(ShareChanged(shown, bare, PixelsOf(c.rect), 45), 0.06) << c.icon << "'s icon is drawn on its plate";
     }
     // Nothing of them spills out: a band round the whole cluster is the same in both.
     for (const Control& c : controls) {
         PixelBox ring = PixelsOf(c.rect, 6);
         PixelBox inner = PixelsOf(c.rect);
-        const double all = Changed(shown, bare, ring), in = Changed(shown, bare, inner);
+        const double all = ShareChanged(shown, bare, ring, 45), in = ShareChanged(shown, bare, inner, 45);
         const double areaRing = static_cast<double>((ring.x1 - ring.x0) * (ring.y1 - ring.y0));
         const double areaIn = static_cast<double>((inner.x1 - inner.x0) * (inner.y1 - inner.y0));
         EXPECT_NEAR(all * areaRing, in * areaIn, 0.002 * areaRing) << c.icon << " draws inside its rectangle";
@@ -137,7 +127,8 @@ TEST_F(HudWindowTest, NothingOfPlayIsDrawnOverTheCutScene) {
     for (engine::GameObject* c : shown) c->setActive(false);
     Picture bare = Shot("hud_over_cut_scene_bare");
     for (engine::GameObject* c : shown) c->setActive(true);
-    EXPECT_LT(Changed(cut, bare, {0, 0, 1280, 720}), 0.001) << "no minimap, slot or control over the cut scene";
+    EXPECT_LT(ShareChanged(cut, bare, {0, 0, 1280, 720}, 45), 0.001)
+        << "no minimap, slot or control over the cut scene";
     EXPECT_NE(Query("hud").find("sword WeakAttackBtn hidden"), std::string::npos) << Query("hud");
 }
 
